@@ -1,0 +1,85 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Brakmor {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: screwboard [options]\n"
+         "  --headless          no window and no audio device; fixed frame step, as fast as possible\n"
+         "  --data-dir DIR      where the save file and preferences live\n"
+         "  --content DIR       the content folder\n"
+         "  --frames N          stop after N frames (headless default: 600)\n"
+         "  --frame-dt S        frame interval in seconds when headless (default 1/60)\n"
+         "  --screenshot F.png  write the last frame to F.png\n"
+         "  --seed N            seed of the random source\n"
+         "  --help              this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        result.error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--data-dir") {
+      if (!value(o.dataDir)) return result;
+    } else if (arg == "--content") {
+      if (!value(o.contentDir)) return result;
+    } else if (arg == "--screenshot") {
+      if (!value(o.screenshot)) return result;
+    } else if (arg == "--frames") {
+      int n = 0;
+      if (!value(v)) return result;
+      if (!ParseNumber(v, n) || n < 0) {
+        result.error = "--frames takes a whole number of frames, not \"" + v + "\"";
+        return result;
+      }
+      o.frames = n;
+    } else if (arg == "--frame-dt") {
+      float dt = 0;
+      if (!value(v)) return result;
+      if (!ParseNumber(v, dt) || !std::isfinite(dt) || dt <= 0.0f || dt > 1.0f) {
+        result.error = "--frame-dt takes seconds between 0 and 1, not \"" + v + "\"";
+        return result;
+      }
+      o.frameDt = dt;
+    } else if (arg == "--seed") {
+      if (!value(v)) return result;
+      if (!ParseNumber(v, o.seed)) {
+        result.error = "--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"";
+        return result;
+      }
+      o.seedGiven = true;
+    } else {
+      result.error = "unknown option \"" + arg + "\"";
+      return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace Brakmor

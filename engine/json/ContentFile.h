@@ -1,0 +1,39 @@
+#pragma once
+// Designer-made data: JSON files below the content folder, read into
+// records. Problems are reported as "FILE: FIELD: PROBLEM" lines, so a
+// designer sees which file and which field to fix; the caller refuses to go
+// on with a record that has any.
+#include <string>
+#include <vector>
+
+#include "engine/json/JsonReader.h"
+
+namespace engine {
+
+class ContentFile {
+ public:
+  static void SetRoot(std::string folder);
+  static const std::string& Root();
+  // Root() + "/" + relative.
+  static std::string PathOf(const std::string& relative);
+
+  // Reads the file at `relative` (below Root()) into `out`; answers the
+  // problems, none when the record is good.
+  template <class T>
+  static std::vector<std::string> Load(const std::string& relative, T& out) {
+    std::string text;
+    std::vector<std::string> errors;
+    if (!ReadText(relative, text, errors)) return errors;
+    JsonReader reader(true);
+    reader.ReadText(text, out);
+    return Describe(relative, reader.Problems());
+  }
+
+  // "FILE: FIELD: PROBLEM" (or "FILE: PROBLEM" at the root).
+  static std::string Describe(const std::string& file, const JsonProblem& problem);
+  static std::vector<std::string> Describe(const std::string& file, const std::vector<JsonProblem>& problems);
+
+  static bool ReadText(const std::string& relative, std::string& text, std::vector<std::string>& errors);
+};
+
+}  // namespace engine

@@ -1,0 +1,324 @@
+#include "engine/loop/Engine.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() {
+  if (current != nullptr) Log::Error("[Engine]: a second engine replaces the running one");
+  current = this;
+  Input::Reset();
+  persistentScene = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+  scenes.push_back(std::make_unique<Scene>("Default", -1));
+  activeScene = scenes.back().get();
+}
+
+Engine::~Engine() {
+  for (PendingLoad& pending : pendingLoads) {
+    if (pending.worker.joinable()) pending.worker.join();
+  }
+  DestroyPending();
+  for (auto& scene : scenes) DestroyScene(std::move(scene));
+  scenes.clear();
+  DestroyScene(std::move(persistentScene));
+  for (auto& scene : unloadingScenes) DestroyScene(std::move(scene));
+  unloadingScenes.clear();
+  routines.clear();
+  if (current == this) current = nullptr;
+}
+
+Engine* Engine::Current() { return current; }
+
+// ---- scenes ---------------------------------------------------------------
+
+void Engine::SetBuildOrder(std::vector<SceneDefinition> definitions) { buildOrder = std::move(definitions); }
+
+void Engine::LoadScene(int buildIndex) {
+  auto load = std::make_shared<SceneLoad>(buildIndex);
+  if (buildIndex < 0 || buildIndex >= SceneCountInBuild()) {
+    Log::Error(Format("[Engine]: there is no scene {0} in the build order", buildIndex));
+    return;
+  }
+  if (buildOrder[static_cast<size_t>(buildIndex)].prepare) buildOrder[static_cast<size_t>(buildIndex)].prepare();
+  load->progress = 0.9f;
+  load->prepared = true;
+  pendingLoads.push_back({load, std::thread()});
+}
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int buildIndex) {
+  auto load = std::make_shared<SceneLoad>(buildIndex);
+  if (buildIndex < 0 || buildIndex >= SceneCountInBuild()) {
+    Log::Error(Format("[Engine]: there is no scene {0} in the build order", buildIndex));
+    return nullptr;
+  }
+  std::function<void()> prepare = buildOrder[static_cast<size_t>(buildIndex)].prepare;
+  std::thread worker([load, prepare] {
+    if (prepare) prepare();
+    load->progress = 0.9f;
+    load->prepared = true;
+  });
+  pendingLoads.push_back({load, std::move(worker)});
+  return load;
+}
+
+void Engine::ActivatePendingScenes() {
+  for (size_t i = 0; i < pendingLoads.size();) {
+    PendingLoad& pending = pendingLoads[i];
+    if (!pending.load->prepared || !pending.load->allowActivation) {
+      ++i;
+      continue;
+    }
+    if (pending.worker.joinable()) pending.worker.join();
+    std::shared_ptr<SceneLoad> load = pending.load;
+    pendingLoads.erase(pendingLoads.begin() + static_cast<std::ptrdiff_t>(i));
+    ActivateScene(load->buildIndex);
+    load->progress = 1.0f;
+    load->done = true;
+  }
+}
+
+void Engine::ActivateScene(int buildIndex) {
+  // Single-scene loading: everything but the persistent scene goes.
+  for (auto& scene : scenes) {
+    scene->loaded = false;
+    for (auto& root : scene->roots) {
+      root->MarkDestroying();
+    }
+    unloadingScenes.push_back(std::move(scene));
+  }
+  scenes.clear();
+  const SceneDefinition& definition = buildOrder[static_cast<size_t>(buildIndex)];
+  scenes.push_back(std::make_unique<Scene>(definition.name, buildIndex));
+  activeScene = scenes.back().get();
+  if (definition.build) definition.build(*activeScene);
+}
+
+void Engine::DestroyScene(std::unique_ptr<Scene> scene) {
+  if (!scene) return;
+  for (auto& root : scene->roots) TearDown(*root);
+  scene->roots.clear();
+}
+
+// ---- registration and destruction -----------------------------------------
+
+void Engine::Register(Component& component) {
+  if (component.registered) return;
+  component.registered = true;
+  component.registryIndex = live.size();
+  live.push_back(&component);
+}
+
+void Engine::Unregister(Component& component) {
+  if (!component.registered) return;
+  component.registered = false;
+  live[component.registryIndex] = nullptr;
+  ++holes;
+}
+
+void Engine::QueueDestroy(GameObject& object) { destroyQueue.emplace_back(&object); }
+
+void Engine::QueueDestroy(Component& component) { componentDestroyQueue.emplace_back(&component); }
+
+void Engine::TearDown(GameObject& object) {
+  for (auto& child : object.transform.children) TearDown(*child);
+  object.destroying = true;
+  object.activeInHierarchy = false;
+  for (auto& c : object.components) {
+    if (c->enabledCalled) {
+      c->enabledCalled = false;
+      c->OnDisable();
+    }
+    if (c->awoken) c->OnDestroy();
+    StopRoutines(*c);
+    Unregister(*c);
+  }
+}
+
+void Engine::DestroyPending() {
+  // OnDestroy may destroy more, so go on until nothing is left.
+  while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+    std::vector<Weak<Component>> components;
+    components.swap(componentDestroyQueue);
+    for (const Weak<Component>& weak : components) {
+      Component* c = weak.Get();
+      if (c == nullptr) continue;
+      GameObject& owner = *c->owner;
+      if (c->enabledCalled) {
+        c->enabledCalled = false;
+        c->OnDisable();
+      }
+      if (c->awoken) c->OnDestroy();
+      StopRoutines(*c);
+      Unregister(*c);
+      std::erase_if(owner.components, [c](auto& owned) { return owned.get() == c; });
+    }
+
+    std::vector<Weak<GameObject>> objects;
+    objects.swap(destroyQueue);
+    for (const Weak<GameObject>& weak : objects) {
+      GameObject* object = weak.Get();
+      if (object == nullptr) continue;
+      TearDown(*object);
+      std::unique_ptr<GameObject> owned = object->transform.parent
+                                              ? object->transform.parent->DetachChild(object->transform)
+                                              : object->TakeFromOwner();
+      owned.reset();
+    }
+  }
+  for (auto& scene : unloadingScenes) DestroyScene(std::move(scene));
+  unloadingScenes.clear();
+
+  if (holes > 0) {
+    std::erase(live, nullptr);
+    for (size_t i = 0; i < live.size(); ++i) live[i]->registryIndex = i;
+    holes = 0;
+  }
+}
+
+// ---- the frame --------------------------------------------------------------
+
+EventToken Engine::AddHook(Phase phase, std::function<void()> hook) {
+  return hooks[static_cast<int>(phase)].Add(std::move(hook));
+}
+
+void Engine::RemoveHook(Phase phase, EventToken token) { hooks[static_cast<int>(phase)].Remove(token); }
+
+template <class Call>
+void Engine::ForEachLive(Call call) {
+  // Components registered during the pass wait for the next frame.
+  const size_t count = live.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = live[i];
+    if (c == nullptr || !c->started || !c->IsActiveAndEnabled() || c->owner->destroying) continue;
+    call(*c);
+  }
+}
+
+void Engine::RunStarts() {
+  const size_t count = live.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = live[i];
+    if (c == nullptr || c->started || !c->awoken || !c->IsActiveAndEnabled() || c->owner->destroying) continue;
+    c->started = true;
+    c->Start();
+  }
+}
+
+void Engine::RunFixedSteps() {
+  clock.accumulator += clock.deltaTime;
+  while (clock.accumulator >= clock.fixedDeltaTime) {
+    clock.accumulator -= clock.fixedDeltaTime;
+    clock.inFixedStep = true;
+    clock.fixedTime += clock.fixedDeltaTime;
+    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    hooks[static_cast<int>(Phase::FixedStep)].Invoke();
+    hooks[static_cast<int>(Phase::PhysicsStep)].Invoke();
+    hooks[static_cast<int>(Phase::PhysicsNotices)].Invoke();
+    clock.inFixedStep = false;
+  }
+}
+
+void Engine::Frame(float delta, double realDelta) {
+  delta = std::max(delta, 0.0f);
+  ++clock.frameCount;
+  clock.unscaledDeltaTime = delta;
+  clock.deltaTime = std::min(delta, clock.maximumDeltaTime) * clock.timeScale;
+  clock.gameTime += clock.deltaTime;
+  clock.unscaledTime += delta;
+  clock.realtime += std::max(realDelta, 0.0);
+
+  ActivatePendingScenes();
+  RunStarts();
+  Input::BeginFrame();
+  hooks[static_cast<int>(Phase::Input)].Invoke();
+  RunFixedSteps();
+  ForEachLive([](Component& c) { c.Update(); });
+  hooks[static_cast<int>(Phase::AfterUpdate)].Invoke();
+  RunRoutines();
+  ForEachLive([](Component& c) { c.LateUpdate(); });
+  hooks[static_cast<int>(Phase::AfterLateUpdate)].Invoke();
+  hooks[static_cast<int>(Phase::Render)].Invoke();
+  DestroyPending();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  const size_t count = live.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = live[i];
+    if (c != nullptr && c->IsActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+  }
+}
+
+// ---- routines ---------------------------------------------------------------
+
+RoutineHandle Engine::StartRoutine(Component& host, Routine routine) {
+  if (!routine.Valid()) return {};
+  const std::uint64_t id = nextRoutineId++;
+  routines.push_back({id, Weak<Component>(&host), std::move(routine)});
+  // The body runs at once up to its first wait.
+  ++runningRoutines;
+  routines.back().routine.Resume();
+  --runningRoutines;
+  // Find it again: the body may have started other routines.
+  for (RoutineEntry& entry : routines) {
+    if (entry.id == id && entry.routine.Done()) entry.stopped = true;
+  }
+  CompactRoutines();
+  return {id};
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+  for (RoutineEntry& entry : routines) {
+    if (entry.id == handle.id) entry.stopped = true;
+  }
+  CompactRoutines();
+}
+
+void Engine::StopRoutines(const Component& host) {
+  for (RoutineEntry& entry : routines) {
+    if (entry.host.Get() == &host) entry.stopped = true;
+  }
+  CompactRoutines();
+}
+
+size_t Engine::RunningRoutineCount() const {
+  size_t n = 0;
+  for (const RoutineEntry& entry : routines) n += entry.stopped ? 0 : 1;
+  return n;
+}
+
+void Engine::RunRoutines() {
+  ++runningRoutines;
+  const size_t count = routines.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineEntry& entry = routines[i];
+    if (entry.stopped) continue;
+    Component* host = entry.host.Get();
+    if (host == nullptr || !host->GetGameObject().ActiveInHierarchy()) {
+      entry.stopped = true;
+      continue;
+    }
+    if (!entry.routine.Ready()) continue;
+    entry.routine.Resume();
+    if (routines[i].routine.Done()) routines[i].stopped = true;
+  }
+  --runningRoutines;
+  CompactRoutines();
+}
+
+void Engine::CompactRoutines() {
+  // A stopped routine may be the one running right now: its frame is
+  // destroyed only once no routine is being resumed.
+  if (runningRoutines > 0) return;
+  std::erase_if(routines, [](const RoutineEntry& e) { return e.stopped; });
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// An RGBA colour with float channels in [0, 1].
+#include <tuple>
+
+#include "engine/json/Fields.h"
+
+namespace engine {
+
+struct Color {
+  float r = 0.0f;
+  float g = 0.0f;
+  float b = 0.0f;
+  float a = 1.0f;
+
+  constexpr Color() = default;
+  constexpr Color(float r, float g, float b, float a = 1.0f) : r(r), g(g), b(b), a(a) {}
+
+  constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  static constexpr Color White() { return {1, 1, 1, 1}; }
+  static constexpr Color Black() { return {0, 0, 0, 1}; }
+  static constexpr Color Clear() { return {0, 0, 0, 0}; }
+  // Componentwise linear blend, t in [0, 1].
+  static constexpr Color Lerp(const Color& from, const Color& to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+  }
+
+  bool operator==(const Color&) const = default;
+
+  static constexpr auto Fields() {
+    return std::tuple{Field("r", &Color::r), Field("g", &Color::g), Field("b", &Color::b), Field("a", &Color::a)};
+  }
+};
+
+}  // namespace engine

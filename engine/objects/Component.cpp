@@ -1,0 +1,41 @@
+#include "engine/objects/Component.h"
+
+#include "engine/loop/Engine.h"
+#include "engine/objects/GameObject.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return owner->GetTransform(); }
+
+bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
+
+void Component::SetEnabled(bool value) {
+  if (enabled == value) return;
+  enabled = value;
+  if (!owner || !owner->ActiveInHierarchy() || !awoken) return;
+  if (enabled && !enabledCalled) {
+    enabledCalled = true;
+    OnEnable();
+  } else if (!enabled && enabledCalled) {
+    enabledCalled = false;
+    OnDisable();
+  }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  Engine* engine = Engine::Current();
+  if (engine == nullptr || !owner || !owner->ActiveInHierarchy()) return {};
+  return engine->StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+  if (Engine* engine = Engine::Current()) engine->StopRoutine(handle);
+}
+
+void Component::StopAllRoutines() {
+  if (Engine* engine = Engine::Current()) engine->StopRoutines(*this);
+}
+
+}  // namespace engine

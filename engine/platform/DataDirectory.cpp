@@ -1,0 +1,37 @@
+#include "engine/platform/DataDirectory.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+namespace {
+std::string& Stored() {
+  static std::string path;
+  return path;
+}
+}  // namespace
+
+std::string DataDirectory::Default() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return std::string(xdg) + "/screwboard";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::string(home) + "/.local/share/screwboard";
+  }
+  return "screwboard-data";
+}
+
+const std::string& DataDirectory::Get() {
+  if (Stored().empty()) Set(Default());
+  return Stored();
+}
+
+void DataDirectory::Set(std::string path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  Stored() = std::move(path);
+}
+
+std::string DataDirectory::File(const std::string& name) { return Get() + "/" + name; }
+
+}  // namespace engine

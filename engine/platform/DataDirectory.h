@@ -1,0 +1,18 @@
+#pragma once
+// Where the game keeps the player's files (save file, preferences).
+#include <string>
+
+namespace engine {
+
+class DataDirectory {
+ public:
+  // The per-user directory ($XDG_DATA_HOME/screwboard, else ~/.local/share/screwboard).
+  static std::string Default();
+  static const std::string& Get();
+  // Sets and creates the directory.
+  static void Set(std::string path);
+  // Path of a file inside it.
+  static std::string File(const std::string& name);
+};
+
+}  // namespace engine
