@@ -302,7 +302,7 @@ void Engine::RunRoutines() {
     RoutineEntry& entry = routines[i];
     if (entry.stopped) continue;
     Component* host = entry.host.Get();
-    if (host == nullptr || !host->GetGameObject().ActiveInHierarchy()) {
+    if (host == nullptr || !host->GetGameObject().ActiveInHierarchy() || host->GetGameObject().IsDestroying()) {
       entry.stopped = true;
       continue;
     }

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Unknown options and bad values print the usage and exit with status 2.
+set -u
+binary="$1"
+for args in "--no-such-option" "--frames -3" "--frames" "--frame-dt zero" "--seed x"; do
+  # shellcheck disable=SC2086
+  output="$("$binary" $args 2>&1)"
+  status=$?
+  if [ "$status" -ne 2 ]; then echo "$args: expected exit status 2, got $status"; exit 1; fi
+  case "$output" in *"usage: screwboard"*) ;; *) echo "$args: no usage printed"; exit 1 ;; esac
+done
