@@ -1,0 +1,65 @@
+#include "engine/input/TapScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+template <class T>
+bool Number(const std::string& word, T& out) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+TapScript TapScript::Parse(const std::string& text) {
+  TapScript script;
+  std::istringstream lines(text);
+  std::string line;
+  int lineNumber = 0;
+  while (std::getline(lines, line)) {
+    ++lineNumber;
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> parts;
+    for (std::string w; words >> w;) parts.push_back(w);
+    if (parts.empty()) continue;
+
+    auto refuse = [&](const std::string& problem) {
+      script.taps.clear();
+      script.error = "line " + std::to_string(lineNumber) + ": " + problem;
+      return script;
+    };
+    ScriptedTap tap;
+    const bool world = parts.size() == 4 && parts[1] == "world";
+    if (parts.size() != 3 && !world) return refuse("expected \"FRAME X Y\" or \"FRAME world X Y\"");
+    if (!Number(parts[0], tap.frame) || tap.frame < 0) return refuse("the frame must be a whole number from 0 up");
+    const std::string& xs = parts[world ? 2 : 1];
+    const std::string& ys = parts[world ? 3 : 2];
+    if (!Number(xs, tap.x) || !Number(ys, tap.y) || !std::isfinite(tap.x) || !std::isfinite(tap.y)) {
+      return refuse("X and Y must be numbers");
+    }
+    tap.space = world ? ScriptedTap::Space::World : ScriptedTap::Space::Screen;
+    script.taps.push_back(tap);
+  }
+  return script;
+}
+
+TapScript TapScript::Load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    TapScript script;
+    script.error = "cannot be opened";
+    return script;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str());
+}
+
+}  // namespace engine
