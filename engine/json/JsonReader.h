@@ -28,8 +28,8 @@
 namespace engine {
 
 // Specialise with `static constexpr std::array names{...}` (index = value)
-// to let content name enumeration values. An empty name marks a number that
-// is no value of the enumeration; it is refused like one out of range.
+// to let content name enumeration values. An empty name marks a number the
+// enumeration has no value for: it is refused by name and by number alike.
 template <class E>
 struct EnumNames;
 
@@ -173,14 +173,15 @@ class JsonReader {
         const std::string name = j.get<std::string>();
         const auto& names = EnumNames<E>::names;
         for (size_t i = 0; i < names.size(); ++i) {
-          if (!name.empty() && name == names[i]) {
+          if (!std::string_view(names[i]).empty() && name == names[i]) {
             out = static_cast<E>(i);
             return;
           }
         }
         std::string known;
         for (size_t i = 0; i < names.size(); ++i) {
-          if (*names[i] != '\0') known += (known.empty() ? "" : ", ") + std::string(names[i]);
+          if (std::string_view(names[i]).empty()) continue;
+          known += (known.empty() ? "" : ", ") + std::string(names[i]);
         }
         Fail(path, "unknown value \"" + name + "\" (known: " + known + ")");
         return;
@@ -192,7 +193,7 @@ class JsonReader {
     if (problems.size() != before) return;
     if constexpr (HasEnumNames<E>) {
       if (value < 0 || static_cast<size_t>(value) >= EnumNames<E>::names.size() ||
-          *EnumNames<E>::names[static_cast<size_t>(value)] == '\0') {
+          std::string_view(EnumNames<E>::names[static_cast<size_t>(value)]).empty()) {
         Fail(path, "unknown value " + std::to_string(value));
         return;
       }

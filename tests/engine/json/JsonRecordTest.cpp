@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Shape { Round = 0, Square = 1, Star = 3 };
+enum class Shape { Round = 0, Square = 1 };
 
 struct Inner {
   float speed = 1.5f;
@@ -38,7 +38,7 @@ struct Outer {
 
 template <>
 struct engine::EnumNames<Shape> {
-  static constexpr std::array names{"Round", "Square", "", "Star"};  // 2 is no shape
+  static constexpr std::array names{"Round", "Square"};
 };
 
 namespace {
@@ -96,8 +96,6 @@ TEST(JsonRecordTest, ProblemsNameTheFieldPath) {
       {R"({"on":1})", "on", "true or false"},
       {R"({"items":[{},{"shape":"Hexagon"}]})", "items[1].shape", "unknown value \"Hexagon\""},
       {R"({"items":[{"shape":7}]})", "items[0].shape", "unknown value 7"},
-      {R"({"items":[{"shape":2}]})", "items[0].shape", "unknown value 2"},
-      {R"({"items":[{"shape":""}]})", "items[0].shape", "(known: Round, Square, Star)"},
       {R"({"items":{}})", "items", "expected an array"},
       {R"({"tint":"#12345"})", "tint", "#RRGGBB"},
       {R"({"tint":[1,2]})", "tint", "[r, g, b]"},

@@ -1,0 +1,39 @@
+#pragma once
+// The player's place in the levels, saved under the name "level". The
+// fields are written directly whenever they change, so Flush has nothing to
+// prepare. The field order is the order of the saved JSON text.
+#include <tuple>
+
+#include "engine/json/Fields.h"
+
+namespace Brakmor {
+
+struct LevelSave {
+  static constexpr const char* SAVE_NAME = "level";
+
+  // Highest displayed level reached: one more than the highest ever completed.
+  int MaxReachedLevelIndex = 0;
+  // Database index of the level behind DisplayLevelIndex; -1 = none chosen.
+  int RealLevelIndex = 0;
+  // The displayed level, 0-based (the screen shows it plus 1).
+  int DisplayLevelIndex = 0;
+  // The level behind DisplayLevelIndex was drawn at random and is not yet completed.
+  bool IsPlayingRandomLevel = false;
+  // Database index of the level started last; -1 = none yet.
+  int LastPlayerLevelIndex = -1;
+
+  void Flush() {}
+
+  static constexpr auto Fields() {
+    using engine::Field;
+    return std::tuple{
+        Field("MaxReachedLevelIndex", &LevelSave::MaxReachedLevelIndex),
+        Field("RealLevelIndex", &LevelSave::RealLevelIndex),
+        Field("DisplayLevelIndex", &LevelSave::DisplayLevelIndex),
+        Field("IsPlayingRandomLevel", &LevelSave::IsPlayingRandomLevel),
+        Field("LastPlayerLevelIndex", &LevelSave::LastPlayerLevelIndex),
+    };
+  }
+};
+
+}  // namespace Brakmor
