@@ -1,8 +1,11 @@
 #include "game/level/LevelValidator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/log/Format.h"
+#include "game/board/PlankShape.h"
 
 namespace Brakmor {
 namespace {
@@ -31,6 +34,19 @@ void ValidatePlank(const PlankLevelData& plank, const std::string& path, std::ve
   if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
     // The plank's holes are placed by dividing by the scale.
     problems.push_back({path + ".scale", "must not be 0 in any component"});
+    return;
+  }
+  // Holes are not scaled with their plank, so compare in the shape's own units.
+  const PlankShape& shape = PlankShape::Of(plank.PlankType());
+  const float rim = PlankShape::HOLE_RADIUS / std::min(std::abs(scale.x), std::abs(scale.y));
+  for (size_t i = 0; i < plank.ScrewsPositions().size(); ++i) {
+    const glm::vec3& offset = plank.ScrewsPositions()[i];
+    const glm::vec2 local(offset.x / scale.x, offset.y / scale.y);
+    if (!shape.paths.empty() && !shape.Contains(local, rim)) {
+      problems.push_back({Indexed(path, "screwsPositions", i),
+                          Format("the hole at {0} does not lie inside the plank's outline with room around it",
+                                 Point(glm::vec2(offset)))});
+    }
   }
 }
 

@@ -64,6 +64,9 @@ TEST(LevelValidator, NamesEveryFaultByItsField) {
       {Stage(screw, R"({"plankType":2,"plankLayer":-1,"screwsPositions":[[-1,0,0]]})"),
        {"stages[0].planksData[0].plankLayer: must be 0 or more, found -1"}},
       {Stage(screw, R"({"screwsPositions":[[-1,0,0]]})"), {"stages[0].planksData[0].plankType: is missing"}},
+      {Stage(screw, R"({"plankType":2,"screwsPositions":[[-1,0,0],[0,0.3,0]]})"),
+       {"stages[0].planksData[0].screwsPositions[1]: the hole at (0, 0.3) does not lie inside the plank's outline "
+        "with room around it"}},
       {Stage(screw, R"({"plankType":2,"scale":[1,0,1],"screwsPositions":[[-1,0,0]]})"),
        {"stages[0].planksData[0].scale: must not be 0 in any component"}},
       {Stage(screw + R"(,{"position":[2,2,0],"hasScrew":true})", kPlank),
