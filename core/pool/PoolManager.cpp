@@ -13,6 +13,15 @@ struct PoolRegistry {
   std::vector<IPool*> poolsList;  // registration order
   std::unordered_map<std::int32_t, IPool*> poolsDictionary;
   std::vector<std::unique_ptr<Pool>> ownedPools;
+
+  // Owned pools take themselves off the lists as they go: empty the lists
+  // first so they find nothing to change.
+  ~PoolRegistry() {
+    std::vector<std::unique_ptr<Pool>> owned = std::move(ownedPools);
+    poolsList.clear();
+    poolsDictionary.clear();
+    owned.clear();
+  }
 };
 
 PoolRegistry& Registry() {
@@ -25,8 +34,11 @@ PoolRegistry& Registry() {
 void PoolManager::Init() {
   // The owned pools unregister themselves as they go; the registry is
   // emptied first so that nothing they do reaches the old lists.
-  std::vector<std::unique_ptr<Pool>> owned = std::move(Registry().ownedPools);
-  Registry() = PoolRegistry{};
+  PoolRegistry& r = Registry();
+  std::vector<std::unique_ptr<Pool>> owned = std::move(r.ownedPools);
+  r.ownedPools.clear();
+  r.poolsList.clear();
+  r.poolsDictionary.clear();
   owned.clear();
 }
 

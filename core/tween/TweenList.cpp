@@ -76,6 +76,10 @@ void TweenList::RemoveFromSlot(TweenCase& tween) {
   const std::int32_t id = tween.activeID;
   tween.activeID = -1;
   if (id < 0 || id >= SlotCount() || tweens[static_cast<size_t>(id)].get() != &tween) return;
+  // A removed case never runs again; dropping its callbacks also breaks any
+  // cycle of a callback holding its own case.
+  tween.tweenCompleted.Clear();
+  tween.callbackData.clear();
   tweens[static_cast<size_t>(id)].reset();
   requiresActiveReorganization = true;
   if (reorganizeFromID == -1 || reorganizeFromID > id) reorganizeFromID = id;

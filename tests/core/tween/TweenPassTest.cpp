@@ -224,6 +224,17 @@ TEST_F(TweenTest, HandleOutlivesItsCaseAndTheDriverLists) {
   EXPECT_EQ(Tween::List(UpdateMethod::Update).TweensCount(), 1);
 }
 
+TEST_F(TweenTest, CaseHeldByItsOwnCallbackIsReleasedAfterRemoval) {
+  std::weak_ptr<Brakmor::TweenCase> watcher;
+  {
+    TweenCaseRef tween = Tween::DelayedCall(0.1f, [] {});
+    tween->OnComplete([tween] { EXPECT_TRUE(tween->IsCompleted()); });
+    watcher = tween;
+  }
+  Frames(1, 0.2f);
+  EXPECT_TRUE(watcher.expired());
+}
+
 TEST_F(TweenTest, NeverStartedCaseCanBeKilledWithoutEffect) {
   auto tween = std::make_shared<Brakmor::SystemTweenCases::Default>();
   TweenCaseRef running = Tween::DoFloat(0, 1, 10.0f, {});
