@@ -42,9 +42,19 @@ void SetAxisOf(GameObject& o, const float& value) {
   Set(o, v);
 }
 
+glm::vec2 PositionXZOf(GameObject& o) {
+  const glm::vec3 p = o.GetTransform().Position();
+  return {p.x, p.z};
+}
+void SetPositionXZOf(GameObject& o, const glm::vec2& v) {
+  const glm::vec3 p = o.GetTransform().Position();
+  o.GetTransform().SetPosition({v.x, p.y, v.y});
+}
+
 template <glm::vec3 (*Get)(GameObject&), void (*Set)(GameObject&, const glm::vec3&), int Axis>
 using AxisCase = PropertyTweenCase<GameObject, float, &AxisOf<Get, Set, Axis>, &SetAxisOf<Get, Set, Axis>>;
 
+using MoveXZ = PropertyTweenCase<GameObject, glm::vec2, &PositionXZOf, &SetPositionXZOf>;
 using Move = PropertyTweenCase<GameObject, glm::vec3, &PositionOf, &SetPositionOf>;
 using LocalMove = PropertyTweenCase<GameObject, glm::vec3, &LocalPositionOf, &SetLocalPositionOf>;
 using Rotate = PropertyTweenCase<GameObject, glm::vec3, &EulerAnglesOf, &SetEulerAnglesOf>;
@@ -262,6 +272,11 @@ TweenCaseRef DOMoveY(engine::Transform& target, float value, float time, float d
 TweenCaseRef DOMoveZ(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                      UpdateMethod tweenType) {
   return Start<AxisCase<&PositionOf, &SetPositionOf, 2>>(target, value, time, delay, unscaledTime, tweenType);
+}
+
+TweenCaseRef DOMoveXZ(engine::Transform& target, glm::vec2 value, float time, float delay, bool unscaledTime,
+                      UpdateMethod tweenType) {
+  return Start<MoveXZ>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOLocalMove(engine::Transform& target, glm::vec3 value, float time, float delay, bool unscaledTime,

@@ -25,6 +25,9 @@ TweenCaseRef DOMoveY(engine::Transform& target, float value, float time, float d
                      bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
 TweenCaseRef DOMoveZ(engine::Transform& target, float value, float time, float delay = 0.0f,
                      bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
+// Moves in the ground plane: value.x to x, value.y to z; y is left alone.
+TweenCaseRef DOMoveXZ(engine::Transform& target, glm::vec2 value, float time, float delay = 0.0f,
+                      bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
 TweenCaseRef DOLocalMove(engine::Transform& target, glm::vec3 value, float time, float delay = 0.0f,
                          bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
 TweenCaseRef DOLocalMoveX(engine::Transform& target, float value, float time, float delay = 0.0f,

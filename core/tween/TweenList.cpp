@@ -132,6 +132,8 @@ void TweenList::Clear() {
     tween->activeID = -1;
     tween->isActive = false;
     tween->isKilling = true;
+    tween->tweenCompleted.Clear();
+    tween->callbackData.clear();
     tween.reset();
   }
   killingTweens.clear();

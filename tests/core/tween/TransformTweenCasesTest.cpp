@@ -72,6 +72,9 @@ TEST_F(TransformTweenTest, AxisHelpersLeaveTheOtherCoordinates) {
   Frames(1, 0.1f);
   ExpectVec(T().Position(), {1, 4, 3});
   ExpectVec(T().LocalScale(), {1, 2, 5});
+  DOMoveXZ(T(), {7, 9}, 0.1f);
+  Frames(1, 0.1f);
+  ExpectVec(T().Position(), {7, 4, 9});
 }
 
 TEST_F(TransformTweenTest, LocalMoveUnderAParentAndWorldMove) {
