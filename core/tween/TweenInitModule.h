@@ -1,0 +1,38 @@
+#pragma once
+// Start-up settings of the tween engine: the slot counts of the three lists
+// (registration allocates nothing until a list outgrows them), the named
+// custom easing curves and the verbose-log flag. CreateComponent puts the
+// driver on the start-up object and builds the easing tables.
+#include <tuple>
+#include <vector>
+
+#include "core/tween/CustomEasingFunction.h"
+#include "core/tween/Tween.h"
+#include "engine/json/Fields.h"
+#include "engine/objects/GameObject.h"
+
+namespace Brakmor {
+
+struct TweenInitModule {
+  static constexpr const char* MODULE_NAME = "Tween";
+
+  std::vector<CustomEasingFunction> customEasingFunctions;
+  int tweensUpdateCount = Tween::DEFAULT_UPDATE_COUNT;
+  int tweensFixedUpdateCount = Tween::DEFAULT_FIXED_COUNT;
+  int tweensLateUpdateCount = Tween::DEFAULT_LATE_COUNT;
+  bool verboseLogging = false;
+
+  // Adds the driver to `startupObject` (which then survives scene loads) and
+  // initialises the lists and the easing tables.
+  Tween& CreateComponent(engine::GameObject& startupObject) const;
+
+  static constexpr auto Fields() {
+    return std::tuple{engine::Field("customEasingFunctions", &TweenInitModule::customEasingFunctions),
+                      engine::Field("tweensUpdateCount", &TweenInitModule::tweensUpdateCount),
+                      engine::Field("tweensFixedUpdateCount", &TweenInitModule::tweensFixedUpdateCount),
+                      engine::Field("tweensLateUpdateCount", &TweenInitModule::tweensLateUpdateCount),
+                      engine::Field("verboseLogging", &TweenInitModule::verboseLogging)};
+  }
+};
+
+}  // namespace Brakmor
