@@ -46,7 +46,7 @@ TextBlock TextLayout::Build(const std::vector<RichSpan>& spans, const TextStyle&
       Item item;
       const float side = std::round(fontHeight * kSpriteShare);
       const float gap = std::round(fontHeight * kSpriteGapShare);
-      item.placed.sprite = &span.sprite;
+      item.placed.sprite = span.sprite;
       item.placed.quad = {gap, (fontHeight - side) * 0.5f, side, side};
       item.placed.hasColor = span.color.has_value();
       item.placed.color = span.color.value_or(Color::White());
@@ -126,7 +126,7 @@ TextBlock TextLayout::Build(const std::vector<RichSpan>& spans, const TextStyle&
     if (style.alignment == TextAlignment::Right) x = alignWidth - l.width;
     for (size_t i = l.first; i < l.end; ++i) {
       const Item& item = items[i];
-      if (item.placed.sprite != nullptr || (item.placed.glyph && item.placed.glyph->page)) {
+      if (!item.placed.sprite.empty() || (item.placed.glyph && item.placed.glyph->page)) {
         PlacedGlyph placed = item.placed;
         placed.quad.x += x;
         placed.quad.y += top;

@@ -28,7 +28,8 @@ struct TextStyle {
 struct PlacedGlyph {
   // A glyph from the atlas, or nullptr for an inline sprite.
   const Glyph* glyph = nullptr;
-  const std::string* sprite = nullptr;
+  // The inline sprite's name; empty for glyphs.
+  std::string sprite;
   // Where it is drawn, relative to the text's top-left.
   Rect quad;
   // Colour from a tag, else the label's colour applies.

@@ -67,8 +67,8 @@ void Label::Draw(UIDrawList& list, float alpha) {
   for (const PlacedGlyph& item : block.items) {
     const Rect quad{screen.x + item.quad.x * scale.x, screen.y + (top + item.quad.y) * scale.y,
                     item.quad.width * scale.x, item.quad.height * scale.y};
-    if (item.sprite != nullptr) {
-      const Picture* picture = SpriteLibrary::Find(*item.sprite);
+    if (!item.sprite.empty()) {
+      const Picture* picture = SpriteLibrary::Find(item.sprite);
       if (picture == nullptr) continue;
       const Color c = item.hasColor ? item.color.WithAlpha(item.color.a * tint.a) : Color::White().WithAlpha(tint.a);
       list.AddQuad(quad, {0, 0, 1, 1}, picture, c);

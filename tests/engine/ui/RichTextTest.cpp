@@ -90,8 +90,7 @@ TEST(TextMeasure, BoldIsWiderAndSpritesTakeRoom) {
   EXPECT_GT(bold, plain);
   EXPECT_GT(withIcon.width, plain + 30.0f);
   const PlacedGlyph& icon = withIcon.items.back();
-  ASSERT_NE(icon.sprite, nullptr);
-  EXPECT_EQ(*icon.sprite, "coin");
+  EXPECT_EQ(icon.sprite, "coin");
   EXPECT_NEAR(icon.quad.width, icon.quad.height, 0.01f);
 
   style.alignment = TextAlignment::Right;
