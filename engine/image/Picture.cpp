@@ -1,0 +1,45 @@
+#include "engine/image/Picture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::uint64_t NextKey() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height)
+    : width(std::max(width, 1)), height(std::max(height, 1)), key(NextKey()),
+      pixels(static_cast<size_t>(this->width) * static_cast<size_t>(this->height) * 4, 0) {}
+
+void Picture::SetPixel(int x, int y, const Color& c) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  std::uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+  p[0] = ToByte(c.r);
+  p[1] = ToByte(c.g);
+  p[2] = ToByte(c.b);
+  p[3] = ToByte(c.a);
+}
+
+Color Picture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+  const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Picture::Fill(const Color& c) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) SetPixel(x, y, c);
+  }
+  Touch();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/text/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "engine/log/Format.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Keeps a runaway size request from opening a font per pixel.
+constexpr int kMaxPixelSize = 512;
+
+struct Fonts {
+  bool initialised = false;
+  bool failed = false;
+  std::map<std::pair<int, bool>, TTF_Font*> open;
+
+  ~Fonts() {
+    for (auto& [key, font] : open) {
+      if (font != nullptr) TTF_CloseFont(font);
+    }
+    if (initialised) TTF_Quit();
+  }
+};
+
+Fonts& fonts() {
+  static Fonts f;
+  return f;
+}
+
+}  // namespace
+
+TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
+  Fonts& f = fonts();
+  if (!f.initialised && !f.failed) {
+    if (TTF_Init() != 0) {
+      f.failed = true;
+      Log::Error(Format("[Text]: Font library could not start: {0}", TTF_GetError()));
+    } else {
+      f.initialised = true;
+    }
+  }
+  if (f.failed) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  const auto key = std::make_pair(pixelSize, bold);
+  auto it = f.open.find(key);
+  if (it != f.open.end()) return it->second;
+  const char* path = bold ? kBoldPath : kRegularPath;
+  TTF_Font* font = TTF_OpenFont(path, pixelSize);
+  if (font == nullptr) Log::Error(Format("[Text]: Font {0} could not be opened: {1}", path, TTF_GetError()));
+  f.open.emplace(key, font);
+  return font;
+}
+
+int FontLibrary::LineSkip(int pixelSize, bool bold) {
+  TTF_Font* font = Get(pixelSize, bold);
+  return font ? TTF_FontLineSkip(font) : pixelSize;
+}
+
+int FontLibrary::Ascent(int pixelSize, bool bold) {
+  TTF_Font* font = Get(pixelSize, bold);
+  return font ? TTF_FontAscent(font) : pixelSize;
+}
+
+int FontLibrary::Height(int pixelSize, bool bold) {
+  TTF_Font* font = Get(pixelSize, bold);
+  return font ? TTF_FontHeight(font) : pixelSize;
+}
+
+}  // namespace engine

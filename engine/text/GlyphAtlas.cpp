@@ -1,0 +1,134 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/text/FontLibrary.h"
+
+namespace engine {
+namespace {
+
+// One padding pixel around every glyph keeps filtered sampling from
+// bleeding neighbours into each other.
+constexpr int kPadding = 1;
+constexpr int kMaxPages = 8;
+
+std::uint64_t KeyOf(char32_t codepoint, int pixelSize, bool bold) {
+  return (static_cast<std::uint64_t>(codepoint) << 24) | (static_cast<std::uint64_t>(pixelSize & 0x7fffff) << 1) |
+         (bold ? 1u : 0u);
+}
+
+}  // namespace
+
+GlyphAtlas& GlyphAtlas::Shared() {
+  static GlyphAtlas atlas;
+  return atlas;
+}
+
+const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, bool bold) {
+  const std::uint64_t key = KeyOf(codepoint, pixelSize, bold);
+  auto it = glyphs.find(key);
+  if (it != glyphs.end()) return it->second;
+  return glyphs.emplace(key, Render(codepoint, pixelSize, bold)).first->second;
+}
+
+float GlyphAtlas::Kerning(char32_t left, char32_t right, int pixelSize, bool bold) {
+  TTF_Font* font = FontLibrary::Get(pixelSize, bold);
+  if (font == nullptr) return 0.0f;
+  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right));
+}
+
+void GlyphAtlas::Clear() {
+  glyphs.clear();
+  pages.clear();
+  ++generation;
+}
+
+bool GlyphAtlas::Allocate(int w, int h, Page*& page, int& x, int& y) {
+  if (w > kPageSize || h > kPageSize) return false;
+  for (Page& p : pages) {
+    for (Shelf& s : p.shelves) {
+      if (h <= s.height && s.x + w <= kPageSize) {
+        page = &p;
+        x = s.x;
+        y = s.y;
+        s.x += w;
+        return true;
+      }
+    }
+    if (p.nextShelfY + h <= kPageSize) {
+      p.shelves.push_back({p.nextShelfY, h, w});
+      page = &p;
+      x = 0;
+      y = p.nextShelfY;
+      p.nextShelfY += h;
+      return true;
+    }
+  }
+  if (static_cast<int>(pages.size()) >= kMaxPages) return false;
+  pages.push_back(Page{std::make_unique<Picture>(kPageSize, kPageSize), {}, 0});
+  return Allocate(w, h, page, x, y);
+}
+
+Glyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold) {
+  Glyph glyph;
+  TTF_Font* font = FontLibrary::Get(pixelSize, bold);
+  if (font == nullptr) return glyph;
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+    codepoint = U'?';
+    TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
+  }
+  glyph.advance = static_cast<float>(advance);
+  ++renders;
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+  if (rendered == nullptr) return glyph;
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(rendered);
+  if (surface == nullptr) return glyph;
+
+  // Trim to the inked pixels so the atlas holds no empty margins.
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  int left = surface->w, right = -1, top = surface->h, bottom = -1;
+  for (int y = 0; y < surface->h; ++y) {
+    const std::uint8_t* row = pixels + y * surface->pitch;
+    for (int x = 0; x < surface->w; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right >= left) {
+    const int w = right - left + 1;
+    const int h = bottom - top + 1;
+    Page* page = nullptr;
+    int px = 0, py = 0;
+    if (Allocate(w + 2 * kPadding, h + 2 * kPadding, page, px, py)) {
+      Picture& picture = *page->picture;
+      for (int y = 0; y < h; ++y) {
+        const std::uint8_t* src = pixels + (top + y) * surface->pitch + left * 4;
+        std::uint8_t* dst = picture.Pixels() + ((py + kPadding + y) * GlyphAtlas::kPageSize + px + kPadding) * 4;
+        for (int x = 0; x < w; ++x) {
+          dst[x * 4 + 0] = 255;
+          dst[x * 4 + 1] = 255;
+          dst[x * 4 + 2] = 255;
+          dst[x * 4 + 3] = src[x * 4 + 3];
+        }
+      }
+      picture.Touch();
+      glyph.page = &picture;
+      glyph.source = {static_cast<float>(px + kPadding), static_cast<float>(py + kPadding), static_cast<float>(w),
+                      static_cast<float>(h)};
+      glyph.offsetX = static_cast<float>(left);
+      glyph.offsetY = static_cast<float>(top);
+    }
+  }
+  SDL_FreeSurface(surface);
+  return glyph;
+}
+
+}  // namespace engine

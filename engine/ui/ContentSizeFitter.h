@@ -1,0 +1,16 @@
+#pragma once
+// Sizes its own object to its preferred size along the chosen axes (the
+// content of a scroll view grows with its list). It sets sizeDelta, so the
+// object's anchors on a fitted axis should be a single point.
+#include "engine/objects/Component.h"
+
+namespace engine {
+
+class ContentSizeFitter : public Cloneable<ContentSizeFitter> {
+ public:
+  enum class FitMode { Unconstrained, PreferredSize };
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+Label::Label(const Label& other)
+    : Cloneable(other), fontSize(other.fontSize), bold(other.bold), alignment(other.alignment),
+      verticalAlignment(other.verticalAlignment), wrap(other.wrap), richText(other.richText),
+      lineSpacing(other.lineSpacing), text(other.text) {}
+
+void Label::SetText(std::string value) {
+  if (value == text) return;
+  text = std::move(value);
+  ++textVersion;
+}
+
+Label::Key Label::MakeKey(int pixelSize, float boxWidth, bool wrapLines) const {
+  return Key{std::max(pixelSize, 1), bold, alignment, wrapLines, lineSpacing, std::max(boxWidth, 0.0f),
+             GlyphAtlas::Shared().Generation(), textVersion * 2 + (richText ? 1 : 0)};
+}
+
+const TextBlock& Label::Layout(Cache& cache, const Key& key) const {
+  if (cache.key == key) return cache.block;
+  if (parsedVersion != key.textVersion) {
+    spans = RichText::Parse(text, richText);
+    parsedVersion = key.textVersion;
+  }
+  const TextStyle style{key.pixelSize, key.bold, key.alignment, key.wrap, key.lineSpacing};
+  cache.block = TextLayout::Build(spans, style, key.boxWidth);
+  cache.key = key;
+  return cache.block;
+}
+
+float Label::PreferredWidth() const {
+  return Layout(measureCache, MakeKey(static_cast<int>(std::lround(fontSize)), 0.0f, false)).width;
+}
+
+float Label::PreferredHeight(float width) const {
+  return Layout(measureCache, MakeKey(static_cast<int>(std::lround(fontSize)), width, wrap)).height;
+}
+
+int Label::LineCount() const {
+  const float width = GetRectTransform().GetRect().width;
+  return Layout(measureCache, MakeKey(static_cast<int>(std::lround(fontSize)), width, wrap)).lineCount;
+}
+
+void Label::Draw(UIDrawList& list, float alpha) {
+  RectTransform& rt = GetRectTransform();
+  const Rect screen = rt.ScreenRect();
+  const float canvasScale = rt.CanvasScale();
+  const glm::vec2 scale = rt.DrawScale();
+  if (screen.width <= 0.0f || screen.height <= 0.0f || canvasScale <= 0.0f) return;
+  // Laid out at the canvas's pixel size, unscaled by the objects, so a label
+  // that pops in does not rasterise glyphs at every step of the animation.
+  const float boxWidth = rt.GetRect().width * canvasScale;
+  const float boxHeight = rt.GetRect().height * canvasScale;
+  const TextBlock& block = Layout(drawCache, MakeKey(static_cast<int>(std::lround(fontSize * canvasScale)), boxWidth, wrap));
+  float top = 0.0f;
+  if (verticalAlignment == VerticalAlignment::Middle) top = std::round((boxHeight - block.height) * 0.5f);
+  if (verticalAlignment == VerticalAlignment::Bottom) top = boxHeight - block.height;
+  const Color tint = Tinted(alpha);
+  for (const PlacedGlyph& item : block.items) {
+    const Rect quad{screen.x + item.quad.x * scale.x, screen.y + (top + item.quad.y) * scale.y,
+                    item.quad.width * scale.x, item.quad.height * scale.y};
+    if (!item.sprite.empty()) {
+      const Picture* picture = SpriteLibrary::Find(item.sprite);
+      if (picture == nullptr) continue;
+      const Color c = item.hasColor ? item.color.WithAlpha(item.color.a * tint.a) : Color::White().WithAlpha(tint.a);
+      list.AddQuad(quad, {0, 0, 1, 1}, picture, c);
+      continue;
+    }
+    const Glyph& g = *item.glyph;
+    const float pw = static_cast<float>(g.page->Width());
+    const float ph = static_cast<float>(g.page->Height());
+    const Rect uv{g.source.x / pw, g.source.y / ph, g.source.width / pw, g.source.height / ph};
+    const Color c = item.hasColor ? item.color.WithAlpha(item.color.a * tint.a) : tint;
+    list.AddQuad(quad, uv, g.page, c);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// A text label: rich text (see RichText) in its rectangle, in DejaVu Sans
+// at `fontSize` canvas units, optionally bold, aligned horizontally and
+// vertically, wrapped at the rectangle's width. Glyphs come from the shared
+// atlas, and the laid-out text is kept until the text, the style or the
+// size changes, so a steady label costs only its quads each frame.
+#include <string>
+#include <vector>
+
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Label : public Cloneable<Label, Graphic> {
+ public:
+  enum class VerticalAlignment { Top, Middle, Bottom };
+
+  float fontSize = 40.0f;
+  bool bold = false;
+  TextAlignment alignment = TextAlignment::Left;
+  VerticalAlignment verticalAlignment = VerticalAlignment::Top;
+  bool wrap = true;
+  bool richText = true;
+  float lineSpacing = 1.0f;
+
+  Label() = default;
+  Label(const Label& other);
+
+  const std::string& Text() const { return text; }
+  void SetText(std::string value);
+
+  // Canvas units: the width of the longest line unwrapped, and the height
+  // of the text wrapped at `width`.
+  float PreferredWidth() const override;
+  float PreferredHeight(float width) const override;
+  // Lines the text takes at its rectangle's current width.
+  int LineCount() const;
+
+  void Draw(UIDrawList& list, float alpha) override;
+
+ private:
+  struct Key {
+    int pixelSize = 0;
+    bool bold = false;
+    TextAlignment alignment = TextAlignment::Left;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+    float boxWidth = 0.0f;
+    std::uint64_t atlasGeneration = 0;
+    std::uint64_t textVersion = 0;
+    bool operator==(const Key&) const = default;
+  };
+  // The block for `key`, from `cache` when it was made for the same key.
+  struct Cache {
+    Key key;
+    TextBlock block;
+  };
+  const TextBlock& Layout(Cache& cache, const Key& key) const;
+  Key MakeKey(int pixelSize, float boxWidth, bool wrapLines) const;
+
+  std::string text;
+  std::uint64_t textVersion = 1;
+  mutable std::uint64_t parsedVersion = 0;
+  mutable std::vector<RichSpan> spans;
+  // One cached layout for drawing and one for measuring (they differ in
+  // pixel size when the canvas is scaled).
+  mutable Cache drawCache;
+  mutable Cache measureCache;
+};
+
+}  // namespace engine

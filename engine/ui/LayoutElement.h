@@ -1,0 +1,16 @@
+#pragma once
+// Overrides what layout groups and size fitters see of an object: its
+// preferred size (canvas units, < 0 = not set), or that it takes no part
+// in its parent's layout at all.
+#include "engine/objects/Component.h"
+
+namespace engine {
+
+class LayoutElement : public Cloneable<LayoutElement> {
+ public:
+  float preferredWidth = -1.0f;
+  float preferredHeight = -1.0f;
+  bool ignoreLayout = false;
+};
+
+}  // namespace engine

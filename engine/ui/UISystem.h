@@ -1,0 +1,95 @@
+#pragma once
+// The user interface of the running engine: the enabled canvases, the
+// layout pass, the order things are drawn in, and pointer routing.
+//
+// Each frame, in the engine's Input phase: lay out, collect the graphics in
+// drawing order, route this frame's pointer events. In the Render phase:
+// lay out again (Update may have changed things), collect, and build the
+// draw list, which goes to the draw sink if one is set. The world is drawn
+// before; canvases are drawn by sorting order, then hierarchy order, and
+// inside a canvas later siblings are drawn over earlier ones. The pointer
+// hits in the reverse of that order.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/events/Event.h"
+#include "engine/math/Rect.h"
+#include "engine/objects/ObjectId.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class Engine;
+class GameObject;
+class Graphic;
+class PointerHandler;
+class RectTransform;
+
+class UISystem {
+ public:
+  // The system of the current engine, made on first use.
+  static UISystem& Get();
+  ~UISystem();
+
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+
+  // Lays out every root canvas and collects the graphics in drawing order.
+  void Refresh();
+  // Refresh, then the draw list of everything visible.
+  const UIDrawList& BuildDrawList();
+  const UIDrawList& DrawList() const { return drawList; }
+  // Receives the draw list every frame in the Render phase.
+  void SetDrawSink(std::function<void(const UIDrawList&)> sink) { drawSink = std::move(sink); }
+
+  // The graphic the pointer would hit at this screen point, or nullptr.
+  Graphic* Raycast(glm::vec2 screenPosition) const;
+  // Graphics in drawing order, as last collected.
+  size_t GraphicCount() const { return nodes.size(); }
+
+  // Pixels the pointer must travel before a press becomes a drag.
+  static float DragThreshold();
+
+ private:
+  struct Node {
+    Weak<Graphic> graphic;
+    Weak<Canvas> canvas;  // the nearest canvas, whose receiver decides hits
+    std::optional<Rect> clip;
+  };
+
+  explicit UISystem(Engine* engine);
+  void LayoutCanvas(Canvas& root);
+  void LayoutNode(RectTransform& rt, const Rect& parentRect, glm::vec2 parentPivot, glm::vec2 parentDrawPivot,
+                  glm::vec2 parentDrawScale, float canvasScale, float screenHeight);
+  std::vector<Canvas*> SortedCanvases() const;
+  void Collect(GameObject& object, Canvas* nearest, std::optional<Rect> clip, bool batchRoot);
+  void RoutePointer();
+  // Nearest handler on the path up from `object` that wants a press or drag.
+  static Component* FindHandler(GameObject* object, bool drag);
+
+  Engine* engine;
+  // Expires with the hooks, that is with the engine: a new engine may well
+  // live at the old one's address, so the address alone cannot tell.
+  std::weak_ptr<int> hooksAlive;
+  EventToken inputHook = 0;
+  EventToken renderHook = 0;
+  std::vector<Canvas*> canvases;  // registration order
+  std::vector<Node> nodes;
+  UIDrawList drawList;
+  std::function<void(const UIDrawList&)> drawSink;
+
+  // The pointer's current gesture.
+  Weak<Component> pressTarget;
+  Weak<Component> dragTarget;
+  bool dragging = false;
+  glm::vec2 pressPosition{0.0f};
+  glm::vec2 lastPosition{0.0f};
+};
+
+}  // namespace engine

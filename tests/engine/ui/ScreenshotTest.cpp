@@ -1,0 +1,60 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "engine/ui/SdlUIRenderer.h"
+#include "tests/engine/ui/DemoPage.h"
+#include "tests/engine/ui/UIFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class ScreenshotTest : public ui_testing::UITest {};
+
+// Draws the demonstration page on a phone-sized portrait screen into an
+// off-screen surface, writes it as a PNG and checks a few pixels.
+TEST_F(ScreenshotTest, DemoPageDrawsHeadless) {
+  Screen::SetSize(1080, 2340);
+  ui_testing::DemoPage page = ui_testing::BuildDemoPage();
+  Frames(2);
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 2340, 32, SDL_PIXELFORMAT_ABGR8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    SdlUIRenderer ui(renderer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    ui.Draw(UISystem::Get().BuildDrawList());
+    SDL_RenderPresent(renderer);
+  }
+  const char* out = std::getenv("SCREWBOARD_UI_SCREENSHOT");
+  const std::string path = out ? out : "ui_demo_page.png";
+  EXPECT_NE(stbi_write_png(path.c_str(), surface->w, surface->h, 4, surface->pixels, surface->pitch), 0);
+
+  const auto pixel = [&](glm::vec2 p) {
+    const auto* px = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<int>(p.y) * surface->pitch +
+                     static_cast<int>(p.x) * 4;
+    return Color(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
+  };
+  // The bar is drawn up to 65 % of its width and the track shows after it.
+  const Rect bar = page.bar->GetRectTransform().ScreenRect();
+  const Color filled = pixel({bar.x + bar.width * 0.3f, bar.Center().y - 12.0f});
+  const Color empty = pixel({bar.x + bar.width * 0.9f, bar.Center().y});
+  EXPECT_GT(filled.g, 0.7f);
+  EXPECT_LT(empty.g, 0.5f);
+  // The background gradient is lighter at the top than at the bottom.
+  EXPECT_GT(pixel({5, 5}).b, pixel({5, 2330}).b);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
