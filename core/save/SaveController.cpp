@@ -13,7 +13,7 @@ struct State {
   std::unique_ptr<GlobalSave> globalSave;
   bool isSaveLoaded = false;
   bool isSaveRequired = false;
-  SimpleCallback onSaveLoaded;
+  SimpleCallback onSaveLoaded;  // outlives Reset: subscribers come before Init
   engine::Weak<SaveCallbackReceiver> receiver;
 };
 
@@ -24,11 +24,18 @@ State& Current() {
 
 }  // namespace
 
-void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTime) {
+void SaveController::Reset() {
   State& state = Current();
   if (SaveCallbackReceiver* old = state.receiver.Get()) engine::GameObject::Destroy(&old->GetGameObject());
-  state = State{};
+  state.globalSave.reset();
+  state.isSaveLoaded = false;
+  state.isSaveRequired = false;
+  state.receiver.Reset();
+}
 
+void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTime) {
+  Reset();
+  State& state = Current();
   Serializer::Init();
   SaveCallbackReceiver* receiver = SaveCallbackReceiver::Create();
   state.receiver = receiver;

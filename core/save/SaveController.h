@@ -27,6 +27,9 @@ class SaveController {
   // `clearSave`, starts empty) with the clock at `overrideTime` (-1: the
   // engine's game time), and starts the auto-save when `autoSaveDelay` > 0.
   static void Init(float autoSaveDelay, bool clearSave, float overrideTime);
+  // Back to the state before Init: no container, nothing required, no
+  // receiver. OnSaveLoaded keeps its subscribers (they subscribe before Init).
+  static void Reset();
 
   template <SaveRecord T>
   static T* GetSaveObject(std::string_view uniqueName) {
