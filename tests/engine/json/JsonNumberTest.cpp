@@ -2,9 +2,13 @@
 // exactly when they fit and are reported, never converted, when they do not.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
@@ -73,6 +77,24 @@ TEST(JsonReaderRange, TheLargestFloatInShortFormRoundsToIt) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(Read(R"({"l":-9223372036854775808.0})", ok).l, std::numeric_limits<std::int64_t>::min());
   EXPECT_TRUE(ok);
+}
+
+TEST(JsonWriterFloats, EveryFloatReadsBackBitForBitThroughADoubleParse) {
+  // The first two are floats whose shortest text rounds twice to a neighbour.
+  std::vector<std::uint32_t> bits = {363742205u, 2511225853u, 0x7F7FFFFFu, 0xFF7FFFFFu, 1u, 0x3DCCCCCDu};
+  std::mt19937 random(7);
+  for (int i = 0; i < 50000; ++i) bits.push_back(static_cast<std::uint32_t>(random()));
+  for (const std::uint32_t b : bits) {
+    Numbers n;
+    n.f = std::bit_cast<float>(b);
+    if (!std::isfinite(n.f)) continue;
+    bool ok = false;
+    const std::string text = engine::JsonWriter::Write(n);
+    const float back = Read(text, ok).f;
+    if (n.f == 0.0f) EXPECT_EQ(back, 0.0f) << text;  // the sign of zero is not kept
+    else EXPECT_EQ(std::bit_cast<std::uint32_t>(back), b) << text;
+    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+  }
 }
 
 }  // namespace
