@@ -5,17 +5,13 @@
 namespace Brakmor {
 namespace {
 
-std::unique_ptr<BaseSaveWrapper>& Active() {
-  static std::unique_ptr<BaseSaveWrapper> wrapper = std::make_unique<DefaultSaveWrapper>();
+BaseSaveWrapper& Active() {
+  static DefaultSaveWrapper wrapper;
   return wrapper;
 }
 
 }  // namespace
 
-BaseSaveWrapper& BaseSaveWrapper::ActiveWrapper() { return *Active(); }
-
-void BaseSaveWrapper::SetActiveWrapper(std::unique_ptr<BaseSaveWrapper> wrapper) {
-  Active() = wrapper ? std::move(wrapper) : std::make_unique<DefaultSaveWrapper>();
-}
+BaseSaveWrapper& BaseSaveWrapper::ActiveWrapper() { return Active(); }
 
 }  // namespace Brakmor

@@ -1,6 +1,6 @@
 #pragma once
 // Chooses where the save container is stored. The active wrapper is a
-// DefaultSaveWrapper (files through Serializer) unless another is installed.
+// DefaultSaveWrapper (files through Serializer), made on first use.
 #include <memory>
 #include <string>
 
@@ -22,8 +22,6 @@ class BaseSaveWrapper {
   virtual bool UseThreads() const { return false; }
 
   static BaseSaveWrapper& ActiveWrapper();
-  // Installs another wrapper; nullptr goes back to a DefaultSaveWrapper.
-  static void SetActiveWrapper(std::unique_ptr<BaseSaveWrapper> wrapper);
 };
 
 }  // namespace Brakmor
