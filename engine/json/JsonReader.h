@@ -83,7 +83,7 @@ class JsonReader {
     } else if constexpr (std::is_integral_v<T>) {
       ReadInteger(j, out, path);
     } else if constexpr (std::is_floating_point_v<T>) {
-      if (j.is_number()) out = j.get<T>();
+      if (j.is_number()) ReadFloat(j, out, path);
       else Fail(path, std::string("expected a number, found ") + TypeName(j));
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (j.is_string()) out = j.get<std::string>();
@@ -154,14 +154,36 @@ class JsonReader {
       Fail(path, "is out of range");
     } else if (j.is_number_float()) {
       const double v = j.get<double>();
+      // The upper limit is exclusive: max() rounds up to 2^digits as a double,
+      // and converting that back would overflow.
       if (std::floor(v) == v && v >= static_cast<double>(std::numeric_limits<T>::min()) &&
-          v <= static_cast<double>(std::numeric_limits<T>::max())) {
+          v < std::ldexp(1.0, std::numeric_limits<T>::digits)) {
         out = static_cast<T>(v);
       } else {
         Fail(path, "expected a whole number, found " + j.dump());
       }
     } else {
       Fail(path, std::string("expected a whole number, found ") + TypeName(j));
+    }
+  }
+
+  // A number that does not fit the type is a problem; converting it would be
+  // undefined. Values just past the largest float still round to it (that is
+  // how the largest float is written), anything further is out of range.
+  template <class T>
+  void ReadFloat(const nlohmann::json& j, T& out, const std::string& path) {
+    const double v = j.get<double>();
+    if constexpr (std::is_same_v<T, float>) {
+      constexpr double largest = std::numeric_limits<float>::max();
+      if (std::fabs(v) > largest) {
+        // Half a unit in the last place of the largest float: 2^103.
+        if (std::fabs(v) < largest + 0x1p103) out = static_cast<float>(std::copysign(largest, v));
+        else Fail(path, "is out of range");
+        return;
+      }
+      out = static_cast<float>(v);
+    } else {
+      out = static_cast<T>(v);
     }
   }
 

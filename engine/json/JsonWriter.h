@@ -1,7 +1,8 @@
 #pragma once
 // Writes records that declare their fields (Fields.h) as compact JSON text:
 // fields in declaration order, no white space, numbers in plain decimal
-// notation (floats with the fewest digits that read back to the same value),
+// notation (floats with the fewest digits that read back to the same value,
+// also when the reader parses them as doubles first),
 // true/false, strings escaped, nested records as objects, lists as arrays,
 // enumerations as their integer values.
 #include <charconv>
@@ -36,6 +37,17 @@ class JsonWriter {
     if (std::isinf(value)) value = value > 0 ? std::numeric_limits<F>::max() : std::numeric_limits<F>::lowest();
     char buffer[400];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if constexpr (std::is_same_v<F, float>) {
+      // Readers parse numbers as doubles. For a few floats (0.00000000000000000000000007038531
+      // is one) the shortest text lands on a double that rounds to the neighbouring float,
+      // and near the largest float it lands past it. The text of the float's exact
+      // double value always reads back to the float itself.
+      double parsed = 0;
+      std::from_chars(buffer, result.ptr, parsed, std::chars_format::fixed);
+      if (!(std::fabs(parsed) <= std::numeric_limits<float>::max()) || static_cast<float>(parsed) != value) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed);
+      }
+    }
     out.append(buffer, result.ptr);
   }
 

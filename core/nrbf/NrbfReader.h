@@ -1,0 +1,37 @@
+#pragma once
+// Decodes a .NET binary object stream (MS-NRBF) into an NrbfDocument.
+//
+// It takes every record a standard binary formatter writes for plain object
+// graphs: the header, libraries, class records with or without member types
+// (and ClassWithId reusing an earlier record's shape), strings, references in
+// any order, nulls and null runs, single and multi-dimensional arrays,
+// primitive arrays, boxed primitives, message end. Remoting records (method
+// calls and returns) are refused.
+//
+// Any input is safe: lengths are checked against the bytes that are left,
+// nesting and the number of stored values are capped, and every loop consumes
+// input, so a damaged stream ends in an error message, never in a crash, a
+// hang or a huge allocation.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/nrbf/NrbfDocument.h"
+
+namespace Brakmor::Nrbf {
+
+class NrbfReader {
+ public:
+  // Longest array accepted (elements, all dimensions multiplied).
+  static constexpr std::int64_t MAX_ARRAY_LENGTH = std::int64_t{1} << 20;
+  // Most member values and non-null array elements one stream may hold.
+  static constexpr std::int64_t MAX_VALUES = std::int64_t{1} << 20;
+  // Deepest nesting of objects written inside other objects.
+  static constexpr int MAX_DEPTH = 64;
+
+  // Answers "" on success, else what is wrong and at which byte; `out` is
+  // then incomplete and must not be used.
+  static std::string Read(std::span<const std::uint8_t> bytes, NrbfDocument& out);
+};
+
+}  // namespace Brakmor::Nrbf

@@ -1,0 +1,25 @@
+#pragma once
+// The object that outlives every scene and saves when the application
+// loses focus, and every `autoSaveDelay` seconds of game time when the
+// auto-save runs. Both save only when a save is required.
+#include "engine/objects/Component.h"
+#include "engine/routines/Routine.h"
+
+namespace Brakmor {
+
+class SaveCallbackReceiver : public engine::Component {
+ public:
+  static constexpr const char* OBJECT_NAME = "[SAVE CALLBACK RECIEVER]";
+
+  // A new receiver object, kept across scene loads; nullptr without an engine.
+  static SaveCallbackReceiver* Create();
+  void StartAutoSave(float delay);
+
+ protected:
+  void OnApplicationFocus(bool hasFocus) override;
+
+ private:
+  static engine::Routine AutoSave(float delay);
+};
+
+}  // namespace Brakmor
