@@ -4,11 +4,12 @@
 // prepare. The field order is the order of the saved JSON text.
 #include <tuple>
 
+#include "core/save/ISaveObject.h"
 #include "engine/json/Fields.h"
 
 namespace Brakmor {
 
-struct LevelSave {
+struct LevelSave : ISaveObject {
   static constexpr const char* SAVE_NAME = "level";
 
   // Highest displayed level reached: one more than the highest ever completed.
@@ -22,7 +23,7 @@ struct LevelSave {
   // Database index of the level started last; -1 = none yet.
   int LastPlayerLevelIndex = -1;
 
-  void Flush() {}
+  void Flush() override {}
 
   static constexpr auto Fields() {
     using engine::Field;
