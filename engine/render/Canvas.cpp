@@ -20,17 +20,29 @@ void Canvas::Clear(Color color) {
   for (size_t i = 0; i < pixels.size(); i += 4) std::copy(rgba, rgba + 4, pixels.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-void Canvas::Blend(PixelRect area, const std::vector<float>& coverage, Color color, const std::vector<float>* keep) {
+void Canvas::Blend(const Coverage& coverage, Color color, const std::vector<float>* keep) {
+  const PixelRect& area = coverage.area;
   const float src[3] = {color.r * 255.0f, color.g * 255.0f, color.b * 255.0f};
+  const std::uint8_t solid[3] = {ToByte(color.r), ToByte(color.g), ToByte(color.b)};
   const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+  const float* cover = coverage.values;
+  const float* kept = keep != nullptr ? keep->data() : nullptr;
   for (int y = 0; y < area.height; ++y) {
     const size_t from = static_cast<size_t>(y) * static_cast<size_t>(area.width);
+    const int start = coverage.rowStart[y];
     std::uint8_t* out = pixels.data() + (static_cast<size_t>(area.y + y) * static_cast<size_t>(width) +
-                                         static_cast<size_t>(area.x)) * 4;
-    for (int x = 0; x < area.width; ++x, out += 4) {
-      float a = coverage[from + static_cast<size_t>(x)] * alpha;
-      if (keep != nullptr) a *= (*keep)[from + static_cast<size_t>(x)];
+                                         static_cast<size_t>(area.x + start)) * 4;
+    for (int x = start; x < coverage.rowEnd[y]; ++x, out += 4) {
+      const size_t i = from + static_cast<size_t>(x);
+      float a = cover[i] * alpha;
+      if (kept != nullptr) a *= kept[i];
       if (a <= 0.002f) continue;
+      if (a >= 0.998f) {  // the inside of an opaque shape
+        out[0] = solid[0];
+        out[1] = solid[1];
+        out[2] = solid[2];
+        continue;
+      }
       for (int ch = 0; ch < 3; ++ch) {
         const float d = out[ch];
         out[ch] = static_cast<std::uint8_t>(d + (src[ch] - d) * a + 0.5f);

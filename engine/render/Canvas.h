@@ -18,9 +18,9 @@ class Canvas {
   void Resize(int width, int height);
   void Clear(Color color);
 
-  // Blends `color` over the area by coverage (Area().width values a row),
-  // each value multiplied by `keep` when given (the same layout).
-  void Blend(PixelRect area, const std::vector<float>& coverage, Color color, const std::vector<float>* keep);
+  // Blends `color` over the covered pixels, each coverage value multiplied
+  // by `keep` when given (laid out like the coverage).
+  void Blend(const Coverage& coverage, Color color, const std::vector<float>* keep);
 
   Color PixelAt(int x, int y) const;
   const std::uint8_t* Pixels() const { return pixels.data(); }

@@ -8,7 +8,11 @@ namespace engine {
 void CoverageRasterizer::Begin(PixelRect rect) {
   area = rect;
   if (area.Empty()) return;
-  accumulation.assign(static_cast<size_t>(area.width + 1) * static_cast<size_t>(area.height), 0.0f);
+  const size_t cells = static_cast<size_t>(area.width + 1) * static_cast<size_t>(area.height);
+  if (accumulation.size() < cells) accumulation.resize(cells, 0.0f);
+  if (coverage.size() < cells) coverage.resize(cells);
+  rowStart.assign(static_cast<size_t>(area.height), area.width + 1);
+  rowEnd.assign(static_cast<size_t>(area.height), 0);
 }
 
 void CoverageRasterizer::AddPath(const std::vector<glm::vec2>& path) {
@@ -74,6 +78,8 @@ void CoverageRasterizer::AddLine(glm::vec2 p0, glm::vec2 p1) {
     const float right = std::max(x, xNext);
     const int leftCell = std::min(static_cast<int>(left), lastColumn);
     const int rightCell = std::min(static_cast<int>(std::ceil(right)), lastColumn);
+    rowStart[static_cast<size_t>(y)] = std::min(rowStart[static_cast<size_t>(y)], leftCell);
+    rowEnd[static_cast<size_t>(y)] = std::max(rowEnd[static_cast<size_t>(y)], std::min(rightCell + 2, lastColumn + 1));
     if (rightCell <= leftCell + 1) {
       const float mid = 0.5f * (x + xNext) - static_cast<float>(leftCell);
       row[leftCell] += d - d * mid;
@@ -100,26 +106,31 @@ void CoverageRasterizer::AddLine(glm::vec2 p0, glm::vec2 p1) {
   }
 }
 
-const std::vector<float>& CoverageRasterizer::Resolve() {
-  coverage.assign(static_cast<size_t>(std::max(area.width, 0)) * static_cast<size_t>(std::max(area.height, 0)), 0.0f);
-  if (area.Empty()) return coverage;
+Coverage CoverageRasterizer::Resolve() {
+  Coverage out{area, coverage.data(), rowStart.data(), rowEnd.data()};
+  if (area.Empty()) return out;
   const size_t stride = static_cast<size_t>(area.width) + 1;
   for (int y = 0; y < area.height; ++y) {
-    const float* row = accumulation.data() + static_cast<size_t>(y) * stride;
-    float* out = coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(area.width);
+    int& start = rowStart[static_cast<size_t>(y)];
+    int& end = rowEnd[static_cast<size_t>(y)];
+    float* row = accumulation.data() + static_cast<size_t>(y) * stride;
+    float* values = coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(area.width);
     float sum = 0.0f;
-    for (int x = 0; x < area.width; ++x) {
+    for (int x = start; x < end; ++x) {
       sum += row[x];
+      row[x] = 0.0f;
       float c = std::fabs(sum);
       // Even-odd: winding 2 is outside again.
       if (c > 1.0f) {
         c = std::fmod(c, 2.0f);
         if (c > 1.0f) c = 2.0f - c;
       }
-      out[x] = c;
+      if (x < area.width) values[x] = c;
     }
+    end = std::min(end, area.width);
+    if (start > end) start = end;
   }
-  return coverage;
+  return out;
 }
 
 }  // namespace engine

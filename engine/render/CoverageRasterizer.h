@@ -14,13 +14,23 @@ struct PixelRect {
   bool Empty() const { return width <= 0 || height <= 0; }
 };
 
+// A resolved shape: coverage of `area`, row by row (`area.width` values a
+// row), valid only from rowStart[y] to rowEnd[y] (exclusive) of each row;
+// everything outside those spans is uncovered.
+struct Coverage {
+  PixelRect area;
+  const float* values;
+  const int* rowStart;
+  const int* rowEnd;
+};
+
 class CoverageRasterizer {
  public:
   // Starts a shape limited to `area`; coverage outside it is not kept.
   void Begin(PixelRect area);
   void AddPath(const std::vector<glm::vec2>& path);
-  // Coverage of `Area()`, row by row, `Area().width` values a row.
-  const std::vector<float>& Resolve();
+  // The coverage of the shape; valid until the next Begin.
+  Coverage Resolve();
   PixelRect Area() const { return area; }
 
  private:
@@ -28,8 +38,12 @@ class CoverageRasterizer {
   void AddClippedLine(glm::vec2 p0, glm::vec2 p1);
 
   PixelRect area;
-  std::vector<float> accumulation;  // (width + 1) per row: signed area changes
+  // (width + 1) cells a row: signed area changes. Kept all zero between
+  // shapes (Resolve clears what it read), so Begin need not clear it.
+  std::vector<float> accumulation;
   std::vector<float> coverage;
+  std::vector<int> rowStart;  // first touched cell of each row
+  std::vector<int> rowEnd;    // one past the last touched cell
 };
 
 }  // namespace engine

@@ -60,46 +60,100 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::Draw(const Camera& camera, Canvas& canvas) {
-  canvas.Clear(camera.BackgroundColor());
   std::vector<SpriteRenderer*> sprites = SpriteRenderer::Active();
   std::stable_sort(sprites.begin(), sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->SortingOrder() < b->SortingOrder(); });
-  const Affine2D worldToPixels = camera.WorldToPixels(canvas.Width(), canvas.Height());
-  std::vector<Path2D> paths;
-  for (const SpriteRenderer* sprite : sprites) {
-    if (sprite->GetColor().a <= 0.0f || sprite->GetShape().Empty()) continue;
-    const Affine2D toPixels = worldToPixels * Affine2D::FromMatrix(sprite->GetTransform().LocalToWorld());
-    const PixelRect area = ToPixels(sprite->GetShape(), toPixels, canvas, paths);
-    if (area.Empty()) continue;
-    shapeRaster.Begin(area);
-    for (const Path2D& path : paths) shapeRaster.AddPath(path);
-    const std::vector<float>& coverage = shapeRaster.Resolve();
-
-    const MaskInteraction interaction = sprite->GetMaskInteraction();
-    bool masked = false;
-    if (interaction != MaskInteraction::None) {
-      keep.assign(coverage.size(), interaction == MaskInteraction::VisibleOutsideMask ? 1.0f : 0.0f);
-      for (const SpriteMask* mask : SpriteMask::Active()) {
-        if (!mask->Affects(sprite->SortingOrder())) continue;
-        const Affine2D maskToPixels = worldToPixels * Affine2D::FromMatrix(mask->GetTransform().LocalToWorld());
-        const PixelRect maskArea = ToPixels(mask->GetShape(), maskToPixels, canvas, paths);
-        if (maskArea.Empty() || maskArea.x >= area.x + area.width || maskArea.y >= area.y + area.height ||
-            maskArea.x + maskArea.width <= area.x || maskArea.y + maskArea.height <= area.y) {
-          continue;
-        }
-        // Rasterized in the sprite's own area so the two line up pixel for pixel.
-        maskRaster.Begin(area);
-        for (const Path2D& path : paths) maskRaster.AddPath(path);
-        const std::vector<float>& inside = maskRaster.Resolve();
-        for (size_t i = 0; i < keep.size(); ++i) {
-          keep[i] = interaction == MaskInteraction::VisibleOutsideMask ? std::min(keep[i], 1.0f - inside[i])
-                                                                       : std::max(keep[i], inside[i]);
-        }
-      }
-      masked = true;
-    }
-    canvas.Blend(area, coverage, sprite->GetColor(), masked ? &keep : nullptr);
+  std::vector<Stamp> stamps;
+  stamps.reserve(sprites.size());
+  for (const SpriteRenderer* s : sprites) {
+    stamps.push_back({s, s->Serial(), s->Version(), s->GetTransform().WorldVersion()});
   }
+  View view{&camera, camera.GetTransform().WorldVersion(), camera.OrthographicSize(), camera.BackgroundColor(),
+            canvas.Width(), canvas.Height(), 0};
+  for (const SpriteMask* m : SpriteMask::Active()) {
+    view.masks = view.masks * 1000003u + m->Id().index * 31u + m->Version() * 7u + m->GetTransform().WorldVersion();
+  }
+  auto prefixMatches = [&](const std::vector<Stamp>& kept, size_t& length) {
+    length = 0;
+    while (length < kept.size() && length < stamps.size() && kept[length] == stamps[length]) ++length;
+  };
+  const Affine2D worldToPixels = camera.WorldToPixels(canvas.Width(), canvas.Height());
+
+  size_t first = 0;
+  size_t kept = 0;
+  View stillKey = view;
+  stillKey.masks = stillMasked ? view.masks : 0;
+  View wantKey = stillView;
+  if (!stillMasked) wantKey.masks = 0;
+  prefixMatches(stillSprites, kept);
+  if (!stillSprites.empty() && kept == stillSprites.size() && stillKey == wantKey) {
+    canvas = still;
+    first = kept;
+  } else {
+    // Keep the part that also stood still since the previous frame.
+    size_t steady = 0;
+    View previousKey = previousView;
+    previousKey.masks = 0;
+    View currentKey = view;
+    currentKey.masks = 0;
+    if (previousKey == currentKey) prefixMatches(previousFrame, steady);
+    canvas.Clear(camera.BackgroundColor());
+    stillMasked = false;
+    for (size_t i = 0; i < steady; ++i) {
+      DrawSprite(*sprites[i], worldToPixels, canvas);
+      stillMasked = stillMasked || sprites[i]->GetMaskInteraction() != MaskInteraction::None;
+    }
+    // The copy is only worth it when something stands still.
+    if (steady > 0) still = canvas;
+    stillSprites.assign(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(steady));
+    stillView = view;
+    first = steady;
+  }
+  for (size_t i = first; i < sprites.size(); ++i) DrawSprite(*sprites[i], worldToPixels, canvas);
+  previousFrame = std::move(stamps);
+  previousView = view;
+}
+
+void RenderSystem::DrawSprite(const SpriteRenderer& sprite, const Affine2D& worldToPixels, Canvas& canvas) {
+  if (sprite.GetColor().a <= 0.0f || sprite.GetShape().Empty()) return;
+  const Affine2D toPixels = worldToPixels * Affine2D::FromMatrix(sprite.GetTransform().LocalToWorld());
+  const PixelRect area = ToPixels(sprite.GetShape(), toPixels, canvas, paths);
+  if (area.Empty()) return;
+  shapeRaster.Begin(area);
+  for (const Path2D& path : paths) shapeRaster.AddPath(path);
+  const Coverage coverage = shapeRaster.Resolve();
+
+  const MaskInteraction interaction = sprite.GetMaskInteraction();
+  if (interaction == MaskInteraction::None) {
+    canvas.Blend(coverage, sprite.GetColor(), nullptr);
+    return;
+  }
+  const bool outside = interaction == MaskInteraction::VisibleOutsideMask;
+  keep.assign(static_cast<size_t>(area.width) * static_cast<size_t>(area.height), outside ? 1.0f : 0.0f);
+  for (const SpriteMask* mask : SpriteMask::Active()) {
+    if (!mask->Affects(sprite.SortingOrder())) continue;
+    const Affine2D maskToPixels = worldToPixels * Affine2D::FromMatrix(mask->GetTransform().LocalToWorld());
+    const PixelRect maskArea = ToPixels(mask->GetShape(), maskToPixels, canvas, paths);
+    // Only where the mask and the sprite overlap.
+    const int left = std::max(area.x, maskArea.x);
+    const int top = std::max(area.y, maskArea.y);
+    const int right = std::min(area.x + area.width, maskArea.x + maskArea.width);
+    const int bottom = std::min(area.y + area.height, maskArea.y + maskArea.height);
+    if (maskArea.Empty() || right <= left || bottom <= top) continue;
+    const PixelRect overlap{left, top, right - left, bottom - top};
+    maskRaster.Begin(overlap);
+    for (const Path2D& path : paths) maskRaster.AddPath(path);
+    const Coverage inside = maskRaster.Resolve();
+    for (int y = 0; y < overlap.height; ++y) {
+      float* row = keep.data() + static_cast<size_t>(overlap.y - area.y + y) * static_cast<size_t>(area.width) +
+                   static_cast<size_t>(overlap.x - area.x);
+      const float* in = inside.values + static_cast<size_t>(y) * static_cast<size_t>(overlap.width);
+      for (int x = inside.rowStart[y]; x < inside.rowEnd[y]; ++x) {
+        row[x] = outside ? std::min(row[x], 1.0f - in[x]) : std::max(row[x], in[x]);
+      }
+    }
+  }
+  canvas.Blend(coverage, sprite.GetColor(), &keep);
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {

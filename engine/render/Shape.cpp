@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -25,10 +26,21 @@ void Arc(glm::vec2 c, float radius, float from, float to, int segments, Path2D& 
   }
 }
 
+// Unit circles by segment count, made once: drawing asks for the same few
+// every frame. Main thread only.
+const Path2D& UnitCircle(int segments) {
+  static std::unordered_map<int, Path2D> circles;
+  Path2D& p = circles[segments];
+  if (p.empty()) {
+    const float step = glm::two_pi<float>() / static_cast<float>(segments);
+    Arc(glm::vec2(0.0f), 1.0f, 0.0f, step * static_cast<float>(segments - 1), segments - 1, p);
+  }
+  return p;
+}
+
 Path2D CirclePath(glm::vec2 c, float radius, float pixelsPerUnit) {
-  const int n = Segments(radius, pixelsPerUnit);
-  Path2D p;
-  Arc(c, radius, 0.0f, glm::two_pi<float>() * static_cast<float>(n - 1) / static_cast<float>(n), n - 1, p);
+  Path2D p = UnitCircle(Segments(radius, pixelsPerUnit));
+  for (glm::vec2& point : p) point = c + point * radius;
   return p;
 }
 

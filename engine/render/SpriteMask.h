@@ -3,6 +3,7 @@
 // whose sorting order o satisfies back < o <= front. A plank of order o has
 // hole masks with front o and back o - 1: they cut that plank and nothing
 // above or below it, so the holes show the lower planks and the board.
+#include <cstdint>
 #include <vector>
 
 #include "engine/objects/Component.h"
@@ -13,11 +14,22 @@ namespace engine {
 class SpriteMask : public Cloneable<SpriteMask> {
  public:
   const Shape& GetShape() const { return shape; }
-  void SetShape(Shape value) { shape = std::move(value); }
+  void SetShape(Shape value) {
+    shape = std::move(value);
+    ++version;
+  }
   int FrontSortingOrder() const { return front; }
-  void SetFrontSortingOrder(int order) { front = order; }
+  void SetFrontSortingOrder(int order) {
+    front = order;
+    ++version;
+  }
   int BackSortingOrder() const { return back; }
-  void SetBackSortingOrder(int order) { back = order; }
+  void SetBackSortingOrder(int order) {
+    back = order;
+    ++version;
+  }
+  // Changes whenever a setting above changes.
+  std::uint64_t Version() const { return version; }
   bool Affects(int sortingOrder) const { return back < sortingOrder && sortingOrder <= front; }
 
   // Enabled masks of active objects.
@@ -31,6 +43,7 @@ class SpriteMask : public Cloneable<SpriteMask> {
   Shape shape;
   int front = 0;
   int back = -1;
+  std::uint64_t version = 0;
 };
 
 }  // namespace engine

@@ -23,13 +23,27 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   SpriteRenderer(const SpriteRenderer& other);
 
   const Shape& GetShape() const { return shape; }
-  void SetShape(Shape value) { shape = std::move(value); }
+  void SetShape(Shape value) {
+    shape = std::move(value);
+    ++version;
+  }
   Color GetColor() const { return color; }
-  void SetColor(Color value) { color = value; }
+  void SetColor(Color value) {
+    color = value;
+    ++version;
+  }
   int SortingOrder() const { return sortingOrder; }
-  void SetSortingOrder(int order) { sortingOrder = order; }
+  void SetSortingOrder(int order) {
+    sortingOrder = order;
+    ++version;
+  }
   MaskInteraction GetMaskInteraction() const { return maskInteraction; }
-  void SetMaskInteraction(MaskInteraction value) { maskInteraction = value; }
+  void SetMaskInteraction(MaskInteraction value) {
+    maskInteraction = value;
+    ++version;
+  }
+  // Changes whenever a setting above changes.
+  std::uint64_t Version() const { return version; }
 
   std::uint64_t Serial() const { return serial; }
   // Enabled sprites of active objects, in creation order.
@@ -45,6 +59,7 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   int sortingOrder = 0;
   MaskInteraction maskInteraction = MaskInteraction::None;
   std::uint64_t serial;
+  std::uint64_t version = 0;
 };
 
 }  // namespace engine
