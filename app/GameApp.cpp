@@ -1,7 +1,5 @@
 #include "app/GameApp.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
