@@ -1,6 +1,7 @@
 // One physics step and one drawn frame (software backend, 540 × 960) of a
 // full board: 30 planks on 5 layers with 2 holes each, 60 board holes and
-// 40 screws; 10 planks are held by two screws, 20 hang on one and swing.
+// 40 screws; 10 planks are held by two screws, 20 hang on one and swing
+// (more movement than a board in play usually has).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -150,44 +151,29 @@ struct Board {
   }
 };
 
-// Swinging planks come to rest after a while, and a resting world costs
-// next to nothing; a fresh board every 5 simulated seconds keeps them moving.
-constexpr int STEPS_PER_BOARD = 250;
+// Swinging planks come to rest after a while, and a resting world costs next
+// to nothing; each run is therefore the first four seconds of a fresh board.
+constexpr int STEPS = 200;
 
 void BM_PhysicsStep(benchmark::State& state) {
-  auto board = std::make_unique<Board>();
-  int steps = 0;
+  Board board;
+  for (auto _ : state) engine::PhysicsWorld::Current()->Step(0.02f);
+}
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(STEPS)->Repetitions(5);
+
+// A frame of a board in play: one physics step, then the picture, in which
+// the planks that moved are drawn again over the kept picture of what stood
+// still (the board, its holes, planks held in place).
+void BM_BoardFrame(benchmark::State& state) {
+  Board board;
   for (auto _ : state) {
-    if (++steps % STEPS_PER_BOARD == 0) {
-      state.PauseTiming();
-      board.reset();
-      board = std::make_unique<Board>();
-      state.ResumeTiming();
-    }
     engine::PhysicsWorld::Current()->Step(0.02f);
+    board.renderer->RenderFrame();
   }
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMillisecond)->Iterations(STEPS)->Repetitions(5);
 
-// A frame of a board in play: the planks moved by the step before it are
-// drawn again, the board and its holes come from the picture of what stood still.
-void BM_DrawFrame(benchmark::State& state) {
-  auto board = std::make_unique<Board>();
-  int frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (++frames % STEPS_PER_BOARD == 0) {
-      board.reset();
-      board = std::make_unique<Board>();
-    }
-    engine::PhysicsWorld::Current()->Step(0.02f);
-    state.ResumeTiming();
-    board->renderer->RenderFrame();
-  }
-}
-BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
-
-// The same frame drawn from nothing (the first frame, or after the camera moved).
+// The whole picture drawn from nothing (the first frame, or after the camera moved).
 void BM_DrawFrameFromScratch(benchmark::State& state) {
   Board board;
   engine::Camera* camera = engine::Camera::Main();

@@ -21,6 +21,9 @@ PhysicsWorld* current = nullptr;
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// Moves below these (board units, radians) are not written to transforms.
+constexpr float kStillDistance = 1e-5f;
+constexpr float kStillAngle = 1e-5f;
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -496,8 +499,18 @@ void PhysicsWorld::Step(float seconds) {
     rb->totalTorque = 0.0f;
     b2Body* b = rb->body;
     if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+    // A body that did not move leaves its transform alone, so what watches
+    // transforms (drawing keeps still things as a picture) sees it still.
     Transform& t = rb->GetTransform();
+    b2Vec2 was;
+    float wasAngle = 0.0f;
+    PlanarPose(t, was, wasAngle);
     const b2Vec2 p = b->GetPosition();
+    const float turn = std::remainder(b->GetAngle() - wasAngle, 2.0f * b2_pi);
+    if (std::fabs(p.x - was.x) < kStillDistance && std::fabs(p.y - was.y) < kStillDistance &&
+        std::fabs(turn) < kStillAngle) {
+      continue;
+    }
     t.SetPosition({p.x, p.y, t.Position().z});
     t.SetRotation(glm::angleAxis(b->GetAngle(), glm::vec3(0.0f, 0.0f, 1.0f)));
   }

@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ void Canvas::Clear(Color color) {
 void Canvas::Blend(const Coverage& coverage, Color color, const std::vector<float>* keep) {
   const PixelRect& area = coverage.area;
   const float src[3] = {color.r * 255.0f, color.g * 255.0f, color.b * 255.0f};
-  const std::uint8_t solid[3] = {ToByte(color.r), ToByte(color.g), ToByte(color.b)};
+  const std::uint8_t solid[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
   const float alpha = std::clamp(color.a, 0.0f, 1.0f);
   const float* cover = coverage.values;
   const float* kept = keep != nullptr ? keep->data() : nullptr;
@@ -38,9 +39,7 @@ void Canvas::Blend(const Coverage& coverage, Color color, const std::vector<floa
       if (kept != nullptr) a *= kept[i];
       if (a <= 0.002f) continue;
       if (a >= 0.998f) {  // the inside of an opaque shape
-        out[0] = solid[0];
-        out[1] = solid[1];
-        out[2] = solid[2];
+        std::memcpy(out, solid, 4);
         continue;
       }
       for (int ch = 0; ch < 3; ++ch) {

@@ -116,18 +116,20 @@ Coverage CoverageRasterizer::Resolve() {
     float* row = accumulation.data() + static_cast<size_t>(y) * stride;
     float* values = coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(area.width);
     float sum = 0.0f;
-    for (int x = start; x < end; ++x) {
+    const int last = std::min(end, area.width);
+    for (int x = start; x < last; ++x) {
       sum += row[x];
       row[x] = 0.0f;
       float c = std::fabs(sum);
       // Even-odd: winding 2 is outside again.
-      if (c > 1.0f) {
+      if (c > 1.0f) [[unlikely]] {
         c = std::fmod(c, 2.0f);
         if (c > 1.0f) c = 2.0f - c;
       }
-      if (x < area.width) values[x] = c;
+      values[x] = c;
     }
-    end = std::min(end, area.width);
+    if (end > area.width) row[area.width] = 0.0f;  // the spill cell right of the area
+    end = last;
     if (start > end) start = end;
   }
   return out;

@@ -79,32 +79,35 @@ void RenderSystem::Draw(const Camera& camera, Canvas& canvas) {
   };
   const Affine2D worldToPixels = camera.WorldToPixels(canvas.Width(), canvas.Height());
 
+  // Sprites unchanged since the previous frame, from the bottom up.
+  size_t steady = 0;
+  View previousKey = previousView;
+  previousKey.masks = 0;
+  View currentKey = view;
+  currentKey.masks = 0;
+  if (previousKey == currentKey) prefixMatches(previousFrame, steady);
+
   size_t first = 0;
   size_t kept = 0;
-  View stillKey = view;
-  stillKey.masks = stillMasked ? view.masks : 0;
-  View wantKey = stillView;
-  if (!stillMasked) wantKey.masks = 0;
   prefixMatches(stillSprites, kept);
-  if (!stillSprites.empty() && kept == stillSprites.size() && stillKey == wantKey) {
+  View wantKey = stillView;
+  View haveKey = view;
+  if (!stillMasked) wantKey.masks = haveKey.masks = 0;
+  if (!stillSprites.empty() && kept == stillSprites.size() && haveKey == wantKey) {
     canvas = still;
     first = kept;
   } else {
-    // Keep the part that also stood still since the previous frame.
-    size_t steady = 0;
-    View previousKey = previousView;
-    previousKey.masks = 0;
-    View currentKey = view;
-    currentKey.masks = 0;
-    if (previousKey == currentKey) prefixMatches(previousFrame, steady);
     canvas.Clear(camera.BackgroundColor());
+    stillSprites.clear();
     stillMasked = false;
-    for (size_t i = 0; i < steady; ++i) {
+  }
+  // More stood still than the picture holds: draw it in and keep it.
+  if (steady > first) {
+    for (size_t i = first; i < steady; ++i) {
       DrawSprite(*sprites[i], worldToPixels, canvas);
       stillMasked = stillMasked || sprites[i]->GetMaskInteraction() != MaskInteraction::None;
     }
-    // The copy is only worth it when something stands still.
-    if (steady > 0) still = canvas;
+    still = canvas;
     stillSprites.assign(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(steady));
     stillView = view;
     first = steady;
