@@ -1,11 +1,10 @@
 #include "app/GameApp.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
+#include "app/DemoBoardScene.h"
 #include "engine/io/FileWriter.h"
 #include "engine/json/ContentFile.h"
 #include "engine/log/Log.h"
@@ -15,6 +14,10 @@
 #include "engine/platform/Window.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/render/WindowBackend.h"
 #include "game/GameData.h"
 
 namespace Brakmor {
@@ -33,6 +36,9 @@ std::string FindContent(const std::string& given) {
 }
 
 constexpr int HEADLESS_DEFAULT_FRAMES = 600;
+// A phone screen in portrait, at half the pixels of a common one.
+constexpr int HEADLESS_WIDTH = 540;
+constexpr int HEADLESS_HEIGHT = 960;
 
 }  // namespace
 
@@ -60,18 +66,31 @@ int GameApp::Run() {
 
 int GameApp::RunHeadless() {
   engine::Engine engine;
+  // Pictures are drawn only when one is asked for.
+  std::unique_ptr<engine::RenderBackend> backend;
+  if (options.screenshot.empty()) {
+    backend = std::make_unique<engine::NullBackend>(HEADLESS_WIDTH, HEADLESS_HEIGHT);
+  } else {
+    backend = std::make_unique<engine::SoftwareBackend>(HEADLESS_WIDTH, HEADLESS_HEIGHT);
+  }
+  engine::RenderSystem renderer(engine, std::move(backend));
+  DemoBoardScene::Build();
   const int frames = options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
   for (int i = 0; i < frames && !engine::Application::QuitRequested(); ++i) {
     engine.Frame(options.frameDt);
   }
+  if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return 1;
   return engine::Application::ExitCode();
 }
 
 int GameApp::RunWindowed() {
-  engine::Window window("Screwboard", 540, 960);
+  engine::Window window("Screwboard", HEADLESS_WIDTH, HEADLESS_HEIGHT);
   if (!window.Ok()) return 1;
   engine::Engine engine;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_PRESENTVSYNC);
+  auto backend = std::make_unique<engine::WindowBackend>(window);
+  if (!backend->Ok()) return 1;
+  engine::RenderSystem renderer(engine, std::move(backend));
+  DemoBoardScene::Build();
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   int frame = 0;
@@ -80,18 +99,11 @@ int GameApp::RunWindowed() {
     const double real = std::chrono::duration<double>(now - last).count();
     last = now;
     engine.Frame(static_cast<float>(real), real);
-    if (renderer != nullptr) {
-      SDL_SetRenderDrawColor(renderer, 40, 44, 62, 255);
-      SDL_RenderClear(renderer);
-      SDL_RenderPresent(renderer);
-    } else {
-      SDL_Delay(16);
-    }
     if (options.frames && ++frame >= *options.frames) break;
   }
   // Closing the window is a loss of focus too: the game saves on it.
   engine.SetFocus(false);
-  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return 1;
   return engine::Application::ExitCode();
 }
 

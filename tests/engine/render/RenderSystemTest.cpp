@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Shape;
+
+// A 100 × 100 picture of the square from -5 to 5: 10 pixels a unit, world
+// (x, y) at pixel (50 + 10 x, 50 - 10 y).
+class RenderSystemTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(100, 100));
+    engine::GameObject& o = *engine::GameObject::Create("camera");
+    o.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = o.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(5);
+    camera.SetBackgroundColor(Color::Black());
+  }
+  void TearDown() override {
+    renderer.reset();
+    EngineTest::TearDown();
+  }
+
+  engine::SpriteRenderer& Sprite(Shape shape, Color color, int order, glm::vec2 at = glm::vec2(0.0f)) {
+    engine::GameObject& o = *engine::GameObject::Create("sprite");
+    o.GetTransform().SetPosition({at, 0});
+    auto& s = o.AddComponent<engine::SpriteRenderer>();
+    s.SetShape(std::move(shape));
+    s.SetColor(color);
+    s.SetSortingOrder(order);
+    return s;
+  }
+  engine::SpriteMask& Mask(Shape shape, int front, int back, glm::vec2 at) {
+    engine::GameObject& o = *engine::GameObject::Create("mask");
+    o.GetTransform().SetPosition({at, 0});
+    auto& m = o.AddComponent<engine::SpriteMask>();
+    m.SetShape(std::move(shape));
+    m.SetFrontSortingOrder(front);
+    m.SetBackSortingOrder(back);
+    return m;
+  }
+  Color At(glm::vec2 world) {
+    Frames(1);
+    const engine::PixelBuffer* frame = renderer->Backend().LastFrame();
+    return frame->PixelAt(static_cast<int>(50 + world.x * 10), static_cast<int>(50 - world.y * 10));
+  }
+
+  std::unique_ptr<engine::RenderSystem> renderer;
+};
+
+constexpr Color RED{1, 0, 0};
+constexpr Color GREEN{0, 1, 0};
+constexpr Color BLUE{0, 0, 1};
+
+TEST_F(RenderSystemTest, HigherSortingOrderDrawsOnTopAndEqualOrdersKeepCreationOrder) {
+  Sprite(Shape::RoundedRect({4, 4}, 0), GREEN, 5);
+  Sprite(Shape::Circle(1), RED, 1);  // made later, drawn below
+  Sprite(Shape::RoundedRect({2, 2}, 0), BLUE, 5, {2, 0});  // same order, made later: on top
+  EXPECT_EQ(At({0, 0}), GREEN);
+  EXPECT_EQ(At({1.5f, 0}), BLUE);
+  EXPECT_EQ(At({-4, -4}), Color::Black());
+}
+
+TEST_F(RenderSystemTest, ColourAlphaBlendsOverWhatIsBelow) {
+  Sprite(Shape::RoundedRect({4, 4}, 0), Color(1, 1, 1), 0);
+  Sprite(Shape::RoundedRect({4, 4}, 0), Color(0, 0, 0, 0.5f), 1);
+  const Color c = At({0.05f, 0.05f});
+  EXPECT_NEAR(c.r, 0.5f, 0.01f);
+}
+
+TEST_F(RenderSystemTest, HoleMasksCutOnlyTheirOwnPlank) {
+  // Board (order -10), a lower plank (0) and an upper plank (2) with a hole
+  // whose mask has front 2, back 1; the upper plank's hole outline (3) is not cut.
+  Sprite(Shape::RoundedRect({10, 10}, 0), BLUE, -10);
+  Sprite(Shape::RoundedRect({6, 1}, 0), GREEN, 0, {0, 1}).SetMaskInteraction(
+      engine::MaskInteraction::VisibleOutsideMask);
+  Sprite(Shape::RoundedRect({1, 6}, 0), RED, 2).SetMaskInteraction(engine::MaskInteraction::VisibleOutsideMask);
+  Mask(Shape::Circle(0.4f), 2, 1, {0, 1});   // over the lower plank: shows it
+  Mask(Shape::Circle(0.4f), 2, 1, {0, -2});  // over the board only: shows the board
+  Sprite(Shape::Ring(0.6f, 0.35f), Color::White(), 3, {0, -2});
+  EXPECT_EQ(At({0, 1}), GREEN);
+  EXPECT_EQ(At({0, -2}), BLUE);
+  EXPECT_EQ(At({0, 2}), RED);
+  EXPECT_EQ(At({0.45f, -2}), Color::White());
+  EXPECT_EQ(At({2, 1}), GREEN);  // the lower plank itself is not cut anywhere
+}
+
+TEST_F(RenderSystemTest, EdgesAreAntiAliasedAndRingsHaveHoles) {
+  // A square edge half across a pixel gives half its colour.
+  Sprite(Shape::RoundedRect({2.05f, 2}, 0), Color::White(), 0, {-2.0f, 0});  // right edge at x = -0.975
+  const engine::PixelBuffer& canvas = [&]() -> const engine::PixelBuffer& {
+    Frames(1);
+    return *renderer->Backend().LastFrame();
+  }();
+  EXPECT_NEAR(canvas.PixelAt(40, 50).r, 0.25f, 0.02f);  // pixel 40 spans x -1.0 .. -0.9
+  EXPECT_EQ(canvas.PixelAt(35, 50), Color::White());
+
+  Sprite(Shape::Ring(2, 1), RED, 1, {2, 2});
+  EXPECT_EQ(At({2, 2}), Color::Black());
+  EXPECT_EQ(At({3.5f, 2}), RED);
+}
+
+TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheLastFrame) {
+  Sprite(Shape::Circle(2), RED, 0);
+  Frames(2);
+  const std::string path = (std::filesystem::temp_directory_path() / "screwboard_render_test.png").string();
+  std::filesystem::remove(path);
+  ASSERT_TRUE(renderer->SaveScreenshot(path));
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  unsigned char header[8] = {};
+  EXPECT_EQ(std::fread(header, 1, 8, f), 8u);
+  std::fclose(f);
+  EXPECT_EQ(header[1], 'P');
+  EXPECT_EQ(header[2], 'N');
+  EXPECT_EQ(header[3], 'G');
+  EXPECT_GT(std::filesystem::file_size(path), 100u);
+  std::filesystem::remove(path);
+
+  EXPECT_FALSE(renderer->SaveScreenshot("/no/such/folder/shot.png"));
+}
+
+TEST_F(RenderSystemTest, FramesDrawnOverWhatStoodStillMatchAFreshDrawing) {
+  // A still board and plank below a plank that moves and a mask that moves
+  // with it; the picture must be the one a fresh renderer draws.
+  Sprite(Shape::RoundedRect({8, 8}, 1), BLUE, -10);
+  Sprite(Shape::RoundedRect({6, 1}, 0.5f), GREEN, 0).SetMaskInteraction(engine::MaskInteraction::VisibleOutsideMask);
+  auto& moving = Sprite(Shape::RoundedRect({1, 6}, 0.5f), RED, 2);
+  moving.SetMaskInteraction(engine::MaskInteraction::VisibleOutsideMask);
+  auto& hole = Mask(Shape::Circle(0.4f), 0, -1, {0, 0});
+  // The mask rests during frames 1 to 4 (the still part is kept and
+  // reused) and moves again in the last frame (it must be dropped).
+  for (int frame = 0; frame < 6; ++frame) {
+    moving.GetTransform().SetPosition({0.3f * static_cast<float>(frame), 0, 0});
+    if (frame == 0 || frame == 5) hole.GetTransform().SetPosition({-1.5f + 0.2f * static_cast<float>(frame), 0, 0});
+    if (frame == 4) moving.SetColor(Color(1, 1, 0));
+    Frames(1);
+  }
+  const engine::PixelBuffer kept = *renderer->Backend().LastFrame();
+  renderer.reset();
+  engine::RenderSystem fresh(*engine, std::make_unique<engine::SoftwareBackend>(100, 100));
+  fresh.RenderFrame();
+  const engine::PixelBuffer& drawn = *fresh.Backend().LastFrame();
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) ASSERT_EQ(kept.PixelAt(x, y), drawn.PixelAt(x, y)) << x << ", " << y;
+  }
+}
+
+TEST(NullBackendTest, DrawsNothingAndHasNoScreenshot) {
+  engine::Engine engine;
+  engine::RenderSystem renderer(engine, std::make_unique<engine::NullBackend>(320, 480));
+  engine.Frame(1.0f / 60.0f);
+  EXPECT_EQ(renderer.Backend().LastFrame(), nullptr);
+  EXPECT_FALSE(renderer.SaveScreenshot("unused.png"));
+}
+
+}  // namespace

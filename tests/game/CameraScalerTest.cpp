@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/io/FileWriter.h"
+#include "engine/objects/GameObject.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/platform/Screen.h"
+#include "game/CameraScaler.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class CameraScalerTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    folder = std::filesystem::temp_directory_path() / "screwboard_camera_scaler_test";
+    std::filesystem::create_directories(folder);
+    engine::Preferences::Load(folder.string());
+    engine::Preferences::DeleteAll();
+  }
+  void TearDown() override {
+    engine::FileWriter::Flush();
+    std::filesystem::remove_all(folder);
+    EngineTest::TearDown();
+  }
+
+  engine::Camera& ScaledCamera(float size) {
+    engine::GameObject& o = *engine::GameObject::Create("camera");
+    o.SetActive(false);
+    auto& camera = o.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(size);
+    o.AddComponent<Brakmor::CameraScaler>();
+    o.SetActive(true);
+    return camera;
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(CameraScalerTest, NarrowScreenEnlargesTheCameraToShowTheMinimumWidth) {
+  engine::Screen::SetSize(900, 1000);  // aspect 0.9: half-width 0.9 × 5 = 4.5
+  engine::Camera& camera = ScaledCamera(5.0f);
+  EXPECT_FLOAT_EQ(camera.OrthographicSize(), 5.0f * 6.0f / 4.5f);
+  EXPECT_FLOAT_EQ(camera.Aspect() * camera.OrthographicSize(), 6.0f);
+  EXPECT_FLOAT_EQ(engine::Preferences::GetFloat("CameraScalerWidth"), 4.5f);
+}
+
+TEST_F(CameraScalerTest, WideEnoughScreenKeepsTheSize) {
+  engine::Screen::SetSize(1600, 1000);  // half-width 8
+  engine::Camera& camera = ScaledCamera(5.0f);
+  EXPECT_FLOAT_EQ(camera.OrthographicSize(), 5.0f);
+  EXPECT_FLOAT_EQ(engine::Preferences::GetFloat("CameraScalerWidth"), 8.0f);
+}
+
+}  // namespace
