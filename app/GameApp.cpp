@@ -90,6 +90,7 @@ int GameApp::RunWindowed() {
   auto backend = std::make_unique<engine::WindowBackend>(window);
   if (!backend->Ok()) return 1;
   engine::RenderSystem renderer(engine, std::move(backend));
+  if (!options.screenshot.empty()) renderer.Backend().KeepFrames();
   DemoBoardScene::Build();
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();

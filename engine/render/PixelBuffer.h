@@ -24,6 +24,7 @@ class PixelBuffer {
 
   Color PixelAt(int x, int y) const;
   const std::uint8_t* Pixels() const { return pixels.data(); }
+  std::uint8_t* MutablePixels() { return pixels.data(); }
 
  private:
   int width;

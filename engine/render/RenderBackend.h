@@ -1,9 +1,11 @@
 #pragma once
-// Where frames go. A backend hands out the canvas a frame is drawn into
-// (none when it draws nothing) and shows or keeps the finished frame.
+// Where frames go. A backend hands out the pixel buffer the world is drawn
+// into (none when it draws nothing), draws the user interface over it and
+// shows or keeps the finished frame.
 namespace engine {
 
 class PixelBuffer;
+class UIDrawList;
 
 class RenderBackend {
  public:
@@ -13,9 +15,12 @@ class RenderBackend {
   virtual int Height() const = 0;
   // The canvas to draw this frame into, already sized; nullptr draws nothing.
   virtual PixelBuffer* BeginFrame() = 0;
-  virtual void EndFrame() {}
-  // The last finished frame, or nullptr when nothing was drawn.
+  // Finishes the frame with the interface drawn over the world.
+  virtual void EndFrame(const UIDrawList& /*interface*/) {}
+  // The last finished frame with its interface, or nullptr when nothing
+  // was drawn. Backends that show frames keep it only once asked to.
   virtual const PixelBuffer* LastFrame() const = 0;
+  virtual void KeepFrames() {}
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -56,7 +57,7 @@ void RenderSystem::RenderFrame() {
   } else {
     canvas->Clear(Color::Black());
   }
-  backend->EndFrame();
+  backend->EndFrame(UISystem::Get().BuildDrawList());
 }
 
 void RenderSystem::Draw(const Camera& camera, PixelBuffer& canvas) {

@@ -1,5 +1,6 @@
 #pragma once
 // Draws off-screen into memory: headless runs, screenshots, benchmarks.
+#include "engine/render/InterfacePainter.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderBackend.h"
 
@@ -14,10 +15,12 @@ class SoftwareBackend : public RenderBackend {
     drawn = true;
     return &canvas;
   }
+  void EndFrame(const UIDrawList& interface) override { painter.Paint(interface, canvas); }
   const PixelBuffer* LastFrame() const override { return drawn ? &canvas : nullptr; }
 
  private:
   PixelBuffer canvas;
+  InterfacePainter painter;
   bool drawn = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/SdlUIRenderer.h"
+#include "engine/ui/UIDrawList.h"
 
 namespace engine {
 
@@ -11,9 +13,11 @@ WindowBackend::WindowBackend(Window& w) : window(w) {
   renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) Log::Error(Format("[Render]: no SDL renderer for the window: {0}", SDL_GetError()));
+  if (renderer != nullptr) interfacePlayer = std::make_unique<SdlUIRenderer>(renderer);
 }
 
 WindowBackend::~WindowBackend() {
+  interfacePlayer.reset();  // its textures belong to the renderer
   if (texture != nullptr) SDL_DestroyTexture(texture);
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
 }
@@ -27,7 +31,7 @@ PixelBuffer* WindowBackend::BeginFrame() {
   return &canvas;
 }
 
-void WindowBackend::EndFrame() {
+void WindowBackend::EndFrame(const UIDrawList& interface) {
   if (renderer == nullptr) return;
   drawn = true;
   if (texture == nullptr || textureWidth != canvas.Width() || textureHeight != canvas.Height()) {
@@ -44,6 +48,11 @@ void WindowBackend::EndFrame() {
   SDL_UpdateTexture(texture, nullptr, canvas.Pixels(), canvas.Width() * 4);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  if (!interface.Vertices().empty()) interfacePlayer->Draw(interface);
+  if (keepFrames) {
+    if (shown.Width() != canvas.Width() || shown.Height() != canvas.Height()) shown.Resize(canvas.Width(), canvas.Height());
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.MutablePixels(), shown.Width() * 4);
+  }
   SDL_RenderPresent(renderer);
 }
 

@@ -3,6 +3,8 @@
 // machine has it, SDL's software renderer otherwise). Frames are drawn into
 // a canvas the size of the window's drawable area and handed to SDL as a
 // streaming texture.
+#include <memory>
+
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderBackend.h"
 
@@ -11,6 +13,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class SdlUIRenderer;
 class Window;
 
 class WindowBackend : public RenderBackend {
@@ -24,8 +27,10 @@ class WindowBackend : public RenderBackend {
   int Width() const override;
   int Height() const override;
   PixelBuffer* BeginFrame() override;
-  void EndFrame() override;
-  const PixelBuffer* LastFrame() const override { return drawn ? &canvas : nullptr; }
+  void EndFrame(const UIDrawList& interface) override;
+  const PixelBuffer* LastFrame() const override { return keepFrames && drawn ? &shown : nullptr; }
+  // Reading frames back from the screen costs time: only once asked.
+  void KeepFrames() override { keepFrames = true; }
 
  private:
   Window& window;
@@ -33,7 +38,10 @@ class WindowBackend : public RenderBackend {
   SDL_Texture* texture = nullptr;
   int textureWidth = 0;
   int textureHeight = 0;
-  PixelBuffer canvas{1, 1};
+  PixelBuffer canvas{1, 1};  // the world, drawn in software
+  std::unique_ptr<SdlUIRenderer> interfacePlayer;
+  PixelBuffer shown{1, 1};   // world and interface as last shown, when kept
+  bool keepFrames = false;
   bool drawn = false;
 };
 

@@ -64,16 +64,11 @@ UISystem::UISystem(Engine* engine) : engine(engine) {
     Refresh();
     RoutePointer();
   });
-  renderHook = engine->AddHook(Phase::Render, [this] {
-    BuildDrawList();
-    if (drawSink) drawSink(drawList);
-  });
 }
 
 UISystem::~UISystem() {
   if (!hooksAlive.expired()) {
     engine->RemoveHook(Phase::Input, inputHook);
-    engine->RemoveHook(Phase::Render, renderHook);
   }
 }
 

@@ -3,10 +3,9 @@
 // layout pass, the order things are drawn in, and pointer routing.
 //
 // Each frame, in the engine's Input phase: lay out, collect the graphics in
-// drawing order, route this frame's pointer events. In the Render phase:
-// lay out again (Update may have changed things), collect, and build the
-// draw list, which goes to the draw sink if one is set. The world is drawn
-// before; canvases are drawn by sorting order, then hierarchy order, and
+// drawing order, route this frame's pointer events. When the frame is drawn
+// the renderer asks for the draw list, which lays out again (Update may have
+// changed things) and collects. The world is drawn before; canvases are drawn by sorting order, then hierarchy order, and
 // inside a canvas later siblings are drawn over earlier ones. The pointer
 // hits in the reverse of that order.
 #include <functional>
@@ -45,8 +44,6 @@ class UISystem {
   // Refresh, then the draw list of everything visible.
   const UIDrawList& BuildDrawList();
   const UIDrawList& DrawList() const { return drawList; }
-  // Receives the draw list every frame in the Render phase.
-  void SetDrawSink(std::function<void(const UIDrawList&)> sink) { drawSink = std::move(sink); }
 
   // The graphic the pointer would hit at this screen point, or nullptr.
   Graphic* Raycast(glm::vec2 screenPosition) const;
@@ -78,11 +75,9 @@ class UISystem {
   // live at the old one's address, so the address alone cannot tell.
   std::weak_ptr<int> hooksAlive;
   EventToken inputHook = 0;
-  EventToken renderHook = 0;
   std::vector<Canvas*> canvases;  // registration order
   std::vector<Node> nodes;
   UIDrawList drawList;
-  std::function<void(const UIDrawList&)> drawSink;
 
   // The pointer's current gesture.
   Weak<Component> pressTarget;

@@ -11,6 +11,10 @@
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -167,6 +171,19 @@ TEST(NullBackendTest, DrawsNothingAndHasNoScreenshot) {
   engine.Frame(1.0f / 60.0f);
   EXPECT_EQ(renderer.Backend().LastFrame(), nullptr);
   EXPECT_FALSE(renderer.SaveScreenshot("unused.png"));
+}
+
+TEST_F(RenderSystemTest, TheInterfaceIsDrawnOverTheWorld) {
+  Sprite(Shape::RoundedRect({10, 10}, 0.0f), Color(1, 0, 0, 1), 0);  // the whole picture red
+  auto& root = engine::RectTransform::Create("canvas");
+  root.GetGameObject().AddComponent<engine::Canvas>();
+  root.GetGameObject().AddComponent<engine::CanvasScaler>();
+  auto& box = engine::RectTransform::Create("box", &root);
+  box.sizeDelta = {540, 540};  // the middle half of a 1080-wide reference screen
+  box.GetGameObject().AddComponent<engine::Image>().color = Color(0, 0, 1, 1);
+
+  EXPECT_GT(At({0, 0}).b, 0.9f);   // under the box
+  EXPECT_GT(At({-4.5f, 4.5f}).r, 0.9f);  // the world around it
 }
 
 }  // namespace
