@@ -44,7 +44,7 @@ SpriteRenderer& Sprite(GameObject& owner, const char* name, Shape shape, Color c
   return s;
 }
 
-struct PlankSpec {
+struct PlankLayout {
   glm::vec2 from;
   glm::vec2 to;
   std::vector<float> holes;  // along the plank, 0 at `from`, 1 at `to`
@@ -72,28 +72,28 @@ void BuildBoard(const std::vector<glm::vec2>& holes) {
   }
 }
 
-GameObject& BuildPlank(const PlankSpec& spec, int index, std::vector<glm::vec2>& holeSpots) {
+GameObject& BuildPlank(const PlankLayout& layout, int index, std::vector<glm::vec2>& holeSpots) {
   const int order = 2 * index;
-  const glm::vec2 along = spec.to - spec.from;
+  const glm::vec2 along = layout.to - layout.from;
   const float length = glm::length(along);
   GameObject& plank = *GameObject::Create("Plank");
   plank.SetLayer(PLANK_LAYER);
-  plank.GetTransform().SetPosition({(spec.from + spec.to) * 0.5f, -0.01f * static_cast<float>(index + 1)});
+  plank.GetTransform().SetPosition({(layout.from + layout.to) * 0.5f, -0.01f * static_cast<float>(index + 1)});
   plank.GetTransform().SetEulerAngles({0, 0, glm::degrees(std::atan2(along.y, along.x))});
   const glm::vec2 size{length + PLANK_WIDTH, PLANK_WIDTH};
   const Shape outline = Shape::RoundedRect(size, PLANK_WIDTH * 0.5f);
   // Shadow first, beneath the plank; then the plank and its lighter top
   // face, both cut by the plank's own hole masks.
   Sprite(plank, "Shadow", outline, Color(0.1f, 0.06f, 0.03f, 0.28f), order - 1, {0.08f, -0.14f});
-  Sprite(plank, "Body", outline, Shade(spec.color, 0.82f), order).SetMaskInteraction(
+  Sprite(plank, "Body", outline, Shade(layout.color, 0.82f), order).SetMaskInteraction(
       engine::MaskInteraction::VisibleOutsideMask);
-  Sprite(plank, "Face", Shape::RoundedRect(size - glm::vec2(0.16f), PLANK_WIDTH * 0.5f - 0.08f), spec.color, order,
+  Sprite(plank, "Face", Shape::RoundedRect(size - glm::vec2(0.16f), PLANK_WIDTH * 0.5f - 0.08f), layout.color, order,
          {0.0f, 0.03f})
       .SetMaskInteraction(engine::MaskInteraction::VisibleOutsideMask);
-  Sprite(plank, "Gloss", Shape::RoundedRect({size.x - 0.7f, 0.16f}, 0.08f), Tint(spec.color, 0.45f).WithAlpha(0.5f),
+  Sprite(plank, "Gloss", Shape::RoundedRect({size.x - 0.7f, 0.16f}, 0.08f), Tint(layout.color, 0.45f).WithAlpha(0.5f),
          order, {0.0f, 0.3f})
       .SetMaskInteraction(engine::MaskInteraction::VisibleOutsideMask);
-  for (float t : spec.holes) {
+  for (float t : layout.holes) {
     const float x = (t - 0.5f) * length;
     GameObject& hole = *GameObject::Create("Plank Hole", &plank.GetTransform());
     hole.GetTransform().SetLocalPosition({x, 0, -0.005f});
@@ -101,8 +101,8 @@ GameObject& BuildPlank(const PlankSpec& spec, int index, std::vector<glm::vec2>&
     mask.SetShape(Shape::Circle(HOLE_RADIUS));
     mask.SetFrontSortingOrder(order);
     mask.SetBackSortingOrder(order - 1);
-    Sprite(hole, "Outline", Shape::Ring(HOLE_RADIUS + 0.07f, HOLE_RADIUS), Shade(spec.color, 0.62f), order + 1);
-    holeSpots.push_back(spec.from + along * t);
+    Sprite(hole, "Outline", Shape::Ring(HOLE_RADIUS + 0.07f, HOLE_RADIUS), Shade(layout.color, 0.62f), order + 1);
+    holeSpots.push_back(layout.from + along * t);
   }
   plank.AddComponent<engine::Rigidbody2D>();
   plank.AddComponent<engine::BoxCollider2D>().SetSize(size);
@@ -146,7 +146,7 @@ void DemoBoardScene::Build() {
   engine::Physics2D::IgnoreLayerCollision(PLANK_LAYER, PLANK_LAYER);
   engine::Physics2D::IgnoreLayerCollision(PLANK_LAYER, BOARD_LAYER);
 
-  const std::vector<PlankSpec> planks = {
+  const std::vector<PlankLayout> planks = {
       {{-3.4f, 4.2f}, {3.4f, 4.2f}, {0.0f, 0.5f, 1.0f}, Color(0.30f, 0.72f, 0.67f)},
       {{-3.4f, 4.2f}, {1.8f, -2.6f}, {0.0f, 0.42f, 1.0f}, Color(0.95f, 0.45f, 0.40f)},
       {{2.6f, 6.0f}, {2.6f, -4.8f}, {0.0f, 0.167f, 0.5f, 1.0f}, Color(0.98f, 0.77f, 0.32f)},

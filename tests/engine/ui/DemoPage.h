@@ -111,24 +111,24 @@ inline DemoPage BuildDemoPage(int listItems = 12) {
   rowLayout.spacing = 30.0f;
   rowLayout.childForceExpandWidth = true;
   rowLayout.childForceExpandHeight = true;
-  struct ButtonSpec {
+  struct ButtonLook {
     const char* text;
     Color color;
     IconKind icon;
   };
-  const ButtonSpec specs[] = {{"Play", {0.2f, 0.7f, 0.35f, 1}, IconKind::Play},
+  const ButtonLook looks[] = {{"Play", {0.2f, 0.7f, 0.35f, 1}, IconKind::Play},
                               {"Shop", {0.95f, 0.6f, 0.1f, 1}, IconKind::Star},
                               {"Lives", {0.86f, 0.25f, 0.3f, 1}, IconKind::Heart}};
-  for (const ButtonSpec& spec : specs) {
-    RectTransform& b = RectTransform::Create(spec.text, &row);
-    AddImage(b, spec.color, Image::Shape::RoundedRectangle, 40.0f);
+  for (const ButtonLook& look : looks) {
+    RectTransform& b = RectTransform::Create(look.text, &row);
+    AddImage(b, look.color, Image::Shape::RoundedRectangle, 40.0f);
     b.GetGameObject().AddComponent<Button>();
     RectTransform& icon = RectTransform::Create("Icon", &b);
     icon.Place({0.0f, 0.5f}, {80.0f, 80.0f}, {30.0f, 0.0f});
-    AddImage(icon, Color::White(), Image::Shape::Icon).icon = spec.icon;
+    AddImage(icon, Color::White(), Image::Shape::Icon).icon = look.icon;
     RectTransform& text = RectTransform::Create("Label", &b);
     text.Stretch(110.0f, 20.0f, 0.0f, 0.0f);
-    AddLabel(text, spec.text, 50.0f, Color::White(), true, TextAlignment::Left);
+    AddLabel(text, look.text, 50.0f, Color::White(), true, TextAlignment::Left);
   }
 
   // A filled progress bar over a dark track, with its value.
