@@ -41,12 +41,15 @@ Engine* Engine::Current() { return current; }
 
 void Engine::SetBuildOrder(std::vector<SceneDefinition> definitions) { buildOrder = std::move(definitions); }
 
+bool Engine::InBuildOrder(int buildIndex) const {
+  if (buildIndex >= 0 && buildIndex < SceneCountInBuild()) return true;
+  Log::Error(Format("[Engine]: there is no scene {0} in the build order", buildIndex));
+  return false;
+}
+
 void Engine::LoadScene(int buildIndex) {
+  if (!InBuildOrder(buildIndex)) return;
   auto load = std::make_shared<SceneLoad>(buildIndex);
-  if (buildIndex < 0 || buildIndex >= SceneCountInBuild()) {
-    Log::Error(Format("[Engine]: there is no scene {0} in the build order", buildIndex));
-    return;
-  }
   if (buildOrder[static_cast<size_t>(buildIndex)].prepare) buildOrder[static_cast<size_t>(buildIndex)].prepare();
   load->progress = 0.9f;
   load->prepared = true;
@@ -54,11 +57,8 @@ void Engine::LoadScene(int buildIndex) {
 }
 
 std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int buildIndex) {
+  if (!InBuildOrder(buildIndex)) return nullptr;
   auto load = std::make_shared<SceneLoad>(buildIndex);
-  if (buildIndex < 0 || buildIndex >= SceneCountInBuild()) {
-    Log::Error(Format("[Engine]: there is no scene {0} in the build order", buildIndex));
-    return nullptr;
-  }
   std::function<void()> prepare = buildOrder[static_cast<size_t>(buildIndex)].prepare;
   std::thread worker([load, prepare] {
     if (prepare) prepare();

@@ -84,6 +84,8 @@ class Engine {
     std::thread worker;
   };
 
+  // Logs and answers false for an index outside the build order.
+  bool InBuildOrder(int buildIndex) const;
   void ActivatePendingScenes();
   void ActivateScene(int buildIndex);
   void RunStarts();
