@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/io/FileWriter.h"
 #include "engine/objects/GameObject.h"
 #include "engine/prefs/Preferences.h"
@@ -9,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "game/CameraScaler.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -16,14 +15,10 @@ class CameraScalerTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / "screwboard_camera_scaler_test";
-    std::filesystem::create_directories(folder);
-    engine::Preferences::Load(folder.string());
-    engine::Preferences::DeleteAll();
+    engine::Preferences::Load(folder.Path());
   }
   void TearDown() override {
     engine::FileWriter::Flush();
-    std::filesystem::remove_all(folder);
     EngineTest::TearDown();
   }
 
@@ -37,7 +32,7 @@ class CameraScalerTest : public testing_support::EngineTest {
     return camera;
   }
 
-  std::filesystem::path folder;
+  testing_support::TempDir folder;  // a fresh one per test: test programs run side by side
 };
 
 TEST_F(CameraScalerTest, NarrowScreenEnlargesTheCameraToShowTheMinimumWidth) {

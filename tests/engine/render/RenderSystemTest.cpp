@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -122,8 +123,8 @@ TEST_F(RenderSystemTest, EdgesAreAntiAliasedAndRingsHaveHoles) {
 TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheLastFrame) {
   Sprite(Shape::Circle(2), RED, 0);
   Frames(2);
-  const std::string path = (std::filesystem::temp_directory_path() / "screwboard_render_test.png").string();
-  std::filesystem::remove(path);
+  const testing_support::TempDir folder;
+  const std::string path = folder.File("shot.png");
   ASSERT_TRUE(renderer->SaveScreenshot(path));
   std::FILE* f = std::fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);
