@@ -33,6 +33,7 @@ engine::Label& AddLabel(engine::RectTransform& rect, float size, bool bold) {
 
 SystemMessage& SystemMessage::Create() {
   using engine::RectTransform;
+  if (SystemMessage* existing = Instance()) return *existing;
   RectTransform& root = RectTransform::Create("[SYSTEM MESSAGE]");
   engine::GameObject& object = root.GetGameObject();
   object.SetActive(false);  // wakes once its settings are filled in

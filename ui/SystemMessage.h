@@ -33,7 +33,7 @@ class SystemMessage final : public engine::Component {
   engine::Weak<engine::RectTransform> loadingIconRectTransform;
 
   // A persistent "[SYSTEM MESSAGE]" canvas with the bar and the loading
-  // panel; answers its component.
+  // panel; answers its component (the registered one if there is one).
   static SystemMessage& Create();
 
   static void ShowMessage(const std::string& message, float duration = 2.5f);
