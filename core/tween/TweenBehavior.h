@@ -14,6 +14,7 @@
 #include "core/tween/Ease.h"
 #include "core/tween/TweenCase.h"
 #include "core/tween/TweenExtensions.h"
+#include "core/tween/TweenLerp.h"
 #include "engine/objects/Component.h"
 
 namespace Brakmor {
@@ -53,7 +54,8 @@ class TweenBehavior : public engine::Component {
 
   virtual Value GetValue() = 0;
   virtual void SetValue(const Value& value) = 0;
-  // Starts the helper that animates the value towards `end` (no delay, per-frame list).
+  // Starts the helper that animates the value towards `end` (no delay,
+  // per-frame list); none when the target is missing, which ends the loops.
   virtual TweenCaseRef StartHelper(const Value& end) = 0;
 
   void Awake() override { initialValue = GetValue(); }
@@ -71,6 +73,7 @@ class TweenBehavior : public engine::Component {
   void StartLoop(float loopDelay) {
     SetValue(startValue);
     tweenCase = StartHelper(endValue);
+    if (!tweenCase) return;
     ++loopCounter;
     tweenCase->SetDelay(loopDelay);
     if (hasCustomCurve) {
@@ -86,9 +89,11 @@ class TweenBehavior : public engine::Component {
   void OnLoopEnd() {
     switch (loopType) {
       case LoopType::Increment: {
-        const Value step = endValue - startValue;
+        // end + (end - start), through the blend every value type has
+        // (colours have no arithmetic of their own).
+        const Value next = TweenLerp(startValue, endValue, 2.0f);
         startValue = endValue;
-        endValue = endValue + step;
+        endValue = next;
         break;
       }
       case LoopType::Yoyo: std::swap(startValue, endValue); break;

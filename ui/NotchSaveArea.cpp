@@ -1,0 +1,82 @@
+#include "ui/NotchSaveArea.h"
+
+#include "ads/AdsManager.h"
+
+namespace Brakmor {
+namespace {
+
+struct State {
+  NotchSaveArea* notchSaveArea = nullptr;
+  std::vector<engine::Weak<engine::RectTransform>> registeredTransforms;
+  engine::Rect lastSafeArea;
+  glm::ivec2 lastScreenSize{0};
+  engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Portrait;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+}  // namespace
+
+void NotchSaveArea::Init() {
+  state().notchSaveArea = this;
+  for (const auto& panel : safePanels) {
+    if (panel.Get() != nullptr) state().registeredTransforms.push_back(panel);
+  }
+  Refresh(false);
+}
+
+void NotchSaveArea::RegisterRectTransform(engine::RectTransform& rect) {
+  state().registeredTransforms.emplace_back(&rect);
+  if (state().notchSaveArea != nullptr) Refresh(true);
+}
+
+void NotchSaveArea::Refresh(bool forceRefresh) {
+  State& s = state();
+  if (s.notchSaveArea == nullptr) return;
+  const engine::Rect area = engine::Screen::SafeArea();
+  const glm::ivec2 screen{engine::Screen::Width(), engine::Screen::Height()};
+  const engine::ScreenOrientation orientation = engine::Screen::Orientation();
+  if (area != s.lastSafeArea || screen != s.lastScreenSize || orientation != s.lastOrientation || forceRefresh) {
+    s.lastScreenSize = screen;
+    s.lastOrientation = orientation;
+    s.notchSaveArea->ApplySafeArea(area);
+  }
+}
+
+void NotchSaveArea::ApplySafeArea(engine::Rect r) {
+  State& s = state();
+  s.lastSafeArea = r;
+  const float width = static_cast<float>(engine::Screen::Width());
+  const float height = static_cast<float>(engine::Screen::Height());
+  if (!conformX) {
+    r.x = 0.0f;
+    r.width = width;
+  }
+  if (!conformY) {
+    r.y = 0.0f;
+    r.height = height;
+  }
+  if (AdsManager::Settings().bannerType != AdProvider::Disable && AdsManager::IsForcedAdEnabled()) {
+    r.y += BANNER_HEIGHT;
+    r.height -= BANNER_HEIGHT;
+  }
+  if (width < 1.0f || height < 1.0f) return;
+  const glm::vec2 anchorMin{r.x / width, r.y / height};
+  const glm::vec2 anchorMax{(r.x + r.width) / width, (r.y + r.height) / height};
+  if (anchorMin.x < 0.0f || anchorMin.y < 0.0f || anchorMax.x < 0.0f || anchorMax.y < 0.0f) return;
+  std::erase_if(s.registeredTransforms, [](const auto& rect) { return rect.Get() == nullptr; });
+  for (const auto& handle : s.registeredTransforms) {
+    engine::RectTransform* rect = handle.Get();
+    rect->anchorMin = anchorMin;
+    rect->anchorMax = anchorMax;
+  }
+}
+
+void NotchSaveArea::Clear() { state() = State{}; }
+
+engine::Rect NotchSaveArea::LastSafeArea() { return state().lastSafeArea; }
+
+}  // namespace Brakmor
