@@ -68,21 +68,17 @@ LoadingGraphics& LoadingGraphics::Create() {
   RectTransform& plank = RectTransform::Create("Title Plank", &background);
   plank.Place({0.5f, 0.6f}, {900.0f, 230.0f});
   AddImage(plank, {0.85f, 0.62f, 0.38f, 1.0f}, Image::Shape::RoundedRectangle, 56.0f);
-  AddScrew(plank, {-360.0f, 0.0f});
-  AddScrew(plank, {360.0f, 0.0f});
+  AddScrew(plank, {-385.0f, 0.0f});
+  AddScrew(plank, {385.0f, 0.0f});
   RectTransform& title = RectTransform::Create("Title", &plank);
-  title.Stretch(100.0f, 100.0f, 0.0f, 0.0f);
-  AddLabel(title, GAME_TITLE, 104.0f, {0.33f, 0.19f, 0.09f, 1.0f}, true);
+  title.Stretch(130.0f, 130.0f, 0.0f, 0.0f);
+  AddLabel(title, GAME_TITLE, 88.0f, {0.33f, 0.19f, 0.09f, 1.0f}, true);
 
   RectTransform& message = RectTransform::Create("Loading Text", &background);
   message.Place({0.5f, 0.0f}, {900.0f, 120.0f}, {0.0f, 260.0f});
   Label& loadingLabel = AddLabel(message, "", 56.0f, Color::White(), false);
 
-  LoadingGraphics& graphics = root.GetGameObject().AddComponent<LoadingGraphics>();
-  graphics.loadingText = &loadingLabel;
-  graphics.backgroundImage = &backgroundImage;
-  graphics.canvasScaler = &scaler;
-  return graphics;
+  return root.GetGameObject().AddComponent<LoadingGraphics>(loadingLabel, backgroundImage, scaler);
 }
 
 void LoadingGraphics::Awake() {

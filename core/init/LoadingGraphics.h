@@ -32,6 +32,9 @@ class LoadingGraphics final : public engine::Component {
   // Builds the whole screen as a root object of the active scene.
   static LoadingGraphics& Create();
 
+  LoadingGraphics(engine::Label& loadingText, engine::Image& backgroundImage, engine::CanvasScaler& canvasScaler)
+      : loadingText(&loadingText), backgroundImage(&backgroundImage), canvasScaler(&canvasScaler) {}
+
   engine::Weak<engine::Label> loadingText;
   engine::Weak<engine::Image> backgroundImage;
   engine::Weak<engine::CanvasScaler> canvasScaler;
