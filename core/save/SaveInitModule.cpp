@@ -4,6 +4,9 @@
 
 namespace Brakmor {
 
-void SaveInitModule::CreateComponent() const { SaveController::Init(autoSaveDelay, false, -1.0f); }
+// The save system makes its own persistent receiver object.
+void SaveInitModule::CreateComponent(engine::GameObject& /*initializerObject*/) const {
+  SaveController::Init(autoSaveDelay, false, -1.0f);
+}
 
 }  // namespace Brakmor

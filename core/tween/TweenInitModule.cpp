@@ -4,11 +4,10 @@
 
 namespace Brakmor {
 
-Tween& TweenInitModule::CreateComponent(engine::GameObject& startupObject) const {
-  Tween& tween = startupObject.AddComponent<Tween>();
+void TweenInitModule::CreateComponent(engine::GameObject& initializerObject) const {
+  initializerObject.AddComponent<Tween>();
   Tween::Init(tweensUpdateCount, tweensFixedUpdateCount, tweensLateUpdateCount, verboseLogging);
   Ease::Init(customEasingFunctions);
-  return tween;
 }
 
 }  // namespace Brakmor

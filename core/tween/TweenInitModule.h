@@ -3,9 +3,11 @@
 // (registration allocates nothing until a list outgrows them), the named
 // custom easing curves and the verbose-log flag. CreateComponent puts the
 // driver on the start-up object and builds the easing tables.
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "core/init/InitModule.h"
 #include "core/tween/CustomEasingFunction.h"
 #include "core/tween/Tween.h"
 #include "engine/json/Fields.h"
@@ -13,8 +15,9 @@
 
 namespace Brakmor {
 
-struct TweenInitModule {
+struct TweenInitModule final : InitModule {
   static constexpr const char* MODULE_NAME = "Tween";
+  static constexpr ModuleRegistration REGISTRATION{MODULE_NAME, true, 800};
 
   std::vector<CustomEasingFunction> customEasingFunctions;
   int tweensUpdateCount = Tween::DEFAULT_UPDATE_COUNT;
@@ -22,9 +25,10 @@ struct TweenInitModule {
   int tweensLateUpdateCount = Tween::DEFAULT_LATE_COUNT;
   bool verboseLogging = false;
 
-  // Adds the driver to `startupObject` (which then survives scene loads) and
-  // initialises the lists and the easing tables.
-  Tween& CreateComponent(engine::GameObject& startupObject) const;
+  std::string_view ModuleName() const override { return MODULE_NAME; }
+  // Adds the driver to `initializerObject` (which then survives scene loads)
+  // and initialises the lists and the easing tables.
+  void CreateComponent(engine::GameObject& initializerObject) const override;
 
   static constexpr auto Fields() {
     return std::tuple{engine::Field("customEasingFunctions", &TweenInitModule::customEasingFunctions),

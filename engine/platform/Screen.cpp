@@ -11,6 +11,8 @@ struct State {
   float dpi = 440.0f;
   std::optional<Rect> safeArea;
   bool fakeNotch = false;
+  RefreshRate refreshRate;
+  int sleepTimeout = Screen::SYSTEM_SETTING;
 };
 
 State& state() {
@@ -59,6 +61,10 @@ void Screen::SetDpi(float dpi) { state().dpi = dpi; }
 void Screen::SetSafeArea(std::optional<Rect> area) { state().safeArea = area; }
 void Screen::SetFakeNotch(bool enabled) { state().fakeNotch = enabled; }
 bool Screen::FakeNotch() { return state().fakeNotch; }
+RefreshRate Screen::CurrentRefreshRate() { return state().refreshRate; }
+void Screen::SetRefreshRate(RefreshRate rate) { state().refreshRate = rate; }
+int Screen::SleepTimeout() { return state().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { state().sleepTimeout = seconds; }
 void Screen::Reset() { state() = State{}; }
 
 }  // namespace engine

@@ -12,6 +12,14 @@ namespace engine {
 
 enum class ScreenOrientation { Portrait, Landscape };
 
+// The display's refresh rate as a fraction (60000 / 1001 is 59.94 Hz);
+// both parts 0 when the display does not say.
+struct RefreshRate {
+  unsigned numerator = 0;
+  unsigned denominator = 0;
+  bool Known() const { return numerator != 0 && denominator != 0; }
+};
+
 class Screen {
  public:
   static int Width();
@@ -32,7 +40,19 @@ class Screen {
   static void SetFakeNotch(bool enabled);
   static bool FakeNotch();
 
-  // Back to 1080 x 1920, 440 dpi, no override, no notch.
+  // What the window learned from the display (unknown until it says).
+  static RefreshRate CurrentRefreshRate();
+  static void SetRefreshRate(RefreshRate rate);
+
+  // Seconds without input before the screen may dim; NEVER_SLEEP keeps it
+  // lit while the game runs, SYSTEM_SETTING leaves it to the device.
+  static constexpr int NEVER_SLEEP = -1;
+  static constexpr int SYSTEM_SETTING = -2;
+  static int SleepTimeout();
+  static void SetSleepTimeout(int seconds);
+
+  // Back to 1080 x 1920, 440 dpi, no override, no notch, an unknown refresh
+  // rate and the device's own sleep setting.
   static void Reset();
 };
 

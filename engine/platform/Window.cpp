@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -19,7 +20,15 @@ Window::Window(const std::string& title, int width, int height) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window == nullptr) Log::Error(Format("[Window]: could not open a window: {0}", SDL_GetError()));
+  if (window == nullptr) {
+    Log::Error(Format("[Window]: could not open a window: {0}", SDL_GetError()));
+    return;
+  }
+  // SDL reports whole hertz, 0 when the display does not say.
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) {
+    Screen::SetRefreshRate({static_cast<unsigned>(mode.refresh_rate), 1u});
+  }
 }
 
 Window::~Window() {

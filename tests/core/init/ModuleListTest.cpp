@@ -1,0 +1,134 @@
+// The module list from content, and the screen settings module.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/init/ScreenSettings.h"
+#include "tests/core/init/StartupFixture.h"
+
+namespace startup_test {
+namespace {
+
+using Brakmor::InitModuleCatalog;
+using Brakmor::ProjectInitSettings;
+using Brakmor::ScreenSettings;
+
+TEST(ModuleListTest, TheShippedListRunsTheSaveFirstAndNamesOnlyKnownModules) {
+  engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
+  ProjectInitSettings settings;
+  const std::vector<std::string> problems = ProjectInitSettings::Load(InitModuleCatalog::Core(), settings);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  ASSERT_FALSE(settings.Modules().empty());
+  EXPECT_EQ(settings.Modules().front()->ModuleName(), "Save Controller");
+  const auto* tween = settings.Find<Brakmor::TweenInitModule>();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_EQ(tween->tweensUpdateCount, 300);
+  ASSERT_NE(settings.Find<Brakmor::InitializerInitModule>(), nullptr);
+  EXPECT_TRUE(settings.Find<Brakmor::InitializerInitModule>()->manualControlMode)
+      << "the game scene decides when the loading screen hides";
+  EXPECT_NE(settings.Find<ScreenSettings>(), nullptr);
+}
+
+TEST(ModuleListTest, KnownModulesAreListedByOrder) {
+  EXPECT_EQ(InitModuleCatalog::Core().KnownPaths(),
+            (std::vector<std::string>{"Initializer Settings", "Save Controller", "Tween", "Screen Settings"}));
+}
+
+class ModuleListFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("sb-modules-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "init");
+    engine::ContentFile::SetRoot(root.string());
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+
+  std::vector<std::string> LoadText(const std::string& text, ProjectInitSettings& out) {
+    std::ofstream(root / "init" / "modules.json") << text;
+    return ProjectInitSettings::Load(InitModuleCatalog::Core(), out);
+  }
+
+  std::filesystem::path root;
+};
+
+TEST_F(ModuleListFileTest, EmptyEntriesStayAndSettingsOverrideTheDefaults) {
+  ProjectInitSettings settings;
+  const auto problems = LoadText(R"({"modules": [null, {"module": "Save Controller", "settings": {"autoSaveDelay": 30}},
+                                                {"module": "Tween"}]})",
+                                 settings);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  ASSERT_EQ(settings.Modules().size(), 3u);
+  EXPECT_EQ(settings.Modules()[0], nullptr);
+  EXPECT_FLOAT_EQ(settings.Find<Brakmor::SaveInitModule>()->autoSaveDelay, 30.0f);
+  EXPECT_EQ(settings.Find<Brakmor::TweenInitModule>()->tweensFixedUpdateCount, 30);
+}
+
+TEST_F(ModuleListFileTest, BadListsAreRefusedWithFileAndField) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"({"modules": [{"module": "Save Controller"}, {"module": "Audio Controller"}]})",
+       "modules.json: modules[1].module: unknown module \"Audio Controller\" (known: Initializer Settings, "
+       "Save Controller, Tween, Screen Settings)"},
+      {R"({"modules": [{"settings": {}}]})", "modules.json: modules[0].module: expected the name of a module"},
+      {R"({"modules": [{"module": "Tween", "settings": {"tweenCount": 3}}]})",
+       "modules.json: modules[0].settings.tweenCount: is not a known field"},
+      {R"({"modules": [{"module": "Screen Settings", "settings": {"defaultFrameRate": 45}}]})",
+       "modules.json: modules[0].settings.defaultFrameRate: expected 30, 60, 90 or 120"},
+      {R"({"modules": [7]})", "modules.json: modules[0]: expected an object or null, found number"},
+      {R"({"module": []})", "modules.json: module: is not a known field"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ProjectInitSettings settings;
+    settings.Add(nullptr);
+    const auto problems = LoadText(c.text, settings);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.front(), engine::ContentFile::PathOf(std::string("init/") + c.problem));
+    EXPECT_EQ(settings.Modules().size(), 1u) << "a refused list leaves the record as it was";
+  }
+}
+
+class ScreenSettingsTest : public testing_support::EngineTest {
+ protected:
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Screen::Reset();
+    engine::FrameRate::Reset();
+  }
+};
+
+TEST_F(ScreenSettingsTest, TheTargetFrameRateFollowsTheDisplayOnlyWhenAskedAndKnown) {
+  struct Case {
+    bool automatic;
+    engine::RefreshRate display;
+    int expected;
+  };
+  const Case cases[] = {
+      {true, {120, 1}, 120},       // a 120 Hz screen
+      {true, {0, 0}, 60},          // the display does not say: the default
+      {true, {120, 0}, 60},        // half a fraction is no rate either
+      {true, {60000, 1001}, 59},   // 59.94 Hz: the fraction is dropped
+      {false, {120, 1}, 60},       // not following the display
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    engine::Screen::SetRefreshRate(c.display);
+    ScreenSettings settings;
+    settings.setFrameRateAutomatically = c.automatic;
+    settings.sleepTimeout = 90;
+    engine::GameObject& startup = *engine::GameObject::Create("Initializer");
+    settings.CreateComponent(startup);
+    EXPECT_EQ(engine::FrameRate::Target(), c.expected);
+    EXPECT_DOUBLE_EQ(engine::FrameRate::FrameInterval(), 1.0 / c.expected);
+    EXPECT_EQ(engine::Screen::SleepTimeout(), 90);
+  }
+  const ScreenSettings defaults;
+  EXPECT_EQ(defaults.sleepTimeout, engine::Screen::NEVER_SLEEP);
+  EXPECT_EQ(defaults.batterySaveFrameRate, Brakmor::AllowedFrameRates::Rate30);
+}
+
+}  // namespace
+}  // namespace startup_test
