@@ -10,6 +10,7 @@
 // LOADING_ICON_SPEED degrees per second of game time.
 #include <string>
 
+#include "core/init/ISystemMessageDisplay.h"
 #include "core/tween/TweenCase.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
@@ -20,7 +21,7 @@
 
 namespace Brakmor {
 
-class SystemMessage final : public engine::Component {
+class SystemMessage final : public engine::Component, public ISystemMessageDisplay {
  public:
   static constexpr int SORTING_ORDER = 1000;  // above the overlay's 999
   static constexpr float LOADING_ICON_SPEED = -50.0f;
