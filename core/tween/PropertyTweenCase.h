@@ -2,7 +2,8 @@
 // A target case over one property reached through a getter/setter pair:
 // the start is read when the case is made, each step writes
 // start + (result - start) * eased progress, completion writes the result.
-// A new kind of target plugs in with an accessor pair and a helper:
+// A new kind of target plugs in with an accessor pair and a helper (see
+// SpriteRendererTweenCases.cpp):
 //
 //   Color ColorOf(Sprite& s) { return s.GetColor(); }
 //   void SetColorOf(Sprite& s, const Color& c) { s.SetColor(c); }
