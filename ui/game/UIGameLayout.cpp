@@ -2,6 +2,7 @@
 
 #include "engine/log/Format.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
@@ -51,7 +52,7 @@ void BuildStageRow(RectTransform& safe, RectTransform& page, StagePanel& panel) 
 
 TimerVisualiser& BuildTimer(RectTransform& safe) {
   RectTransform& pill = RectTransform::Create("Timer", &safe);
-  pill.Place({1.0f, 1.0f}, {270.0f, 130.0f}, {-40.0f, -50.0f});
+  pill.Place({1.0f, 1.0f}, {250.0f, 130.0f}, {-40.0f, -50.0f});
   PageStyle::AddImage(pill, PageStyle::Shade, Image::Shape::RoundedRectangle, 65.0f);
   RectTransform& text = RectTransform::Create("Time", &pill);
   text.Stretch(0.0f, 0.0f, 14.0f, 0.0f);
@@ -105,7 +106,7 @@ StageCompletePopup& BuildStageComplete(RectTransform& page) {
   PageStyle::AddImage(check, engine::Color::White(), Image::Shape::Icon).icon = engine::IconKind::Check;
   RectTransform& title = RectTransform::Create("Title", &card);
   title.Place({0.5f, 0.5f}, {800.0f, 130.0f}, {0.0f, 10.0f});
-  PageStyle::AddLabel(title, "STAGE COMPLETE", 86.0f, PageStyle::Ink);
+  PageStyle::AddLabel(title, "STAGE COMPLETE", 74.0f, PageStyle::Ink);
   RectTransform& note = RectTransform::Create("Note", &card);
   note.Place({0.5f, 0.0f}, {800.0f, 100.0f}, {0.0f, 80.0f});
   PageStyle::AddLabel(note, "Get ready for the next board", 46.0f, PageStyle::Ink.WithAlpha(0.7f), false);
@@ -123,9 +124,11 @@ StageCompletePopup& BuildStageComplete(RectTransform& page) {
 UILevelNumberText& UIGameLayout::BuildLevelLabel(RectTransform& canvasRoot) {
   RectTransform& panel = RectTransform::Create("Level Number", &canvasRoot);
   panel.Stretch();
+  // A canvas of its own, so it draws in its place among the pages' canvases.
+  panel.GetGameObject().AddComponent<engine::Canvas>();
   RectTransform& text = RectTransform::Create("Level Number Text", &panel);
   text.Place({0.5f, 1.0f}, {600.0f, 130.0f}, {0.0f, -60.0f});
-  PageStyle::AddLabel(text, engine::Format(UILevelNumberText::LEVEL_LABEL, 1), 88.0f, engine::Color::White());
+  PageStyle::AddLabel(text, engine::Format(UILevelNumberText::LEVEL_LABEL, 1), 76.0f, engine::Color::White());
   return text.GetGameObject().AddComponent<UILevelNumberText>();
 }
 
