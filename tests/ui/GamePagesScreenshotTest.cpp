@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,7 @@ namespace {
 using Brakmor::UIController;
 
 // Each page drawn headless at 1080 x 1920 into a PNG (named by the test, in
-// SCREWBOARD_PAGES_SHOTS or the working folder). A stand-in board fills
+// SCREWBOARD_PAGES_SHOTS or the temporary folder). A stand-in board fills
 // the screen behind the pages, where the game draws the real one.
 class GamePagesScreenshotTest : public GamePagesTest {
  protected:
@@ -42,8 +43,9 @@ class GamePagesScreenshotTest : public GamePagesTest {
     renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(1080, 1920));
     Frames(1);
     const char* folder = std::getenv("SCREWBOARD_PAGES_SHOTS");
+    const std::filesystem::path dir = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    EXPECT_TRUE(renderer->SaveScreenshot((folder ? std::string(folder) + "/" : std::string()) + name + ".png"));
+    EXPECT_TRUE(renderer->SaveScreenshot((dir / (name + ".png")).string()));
   }
   engine::Color Pixel(int x, int y) const { return renderer->Backend().LastFrame()->PixelAt(x, y); }
 
