@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UIInput.h"
+#include "tests/ui/GamePagesFixture.h"
+
+namespace ui_pages {
+namespace {
+
+using Brakmor::StageBehavior;
+using Brakmor::TimeSpan;
+using Brakmor::UIController;
+using Brakmor::UIGame;
+using Brakmor::UILevelNumberText;
+
+class UIGameTest : public GamePagesTest {
+ protected:
+  void SetUp() override {
+    GamePagesTest::SetUp();
+    BuildPages();
+  }
+
+  // The row as drawn: "M" for an active marker, "M*" once reached, "-" for a gap.
+  std::string Row() const {
+    std::string row;
+    engine::Transform& container = game->stagePanel.containerTransform.Get()->GetTransform();
+    for (size_t i = 0; i < container.ChildCount(); ++i) {
+      engine::GameObject& child = container.GetChild(i).GetGameObject();
+      if (!child.ActiveSelf()) continue;
+      if (const StageBehavior* stage = child.GetComponent<StageBehavior>()) {
+        row += stage->centerImage.Get()->color == stage->activeColor ? "M*" : "M";
+      } else {
+        row += "-";
+      }
+    }
+    return row;
+  }
+
+  engine::CanvasGroup& Indicator() const { return *game->noMoreMovesIndicator.Get(); }
+};
+
+TEST_F(UIGameTest, StageMarkersReadMarkerGapMarkerAndFillUpFromTheLeft) {
+  game->SpawnLevelStages(1);
+  EXPECT_EQ(Row(), "");  // a one-stage level shows no marker
+  game->SetActiveStage(0);
+  EXPECT_EQ(Row(), "");
+
+  game->SpawnLevelStages(3);
+  game->SetActiveStage(0);
+  EXPECT_EQ(Row(), "M*-M-M");
+  game->SetActiveStage(1);
+  EXPECT_EQ(Row(), "M*-M*-M");
+  game->SetActiveStage(1);  // the stage replayed
+  game->SetActiveStage(3);  // outside the row: ignored
+  game->SetActiveStage(-1);
+  EXPECT_EQ(Row(), "M*-M*-M");
+
+  // Laid out left to right in stage order.
+  Frames(1);
+  const auto& stages = game->stagePanel.Stages();
+  ASSERT_EQ(stages.size(), 3u);
+  float x = -1.0f;
+  for (const auto& stage : stages) {
+    const float centre = engine::RectTransform::Of(stage.Get()->GetGameObject()).ScreenRect().Center().x;
+    EXPECT_GT(centre, x);
+    x = centre;
+  }
+
+  // The next level reuses the pooled pieces, back in their default colour.
+  game->SpawnLevelStages(2);
+  EXPECT_EQ(Row(), "M-M");
+  game->GideLevelStages();
+  EXPECT_EQ(Row(), "");
+  EXPECT_TRUE(game->stagePanel.Stages().empty());
+}
+
+TEST_F(UIGameTest, TheCountdownReadsMinutesAndSeconds) {
+  const std::pair<double, const char*> cases[] = {{75.0, "01:15"}, {0.0, "00:00"}, {59.999, "00:59"}, {600.0, "10:00"}};
+  for (const auto& [seconds, text] : cases) {
+    EXPECT_EQ(Brakmor::TimerVisualiser::Format(TimeSpan::FromSeconds(seconds)), text) << seconds;
+  }
+}
+
+TEST_F(UIGameTest, TheCountdownFollowsTheStageTimerWhileThePageIsShown) {
+  EnableTimer(75.0f);
+  Brakmor::GameplayTimer timer;
+  timer.SetMaxTime(75.0f);
+  timer.Begin();
+  game->SetLevelTimer(&timer);
+  Brakmor::TimerVisualiser& display = *game->GameplayTimer();
+  UIController::ShowPage<UIGame>();
+  EXPECT_TRUE(display.GetGameObject().ActiveSelf());
+  EXPECT_EQ(display.timerText.Get()->Text(), "01:15");  // right at once
+  Frames(1);
+  timer.Tick();
+  EXPECT_EQ(display.timerText.Get()->Text(), "01:14");
+
+  UIController::HidePage<UIGame>();
+  EXPECT_FALSE(display.GetGameObject().ActiveSelf());
+  EXPECT_TRUE(timer.OnTimeSpanChanged.Empty());
+}
+
+TEST_F(UIGameTest, WithTheTimerOffTheCountdownIsNeverShown) {
+  Brakmor::GameplayTimer timer;
+  game->SetLevelTimer(&timer);
+  UIController::ShowPage<UIGame>();
+  Frames(30);
+  EXPECT_FALSE(game->GameplayTimer()->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(timer.OnTimeSpanChanged.Empty());
+}
+
+TEST_F(UIGameTest, NoMoreMovesFadesInAndOutAndAShownHintIsLeftAlone) {
+  game->HideNoMoreMovesIndicator(false);  // inactive: nothing happens
+  EXPECT_FALSE(Indicator().GetGameObject().ActiveSelf());
+
+  game->ShowNoMoreMovesIndicator();
+  EXPECT_TRUE(Indicator().GetGameObject().ActiveSelf());
+  Frames(9);  // 0.15 s of 0.3 s
+  EXPECT_GT(Indicator().alpha, 0.2f);
+  EXPECT_LT(Indicator().alpha, 0.8f);
+  Frames(12);
+  EXPECT_FLOAT_EQ(Indicator().alpha, 1.0f);
+  game->ShowNoMoreMovesIndicator();  // fully shown: nothing happens
+  Frames(1);
+  EXPECT_FLOAT_EQ(Indicator().alpha, 1.0f);
+
+  // Half way out, shown again: it fades back in from where it stands.
+  game->HideNoMoreMovesIndicator(false);
+  Frames(9);
+  const float half = Indicator().alpha;
+  EXPECT_LT(half, 0.8f);
+  game->ShowNoMoreMovesIndicator();
+  Frames(1);
+  EXPECT_GE(Indicator().alpha, half);
+  Frames(20);
+  EXPECT_FLOAT_EQ(Indicator().alpha, 1.0f);
+
+  game->HideNoMoreMovesIndicator(false);
+  Frames(21);
+  EXPECT_FLOAT_EQ(Indicator().alpha, 0.0f);
+  EXPECT_FALSE(Indicator().GetGameObject().ActiveSelf());
+}
+
+TEST_F(UIGameTest, HidingThePageRemovesTheHintAtOnce) {
+  UIController::ShowPage<UIGame>();
+  game->ShowNoMoreMovesIndicator();
+  Frames(30);
+  UIController::HidePage<UIGame>();
+  EXPECT_FALSE(Indicator().GetGameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(Indicator().alpha, 0.0f);
+}
+
+TEST_F(UIGameTest, TheLevelLabelAnimatesOnceWhenShownTwice) {
+  game->UpdateLevelNumber(3);
+  EXPECT_EQ(UILevelNumberText::LevelNumberText()->Text(), "LEVEL 3");
+  EXPECT_FALSE(UILevelNumberText::IsDisplayed());
+  engine::Transform& t = label->GetTransform();
+
+  UIController::ShowPage<UIGame>();  // shows the label
+  EXPECT_TRUE(UILevelNumberText::IsDisplayed());
+  Frames(8);
+  const float growing = t.LocalScale().x;
+  EXPECT_GT(growing, 0.0f);
+  UILevelNumberText::Show(false);  // already displayed: no second pop from 0
+  Frames(1);
+  EXPECT_GE(t.LocalScale().x, growing);
+  Frames(30);
+  EXPECT_FLOAT_EQ(t.LocalScale().x, 1.0f);
+
+  // Hidden with the page; displayed until the pop-out has ended.
+  UIController::HidePage<UIGame>();
+  EXPECT_TRUE(UILevelNumberText::IsDisplayed());
+  Frames(40);
+  EXPECT_FALSE(UILevelNumberText::IsDisplayed());
+  EXPECT_FALSE(UILevelNumberText::LevelNumberText()->Enabled());
+}
+
+TEST_F(UIGameTest, TheStageCompleteOverlayCallsBackOnceWhileTheBoardIsHiddenThenGoesAway) {
+  UIController::ShowPage<UIGame>();
+  Frames(30);
+  Brakmor::StageCompletePopup& popup = *game->stageCompletePopup.Get();
+  EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
+  EXPECT_FALSE(engine::UIInput::IsPointerOverUI(ScreenCenter()));  // taps reach the board
+
+  std::vector<float> coverAtCall;
+  game->ShowStageComplete([&] { coverAtCall.push_back(popup.canvasGroup.Get()->alpha); });
+  EXPECT_TRUE(popup.GetGameObject().ActiveSelf());
+  Frames(1);
+  EXPECT_TRUE(engine::UIInput::IsPointerOverUI(ScreenCenter()));  // the board takes no taps meanwhile
+  Frames(120);  // 2 s, past the whole animation
+  EXPECT_EQ(coverAtCall, std::vector<float>{1.0f});
+  EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
+  EXPECT_FALSE(engine::UIInput::IsPointerOverUI(ScreenCenter()));
+
+  // A second Show before the first has covered the board: only the new callback runs.
+  int first = 0;
+  int second = 0;
+  game->ShowStageComplete([&] { ++first; });
+  Frames(5);
+  game->ShowStageComplete([&] { ++second; });
+  Frames(120);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
+}
+
+TEST_F(UIGameTest, TheExitButtonLeavesTheLevelForTheMenuBehindTheOverlay) {
+  UIController::ShowPage<UIGame>();
+  Frames(30);
+  TapButton(game->exitButton);
+  EXPECT_TRUE(Calls().empty());  // the overlay covers the screen first
+  Frames(30);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"ReturnToMenu"});
+  EXPECT_FALSE(UIController::IsDisplayed<UIGame>());
+}
+
+}  // namespace
+}  // namespace ui_pages

@@ -1,0 +1,54 @@
+#pragma once
+// The look the game's pages share, and small builders for their pieces.
+// Sizes are canvas units of the 1080-wide reference; touch targets are at
+// least 150 units tall (about 9 mm on a phone).
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Brakmor::PageStyle {
+
+inline constexpr engine::Color Ink{0.13f, 0.15f, 0.22f, 1.0f};
+inline constexpr engine::Color Paper{0.98f, 0.96f, 0.92f, 1.0f};
+inline constexpr engine::Color SkyTop{0.27f, 0.45f, 0.82f, 1.0f};
+inline constexpr engine::Color SkyBottom{0.13f, 0.19f, 0.42f, 1.0f};
+inline constexpr engine::Color Green{0.22f, 0.72f, 0.38f, 1.0f};
+inline constexpr engine::Color Orange{0.96f, 0.6f, 0.12f, 1.0f};
+inline constexpr engine::Color Red{0.87f, 0.27f, 0.3f, 1.0f};
+inline constexpr engine::Color Blue{0.23f, 0.5f, 0.9f, 1.0f};
+inline constexpr engine::Color Gold{1.0f, 0.8f, 0.2f, 1.0f};
+// Dark translucent pills behind text drawn over the board.
+inline constexpr engine::Color Shade{0.06f, 0.08f, 0.16f, 0.72f};
+
+inline constexpr float ButtonHeight = 170.0f;
+
+// A page object filling the canvas.
+engine::RectTransform& PageRoot(const std::string& name, engine::RectTransform& canvasRoot);
+// A rectangle filling its parent, for the part of a page kept clear of notches.
+engine::RectTransform& SafeArea(engine::RectTransform& parent);
+
+engine::Image& AddImage(engine::RectTransform& rect, engine::Color color,
+                        engine::Image::Shape shape = engine::Image::Shape::RoundedRectangle, float radius = 40.0f);
+// A label centred in its rectangle; it never takes taps.
+engine::Label& AddLabel(engine::RectTransform& rect, const std::string& text, float size, engine::Color color,
+                        bool bold = true);
+// A full-screen vertical gradient that takes the taps (nothing below it is tappable).
+engine::Image& AddBackdrop(engine::RectTransform& rect, engine::Color top, engine::Color bottom);
+
+// A rounded, coloured button at `anchor` of its parent with a white caption
+// (its "Label" child); an icon, when given, sits left of the caption.
+engine::Button& AddButton(engine::RectTransform& parent, const std::string& name, const std::string& caption,
+                          engine::Color color, glm::vec2 anchor, glm::vec2 size, glm::vec2 position);
+engine::Button& AddIconButton(engine::RectTransform& parent, const std::string& name, engine::IconKind icon,
+                              engine::Color color, glm::vec2 anchor, float size, glm::vec2 position);
+
+// The caption of a button made by AddButton.
+engine::Label* Caption(engine::Button& button);
+
+}  // namespace Brakmor::PageStyle

@@ -1,0 +1,39 @@
+#pragma once
+// The countdown display of the game page: the time left as mm:ss, kept
+// current while shown by listening to the stage's timer, and a bar that
+// shows how much of a running timer freeze is left. The timer must outlive
+// the time it is shown (the level controller owns it for the scene's life).
+#include <string>
+
+#include "core/common/TimeSpan.h"
+#include "engine/events/Event.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectId.h"
+#include "engine/ui/Label.h"
+#include "game/GameplayTimer.h"
+#include "ui/SlicedFilledImage.h"
+
+namespace Brakmor {
+
+class TimerVisualiser : public engine::Cloneable<TimerVisualiser> {
+ public:
+  engine::Weak<engine::Label> timerText;
+  engine::Weak<SlicedFilledImage> fillImage;
+
+  // Shows the display, follows `timer` and writes its time at once.
+  void Show(GameplayTimer& timer);
+  // Hides the display and stops following the timer.
+  void Hide();
+  // 0 .. 1 of the freeze bar.
+  void SetFreezeFillAmount(float t);
+  void OnTimeChanged(TimeSpan timeSpan);
+
+  // Two-digit minutes and seconds fields: 75 s -> "01:15".
+  static std::string Format(TimeSpan timeSpan);
+
+ private:
+  GameplayTimer* timer = nullptr;
+  engine::EventToken timeChangedToken = 0;
+};
+
+}  // namespace Brakmor

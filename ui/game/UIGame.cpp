@@ -1,0 +1,113 @@
+#include "ui/game/UIGame.h"
+
+#include "core/tween/TweenExtensions.h"
+#include "core/tween/ui/UITweenCases.h"
+#include "engine/objects/GameObject.h"
+#include "game/GameController.h"
+#include "ui/NotchSaveArea.h"
+#include "ui/Overlay.h"
+#include "ui/UIController.h"
+
+namespace Brakmor {
+namespace {
+
+constexpr float kOverlayDuration = 0.3f;  // seconds
+
+void SetObjectActive(engine::Component* component, bool active) {
+  if (component != nullptr) component->GetGameObject().SetActive(active);
+}
+
+}  // namespace
+
+void UIGame::Init() {
+  if (engine::Button* exit = exitButton.Get()) {
+    exit->onClick.Add([this] { ShowExitPopUp(); });
+    exitButtonFadeAnimation = UIFadeAnimation(*exit);
+  }
+  exitButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, true);
+  if (engine::RectTransform* safe = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
+  // The shared label sits outside every page, in a safe panel of its own.
+  if (UILevelNumberText* label = levelNumberText.Get()) {
+    if (engine::RectTransform* panel = engine::RectTransform::Of(label->GetGameObject()).ParentRect()) {
+      NotchSaveArea::RegisterRectTransform(*panel);
+    }
+  }
+  stagePanel.Init();
+}
+
+void UIGame::PlayShowAnimation() {
+  SetObjectActive(exitButton.Get(), true);
+  SetObjectActive(levelNumberText.Get(), true);
+  exitButtonFadeAnimation.Show(BUTTON_FADE_DURATION);
+  UILevelNumberText::Show(false);
+  if (GameController::Data().GameplayTimerEnabled() && levelTimer != nullptr) {
+    if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Show(*levelTimer);
+  }
+  UIController::OnPageOpened(*this);
+}
+
+void UIGame::PlayHideAnimation() {
+  engine::Weak<UIGame> self(this);
+  exitButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, false, [self] {
+    if (UIGame* page = self.Get()) UIController::OnPageClosed(*page);
+  });
+  UILevelNumberText::Hide(false);
+  if (GameController::Data().GameplayTimerEnabled()) {
+    if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Hide();
+  }
+  engine::CanvasGroup* indicator = noMoreMovesIndicator.Get();
+  if (indicator != nullptr && indicator->GetGameObject().ActiveSelf()) HideNoMoreMovesIndicator(true);
+}
+
+void UIGame::UpdateLevelNumber(int levelNumber) { UILevelNumberText::UpdateLevelNumber(levelNumber); }
+
+void UIGame::SpawnLevelStages(int stages) { stagePanel.Spawn(stages); }
+
+void UIGame::SetActiveStage(int stageIndex) { stagePanel.Activate(stageIndex); }
+
+void UIGame::GideLevelStages() { stagePanel.Clear(); }
+
+void UIGame::ShowStageComplete(SimpleCallback onMaxFade) {
+  if (StageCompletePopup* popup = stageCompletePopup.Get()) {
+    popup->Show(std::move(onMaxFade));
+  } else {
+    onMaxFade.Invoke();  // no overlay: the stage still has to be swapped
+  }
+}
+
+void UIGame::ShowNoMoreMovesIndicator() {
+  engine::CanvasGroup* indicator = noMoreMovesIndicator.Get();
+  if (indicator == nullptr) return;
+  engine::GameObject& object = indicator->GetGameObject();
+  if (object.ActiveSelf() && indicator->alpha == 1.0f) return;
+  TweenExtensions::KillActive(noMoreMovesCase);
+  object.SetActive(true);
+  noMoreMovesCase = DOFade(*indicator, 1.0f, NO_MORE_MOVES_FADE_DURATION);
+}
+
+void UIGame::HideNoMoreMovesIndicator(bool instantly) {
+  engine::CanvasGroup* indicator = noMoreMovesIndicator.Get();
+  if (indicator == nullptr || !indicator->GetGameObject().ActiveSelf()) return;
+  TweenExtensions::KillActive(noMoreMovesCase);
+  if (instantly) {
+    indicator->GetGameObject().SetActive(false);
+    indicator->alpha = 0.0f;
+    return;
+  }
+  engine::Weak<engine::CanvasGroup> group(indicator);
+  noMoreMovesCase = DOFade(*indicator, 0.0f, NO_MORE_MOVES_FADE_DURATION)->OnComplete([group] {
+    if (engine::CanvasGroup* g = group.Get()) g->GetGameObject().SetActive(false);
+  });
+}
+
+void UIGame::ShowExitPopUp() {
+  Overlay::Show(kOverlayDuration, [] {
+    UIController::DisablePage<UIGame>();
+    GameController::ReturnToMenu();
+    Overlay::Hide(kOverlayDuration, {});
+  });
+}
+
+void UIGame::OnDestroy() { stagePanel.Unload(); }
+
+}  // namespace Brakmor

@@ -1,0 +1,71 @@
+#pragma once
+// The page shown while a level is played: the level label, the stage
+// markers, the countdown, the exit button, the stage-complete overlay and
+// the no-more-moves hint. The level controller drives the label, the
+// markers, the overlay and the hint; the game flow shows and hides the page
+// around each level. The page draws over the board, which shows through
+// everywhere but its controls.
+#include "core/common/SimpleCallback.h"
+#include "core/tween/TweenCase.h"
+#include "engine/objects/ObjectId.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameplayTimer.h"
+#include "ui/UIFadeAnimation.h"
+#include "ui/UIPage.h"
+#include "ui/game/StageCompletePopup.h"
+#include "ui/game/StagePanel.h"
+#include "ui/game/TimerVisualiser.h"
+#include "ui/game/UILevelNumberText.h"
+
+namespace Brakmor {
+
+class UIGame final : public UIPage {
+ public:
+  static constexpr float BUTTON_FADE_DURATION = 0.4f;       // seconds, real time
+  static constexpr float NO_MORE_MOVES_FADE_DURATION = 0.3f;  // seconds, game time
+
+  engine::Weak<engine::RectTransform> safeAreaRectTransform;
+  engine::Weak<UILevelNumberText> levelNumberText;
+  StagePanel stagePanel;
+  engine::Weak<TimerVisualiser> gameplayTimer;
+  // Visible while its object is active, faded by its alpha.
+  engine::Weak<engine::CanvasGroup> noMoreMovesIndicator;
+  engine::Weak<engine::Button> exitButton;
+  engine::Weak<StageCompletePopup> stageCompletePopup;
+
+  void Init() override;
+  void PlayShowAnimation() override;
+  void PlayHideAnimation() override;
+
+  // `levelNumber` is 1-based: "LEVEL 3" for the third level.
+  void UpdateLevelNumber(int levelNumber);
+  void SpawnLevelStages(int stages);
+  // 0-based; an index outside the markers is ignored.
+  void SetActiveStage(int stageIndex);
+  void GideLevelStages();
+  void ShowStageComplete(SimpleCallback onMaxFade);
+  void ShowNoMoreMovesIndicator();
+  void HideNoMoreMovesIndicator(bool instantly);
+  // The exit button. Until the pause page exists it leaves the level the
+  // way the pause page's quit does: behind the overlay, back to the menu.
+  void ShowExitPopUp();
+
+  TimerVisualiser* GameplayTimer() const { return gameplayTimer.Get(); }
+
+  // The stage countdown shown when the gameplay timer is on (the level
+  // controller's timer; it must outlive the page's use of it).
+  void SetLevelTimer(::Brakmor::GameplayTimer* timer) { levelTimer = timer; }
+  ::Brakmor::GameplayTimer* LevelTimer() const { return levelTimer; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  UIFadeAnimation exitButtonFadeAnimation{static_cast<engine::CanvasGroup*>(nullptr)};
+  TweenCaseRef noMoreMovesCase;
+  ::Brakmor::GameplayTimer* levelTimer = nullptr;
+};
+
+}  // namespace Brakmor

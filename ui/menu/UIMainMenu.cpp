@@ -1,0 +1,98 @@
+#include "ui/menu/UIMainMenu.h"
+
+#include "core/save/SaveController.h"
+#include "core/tween/Tween.h"
+#include "core/tween/TransformTweenCases.h"
+#include "core/tween/TweenExtensions.h"
+#include "engine/log/Format.h"
+#include "game/GameController.h"
+#include "game/level/LevelSave.h"
+#include "ui/NotchSaveArea.h"
+#include "ui/Overlay.h"
+#include "ui/UIController.h"
+#include "ui/game/UILevelNumberText.h"
+
+namespace Brakmor {
+namespace {
+
+// The prompt pops to 1.2 and settles to 1, then pulses 1 .. 1.05 every 0.9 s.
+constexpr float kPopScale = 1.2f;
+constexpr float kPopUpTime = 0.35f;
+constexpr float kPopSettleTime = 0.2f;
+constexpr float kPulseMax = 1.05f;
+constexpr float kPulseTime = 0.9f;
+constexpr float kShrinkTime = 0.3f;
+
+}  // namespace
+
+void UIMainMenu::Init() {
+  if (engine::Button* play = playButton.Get()) play->onClick.Add([this] { PlayButton(); });
+  if (engine::RectTransform* safe = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
+}
+
+void UIMainMenu::PlayShowAnimation() {
+  ShowTapToPlay();
+  UILevelNumberText::Show(false);
+  if (engine::Label* text = playButtonText.Get()) {
+    text->SetText(engine::Format(PLAY_BUTTON_LABEL, MaxReachedLevelIndex() + 1));
+  }
+  if (engine::Button* play = playButton.Get()) play->interactable = true;
+  UIController::OnPageOpened(*this);
+}
+
+void UIMainMenu::PlayHideAnimation() {
+  HideTapToPlay();
+  engine::Weak<UIMainMenu> self(this);
+  Tween::DelayedCall(CLOSE_DURATION, [self] {
+    if (UIMainMenu* page = self.Get()) UIController::OnPageClosed(*page);
+  });
+}
+
+void UIMainMenu::PlayButton() { OnPlayTriggered(MaxReachedLevelIndex()); }
+
+void UIMainMenu::OnPlayTriggered(int levelId) {
+  // One tap starts one level: the button waits for the menu's next showing.
+  if (engine::Button* play = playButton.Get()) play->interactable = false;
+  Overlay::Show(
+      OVERLAY_DURATION,
+      [levelId] {
+        UIController::DisablePage<UIMainMenu>();
+        GameController::LoadLevel(levelId, {});
+        Overlay::Hide(OVERLAY_DURATION, {});
+      },
+      true);
+}
+
+int UIMainMenu::MaxReachedLevelIndex() {
+  if (!SaveController::IsSaveLoaded()) return 0;
+  const LevelSave* save = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
+  return save != nullptr ? save->MaxReachedLevelIndex : 0;
+}
+
+void UIMainMenu::ShowTapToPlay() {
+  engine::RectTransform* rect = tapToPlayRect.Get();
+  if (rect == nullptr) return;
+  engine::Transform& t = rect->GetTransform();
+  TweenExtensions::KillActive(tapToPlayCase);
+  tapToPlayPingPong.Stop();
+  engine::Weak<UIMainMenu> self(this);
+  auto pulse = [self] {
+    UIMainMenu* page = self.Get();
+    engine::RectTransform* prompt = page ? page->tapToPlayRect.Get() : nullptr;
+    if (prompt != nullptr) page->tapToPlayPingPong.Start(prompt->GetTransform(), 1.0f, kPulseMax, kPulseTime);
+  };
+  t.SetLocalScale(glm::vec3(0.0f));
+  tapToPlayCase = DOPushScale(t, kPopScale, 1.0f, kPopUpTime, kPopSettleTime, Ease::Type::CubicOut,
+                              Ease::Type::CubicIn)
+                      ->OnComplete(pulse);
+}
+
+void UIMainMenu::HideTapToPlay() {
+  engine::RectTransform* rect = tapToPlayRect.Get();
+  if (rect == nullptr) return;
+  TweenExtensions::KillActive(tapToPlayCase);
+  tapToPlayPingPong.Stop();
+  tapToPlayCase = DOScale(rect->GetTransform(), 0.0f, kShrinkTime)->SetEasing(Ease::Type::CubicIn);
+}
+
+}  // namespace Brakmor

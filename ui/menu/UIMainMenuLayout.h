@@ -1,0 +1,14 @@
+#pragma once
+// Builds the main menu in code: a sky backdrop, the game's title over a
+// small board picture, and the big play button near the bottom.
+#include "engine/ui/RectTransform.h"
+#include "ui/menu/UIMainMenu.h"
+
+namespace Brakmor {
+
+class UIMainMenuLayout {
+ public:
+  static UIMainMenu& Build(engine::RectTransform& canvasRoot);
+};
+
+}  // namespace Brakmor
