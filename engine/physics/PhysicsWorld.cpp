@@ -515,7 +515,11 @@ void PhysicsWorld::Step(float seconds) {
     t.SetRotation(glm::angleAxis(b->GetAngle(), glm::vec3(0.0f, 0.0f, 1.0f)));
   }
   // What the step wrote is where the bodies are: only later moves count.
-  for (Rigidbody2D* rb : bodies) rb->syncedVersion = rb->GetTransform().WorldVersion();
+  // A body out of the simulation wrote nothing; when a parent body's pose
+  // moved it, it must still follow at the next sync.
+  for (Rigidbody2D* rb : bodies) {
+    if (rb->body->IsEnabled()) rb->syncedVersion = rb->GetTransform().WorldVersion();
+  }
   for (Collider2D* c : colliders) {
     if (c->attached != nullptr) c->seenVersion = c->GetTransform().WorldVersion();
   }
