@@ -218,10 +218,12 @@ void PlankBehavior::Discard(bool withParticle) {
   engine::Transform& t = GetTransform();
   if (withParticle) {
     const glm::vec3 p = t.Position();
-    const glm::vec3 up = glm::normalize(glm::vec3(0.0f, 10.0f, 0.0f) - glm::vec3(p.x, p.y, 0.0f));
-    ParticlesController::PlayParticle("Confetti", 0.0f)
-        .SetPosition(p)
-        .SetRotation(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), up));
+    const glm::vec3 towards = glm::vec3(0.0f, 10.0f, 0.0f) - glm::vec3(p.x, p.y, 0.0f);
+    // A plank exactly at (0, 10) has no direction to point in: keep upright.
+    const glm::quat rotation = glm::length(towards) > 1e-6f
+                                   ? glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), glm::normalize(towards))
+                                   : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    ParticlesController::PlayParticle("Confetti", 0.0f).SetPosition(p).SetRotation(rotation);
   }
   for (PlankHoleBehavior* hole : holes) hole->Discard();
   holes.clear();
