@@ -24,6 +24,8 @@ std::string Usage() {
          "  --frame-dt S        frame interval in seconds when headless (default 1/60)\n"
          "  --screenshot F.png  write the last frame to F.png\n"
          "  --seed N            seed of the random source\n"
+         "  --level N           show stage 0 of displayed level N (development; default 1)\n"
+         "  --skin ID           the board skin (development; default: the first)\n"
          "  --help              this text\n";
 }
 
@@ -67,6 +69,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       o.frameDt = dt;
+    } else if (arg == "--level") {
+      if (!value(v)) return result;
+      if (!ParseNumber(v, o.level) || o.level < 1) {
+        result.error = "--level takes a level number from 1, not \"" + v + "\"";
+        return result;
+      }
+    } else if (arg == "--skin") {
+      if (!value(o.skin)) return result;
     } else if (arg == "--seed") {
       if (!value(v)) return result;
       if (!ParseNumber(v, o.seed)) {

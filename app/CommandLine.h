@@ -18,6 +18,8 @@ struct Options {
   std::uint32_t seed = 0;
   bool seedGiven = false;
   bool help = false;
+  int level = 1;     // displayed level number (development)
+  std::string skin;  // board skin id; empty: the first skin (development)
 };
 
 struct ParseResult {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/DemoBoardScene.h"
+#include "app/DevBoardScene.h"
 #include "engine/io/FileWriter.h"
 #include "engine/json/ContentFile.h"
 #include "engine/log/Log.h"
@@ -18,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/WindowBackend.h"
+#include "game/GameController.h"
 #include "game/GameData.h"
 
 namespace Brakmor {
@@ -58,10 +59,37 @@ int GameApp::Run() {
     for (const std::string& line : problems) std::fprintf(stderr, "screwboard: %s\n", line.c_str());
     return 1;
   }
+  GameController::SetData(data);
+  if (!LoadContent()) return 1;
 
   const int status = options.headless ? RunHeadless() : RunWindowed();
   engine::FileWriter::Flush();  // nothing the game wrote is lost at exit
   return status;
+}
+
+bool GameApp::LoadContent() {
+  std::vector<std::string> problems = LevelDatabase::Load(levels);
+  const std::vector<std::string> skinProblems = PlanksSkinsDatabase::Load(skins);
+  problems.insert(problems.end(), skinProblems.begin(), skinProblems.end());
+  if (!problems.empty()) {
+    for (const std::string& line : problems) std::fprintf(stderr, "screwboard: %s\n", line.c_str());
+    return false;
+  }
+  skin = options.skin.empty() ? skins.GetSkinData(0) : skins.GetSkinData(options.skin);
+  if (skin == nullptr) {
+    std::string known;
+    for (const PlankSkinData& s : skins.Skins()) known += (known.empty() ? "" : ", ") + s.ID();
+    std::fprintf(stderr, "screwboard: no board skin \"%s\" (known: %s)\n", options.skin.c_str(), known.c_str());
+    return false;
+  }
+  // Past the authored levels the random-level rule picks one, as in play.
+  LevelData* level = levels.GetLevel(levels.GetRandomLevelIndex(options.level - 1, -1, false));
+  stage = level && !level->Stages().empty() ? &level->Stages()[0] : nullptr;
+  if (stage == nullptr) {
+    std::fprintf(stderr, "screwboard: level %d has no stage to show\n", options.level);
+    return false;
+  }
+  return true;
 }
 
 int GameApp::RunHeadless() {
@@ -74,7 +102,7 @@ int GameApp::RunHeadless() {
     backend = std::make_unique<engine::SoftwareBackend>(HEADLESS_WIDTH, HEADLESS_HEIGHT);
   }
   engine::RenderSystem renderer(engine, std::move(backend));
-  DemoBoardScene::Build();
+  DevBoardScene scene(*skin, *stage);
   const int frames = options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
   for (int i = 0; i < frames && !engine::Application::QuitRequested(); ++i) {
     engine.Frame(options.frameDt);
@@ -91,7 +119,7 @@ int GameApp::RunWindowed() {
   if (!backend->Ok()) return 1;
   engine::RenderSystem renderer(engine, std::move(backend));
   if (!options.screenshot.empty()) renderer.Backend().KeepFrames();
-  DemoBoardScene::Build();
+  DevBoardScene scene(*skin, *stage);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   int frame = 0;

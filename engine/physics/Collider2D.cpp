@@ -30,7 +30,19 @@ void Collider2D::OnDisable() {
   if (PhysicsWorld* world = PhysicsWorld::Current()) world->RemoveCollider(*this);
 }
 
-void Collider2D::ShapeChanged() { dirty = true; }
+void Collider2D::ShapeChanged() {
+  dirty = true;
+  piecesStale = true;
+}
+
+const std::vector<ColliderPiece>& Collider2D::Pieces() const {
+  if (piecesStale) {
+    pieces.clear();
+    BuildPieces(pieces);
+    piecesStale = false;
+  }
+  return pieces;
+}
 
 void Collider2D::SetIsTrigger(bool value) {
   isTrigger = value;

@@ -59,6 +59,10 @@ class Collider2D : public Component {
   // geometry changes).
   void ShapeChanged();
 
+  // The convex pieces, built on first use after a shape change and kept, so
+  // that re-enabling a pooled collider shapes it again without new work.
+  const std::vector<ColliderPiece>& Pieces() const;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -82,6 +86,8 @@ class Collider2D : public Component {
   std::vector<b2Fixture*> fixtures;
   bool inWorld = false;
   bool dirty = true;
+  mutable std::vector<ColliderPiece> pieces;  // copies build their own
+  mutable bool piecesStale = true;
   std::uint64_t seenVersion = 0;
   float builtPose[6] = {1, 0, 0, 1, 0, 0};  // collider-to-body affine map the fixtures were built with
 };

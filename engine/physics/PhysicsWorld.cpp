@@ -163,8 +163,14 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
 
 void PhysicsWorld::SetIgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
   const std::uint64_t key = PairKey(a.Serial(), b.Serial());
-  const bool changed = ignore ? ignoredPairs.insert(key).second : ignoredPairs.erase(key) > 0;
-  if (!changed) return;
+  const auto at = std::lower_bound(ignoredPairs.begin(), ignoredPairs.end(), key);
+  const bool present = at != ignoredPairs.end() && *at == key;
+  if (ignore == present) return;
+  if (ignore) {
+    ignoredPairs.insert(at, key);
+  } else {
+    ignoredPairs.erase(at);
+  }
   // Existing contacts are checked again in the next step; a pair no longer
   // ignored is found again by the broad phase.
   for (b2Fixture* f : a.fixtures) f->Refilter();
@@ -172,7 +178,7 @@ void PhysicsWorld::SetIgnoreCollision(const Collider2D& a, const Collider2D& b, 
 }
 
 bool PhysicsWorld::IsIgnoring(const Collider2D& a, const Collider2D& b) const {
-  return ignoredPairs.contains(PairKey(a.Serial(), b.Serial()));
+  return std::binary_search(ignoredPairs.begin(), ignoredPairs.end(), PairKey(a.Serial(), b.Serial()));
 }
 
 void PhysicsWorld::RefilterAll() {
@@ -340,8 +346,10 @@ void PhysicsWorld::RebuildCollider(Collider2D& c) {
 
   Rigidbody2D* rb = nullptr;
   for (Transform* t = &c.GetTransform(); t != nullptr && rb == nullptr; t = t->Parent()) {
-    for (Rigidbody2D* candidate : t->GetGameObject().GetComponents<Rigidbody2D>()) {
-      if (candidate->body != nullptr) {
+    // Walked in place: shaping runs whenever a pooled collider comes back.
+    for (const auto& component : t->GetGameObject().Components()) {
+      auto* candidate = dynamic_cast<Rigidbody2D*>(component.get());
+      if (candidate != nullptr && candidate->body != nullptr) {
         rb = candidate;
         break;
       }
@@ -372,8 +380,6 @@ void PhysicsWorld::RebuildCollider(Collider2D& c) {
     ColliderToBody(c.GetTransform(), c.GetTransform(), c.builtPose);
   }
 
-  std::vector<ColliderPiece> pieces;
-  c.BuildPieces(pieces);
   const float* m = c.builtPose;
   // A disc stays a disc: the larger axis scale sizes it.
   const float scale = std::max(std::hypot(m[0], m[1]), std::hypot(m[2], m[3]));
@@ -384,7 +390,7 @@ void PhysicsWorld::RebuildCollider(Collider2D& c) {
   def.isSensor = c.isTrigger;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   const bool mirrored = m[0] * m[3] - m[1] * m[2] < 0.0f;
-  for (const ColliderPiece& piece : pieces) {
+  for (const ColliderPiece& piece : c.Pieces()) {
     if (piece.radius > 0.0f) {
       b2CircleShape circle;
       circle.m_p = Apply(m, piece.center);
@@ -393,7 +399,8 @@ void PhysicsWorld::RebuildCollider(Collider2D& c) {
       c.fixtures.push_back(c.body->CreateFixture(&def));
       continue;
     }
-    std::vector<b2Vec2> points;
+    std::vector<b2Vec2>& points = scratchPoints;
+    points.clear();
     for (glm::vec2 p : piece.polygon) points.push_back(Apply(m, p));
     if (mirrored) std::reverse(points.begin(), points.end());
     if (!UsablePolygon(points)) continue;
@@ -515,7 +522,11 @@ void PhysicsWorld::Step(float seconds) {
     t.SetRotation(glm::angleAxis(b->GetAngle(), glm::vec3(0.0f, 0.0f, 1.0f)));
   }
   // What the step wrote is where the bodies are: only later moves count.
-  for (Rigidbody2D* rb : bodies) rb->syncedVersion = rb->GetTransform().WorldVersion();
+  // A body out of the simulation wrote nothing; when a parent body's pose
+  // moved it, it must still follow at the next sync.
+  for (Rigidbody2D* rb : bodies) {
+    if (rb->body->IsEnabled()) rb->syncedVersion = rb->GetTransform().WorldVersion();
+  }
   for (Collider2D* c : colliders) {
     if (c->attached != nullptr) c->seenVersion = c->GetTransform().WorldVersion();
   }

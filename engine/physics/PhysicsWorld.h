@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -108,12 +107,16 @@ class PhysicsWorld {
   Filter filter{*this};
   Listener listener{*this};
   LayerMask layerCollides[LAYER_COUNT];
-  std::unordered_set<std::uint64_t> ignoredPairs;  // PairKey of collider serials
+  // PairKey of collider serials, ascending. A sorted list rather than a hash
+  // set: stages switch hundreds of pairs on and off, and the list keeps its
+  // room from stage to stage instead of allocating a node per pair.
+  std::vector<std::uint64_t> ignoredPairs;
   std::unordered_map<std::uint64_t, int> touching;  // PairKey(trigger, other) -> touching pieces
   std::vector<TriggerNotice> notices;
   std::vector<Rigidbody2D*> bodies;
   std::vector<Collider2D*> colliders;
   std::vector<HingeJoint2D*> joints;
+  std::vector<b2Vec2> scratchPoints;  // one piece's corners while shaping a collider
   bool stepping = false;
 };
 

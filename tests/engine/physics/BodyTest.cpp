@@ -141,3 +141,24 @@ TEST_F(BodyTest, SameStepsGiveTheSameResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body held out of the simulation under a falling body follows its parent,
+// so that when it is switched back on it starts where its object now is.
+TEST_F(BodyTest, BodyOutOfSimulationFollowsAParentThatFell) {
+  engine::GameObject& parent = Box("parent", {0, 0}, {1, 1}, BodyType::Dynamic);
+  engine::GameObject& child = *engine::GameObject::Create("anchor", &parent.GetTransform());
+  child.GetTransform().SetLocalPosition({1, 0, 0});
+  auto& anchor = child.AddComponent<Rigidbody2D>();
+  anchor.SetBodyType(BodyType::Kinematic);
+  anchor.SetSimulated(false);
+  Frames(30);
+  anchor.SetSimulated(true);
+  engine::PhysicsWorld::Get()->Sync();
+  EXPECT_LT(At(parent).y, -1.0f);
+  EXPECT_NEAR(anchor.Position().y, At(parent).y, 1e-3f);
+  EXPECT_NEAR(anchor.Position().x, At(parent).x + 1.0f, 1e-3f);
+}
+
+}  // namespace

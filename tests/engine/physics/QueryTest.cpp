@@ -94,3 +94,25 @@ TEST_F(QueryTest, RayHitsTheNearestTapTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+class ColliderReshapeTest : public testing_support::EngineTest {};
+
+// A collider keeps its pieces between uses; a shape change while it is out
+// of the world still reshapes it when it comes back.
+TEST_F(ColliderReshapeTest, ShapeChangedWhileDisabledAppliesOnReturn) {
+  engine::GameObject& disc = physics_test::StaticCircle("disc", {0, 0}, 0.5f);
+  auto& collider = *disc.GetComponent<engine::CircleCollider2D>();
+  EXPECT_FALSE(collider.OverlapPoint({0.8f, 0.0f}));
+  collider.SetEnabled(false);
+  collider.SetRadius(1.0f);
+  collider.SetEnabled(true);
+  EXPECT_TRUE(collider.OverlapPoint({0.8f, 0.0f}));
+  collider.SetEnabled(false);
+  collider.SetEnabled(true);
+  EXPECT_TRUE(collider.OverlapPoint({0.8f, 0.0f}));
+  EXPECT_FALSE(collider.OverlapPoint({1.2f, 0.0f}));
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "BoardFixture.h"
+#include "engine/log/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Brakmor::PlankType;
+using Brakmor::PoolManager;
+
+class SkinsTest : public board_tests::BoardTest {};
+
+TEST_F(SkinsTest, ContentSkinsLoadWithEveryTemplateBuilt) {
+  ASSERT_EQ(skins.SkinsCount(), 2);
+  EXPECT_NE(skins.GetSkinData(0)->ID(), skins.GetSkinData(1)->ID());
+  EXPECT_EQ(skins.GetSkinData("night"), skins.GetSkinData(1));
+  EXPECT_EQ(skins.GetSkinData(1)->Hash(), Brakmor::NameHash("night"));
+  for (const Brakmor::PlankSkinData& skin : skins.Skins()) {
+    const Brakmor::PlanksSkinData& data = skin.PlanksSkinData();
+    EXPECT_EQ(data.Planks().size(), 20u) << skin.ID();
+    EXPECT_GE(data.LayerColors().size(), 4u) << skin.ID();
+    for (const Brakmor::PlankData& plank : data.Planks()) {
+      ASSERT_NE(plank.Template(), nullptr);
+      EXPECT_NE(plank.Template()->GetComponent<Brakmor::PlankBehavior>(), nullptr);
+    }
+    EXPECT_NE(data.ScrewTemplate()->GetComponent<Brakmor::ScrewBehavior>(), nullptr);
+    EXPECT_NE(data.PlankHoleTemplate()->GetComponent<Brakmor::PlankHoleBehavior>(), nullptr);
+    EXPECT_NE(data.BaseHoleTemplate()->GetComponent<Brakmor::BaseHoleBehavior>(), nullptr);
+    EXPECT_NE(data.BackTemplate()->GetComponent<Brakmor::BaseBehavior>(), nullptr);
+  }
+}
+
+// Writes a skin database with one skin: the wood skin changed by `edit`.
+std::vector<std::string> LoadEdited(const testing_support::TempDir& dir, void (*edit)(nlohmann::json&)) {
+  std::ifstream in(std::string(SCREWBOARD_SOURCE_CONTENT_DIR) + "/skins/wood.json");
+  nlohmann::json skin = nlohmann::json::parse(in);
+  edit(skin);
+  std::filesystem::create_directories(dir.File("skins"));
+  std::ofstream(dir.File("skins/bad.json")) << skin.dump(2);
+  std::ofstream(dir.File("skins/database.json")) << R"({ "skins": ["bad.json"] })";
+  engine::ContentFile::SetRoot(dir.Path());
+  Brakmor::PlanksSkinsDatabase out;
+  return Brakmor::PlanksSkinsDatabase::Load(out);
+}
+
+TEST_F(SkinsTest, ContentErrorsNameTheFileAndTheField) {
+  struct Case {
+    void (*edit)(nlohmann::json&);
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {[](nlohmann::json& s) { s["planksSkinData"]["planks"].erase(19); },
+       "skins/bad.json: planksSkinData.planks: no entry for Custom_shape_Star"},
+      {[](nlohmann::json& s) { s["planksSkinData"]["planks"].push_back({{"type", "Normal_size_2"}}); },
+       "skins/bad.json: planksSkinData.planks: more than one entry for Normal_size_2"},
+      {[](nlohmann::json& s) { s["planksSkinData"]["layerColors"] = nlohmann::json::array(); },
+       "skins/bad.json: planksSkinData.layerColors: must hold at least one colour"},
+      {[](nlohmann::json& s) { s["planksSkinData"]["planks"][0]["type"] = "Normal_size_7"; },
+       "skins/bad.json: planksSkinData.planks[0].type: unknown value \"Normal_size_7\""},
+      {[](nlohmann::json& s) { s["planksSkinData"]["screw"]["colour"] = "#FFFFFF"; },
+       "skins/bad.json: planksSkinData.screw.colour: is not a known field"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempDir dir;
+    const std::vector<std::string> problems = LoadEdited(dir, c.edit);
+    ASSERT_FALSE(problems.empty()) << c.expected;
+    bool found = false;
+    for (const std::string& p : problems) found = found || p.find(c.expected) != std::string::npos;
+    EXPECT_TRUE(found) << "expected \"" << c.expected << "\", got \"" << problems.front() << "\"";
+  }
+}
+
+Brakmor::PlanksSkinData ThreeColourSkin() {
+  Brakmor::PlanksSkinData data;
+  engine::JsonReader reader(true);
+  reader.ReadText(R"({
+    "layerColors": [[1, 0, 0], [0, 1, 0], [0, 0, 1]],
+    "planks": [{ "type": "Normal_size_2", "scaleFactor": 2 }, { "type": "Normal_size_2", "scaleFactor": 3 }]
+  })", data);
+  EXPECT_TRUE(reader.Ok());
+  return data;
+}
+
+TEST_F(SkinsTest, LayerColoursRepeatAndFirstPlankEntryWins) {
+  const Brakmor::PlanksSkinData data = ThreeColourSkin();
+  EXPECT_EQ(data.GetLayerColor(4), engine::Color(0, 1, 0));
+  EXPECT_EQ(data.GetLayerColor(0), engine::Color(1, 0, 0));
+  EXPECT_EQ(data.GetLayerColor(2), engine::Color(0, 0, 1));
+  EXPECT_EQ(data.GetPlankData(PlankType::Normal_size_2)->ScaleFactor(), 2.0f);
+  EXPECT_EQ(data.GetPlankData(PlankType::Custom_shape_Star), nullptr);
+}
+
+TEST_F(SkinsTest, SkinsManagerPoolsByNameAndFreesThemOnUnload) {
+  EXPECT_TRUE(skinsManager->IsSkinLoaded());
+  for (const char* name : {"Normal_size_3", "Custom_shape_Star", "Screw", "Plank Hole", "Base Hole", "Base Board"}) {
+    EXPECT_TRUE(PoolManager::HasPool(name)) << name;
+  }
+  Brakmor::PlankBehavior* plank = skinsManager->GetPlank(PlankType::Normal_size_3);
+  ASSERT_NE(plank, nullptr);
+  EXPECT_TRUE(plank->GetGameObject().ActiveSelf());
+  EXPECT_NE(skinsManager->GetScrew(), nullptr);
+  EXPECT_EQ(skinsManager->GetLayerPlankColor(1), skins.GetSkinData(0)->PlanksSkinData().LayerColors()[1]);
+
+  skinsManager->UnloadSkin();
+  EXPECT_FALSE(skinsManager->IsSkinLoaded());
+  EXPECT_EQ(skinsManager->GetScrew(), nullptr);
+  EXPECT_EQ(skinsManager->GetPlank(PlankType::Normal_size_3), nullptr);
+  EXPECT_FALSE(PoolManager::HasPool("Screw"));
+  EXPECT_FALSE(PoolManager::HasPool("Normal_size_3"));
+
+  // The names are free again: the other skin loads under them.
+  skinsManager->LoadSkin(skins.GetSkinData(1)->PlanksSkinData());
+  EXPECT_TRUE(PoolManager::HasPool("Screw"));
+  EXPECT_NE(skinsManager->GetBase(), nullptr);
+}
+
+}  // namespace
