@@ -3,30 +3,12 @@
 // end event. Counts heap allocations per frame: steady state must be 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/animation/Animator.h"
 #include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// The replacements below pair malloc with free; GCC cannot see that they
-// replace the global pair and warns about a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -92,14 +74,14 @@ void BM_FrameOf200Animators(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60.0f);  // past every first-time cost
 
-  const long long before = allocations.load();
+  const long long before = bench_support::AllocationCount();
   long long frames = 0;
   for (auto _ : state) {
     engine.Frame(1.0f / 60.0f);
     ++frames;
   }
   state.counters["allocations_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(bench_support::AllocationCount() - before) / static_cast<double>(frames);
   state.counters["clip_ends"] = ends;
 }
 BENCHMARK(BM_FrameOf200Animators)->Unit(benchmark::kMicrosecond);

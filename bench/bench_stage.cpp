@@ -8,12 +8,10 @@
 // when the physics world shapes the re-enabled colliders) and its removal.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "core/pool/PoolManager.h"
 #include "core/tween/TweenInitModule.h"
 #include "engine/json/ContentFile.h"
@@ -24,25 +22,6 @@
 #include "game/board/PlanksSkinsDatabase.h"
 #include "game/board/SkinsManager.h"
 #include "game/board/StageLoader.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// The replaced operators pair malloc with free on purpose; the compiler's
-// new/delete pairing check cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -118,10 +97,10 @@ void BM_BuildAndRemoveStage(benchmark::State& state) {
   Board board;
   long long counted = 0;
   for (auto _ : state) {
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = bench_support::AllocationCount();
     board.loader->LoadStage(board.stage);
     board.loader->UnloadStage(false);
-    counted += allocations.load(std::memory_order_relaxed) - before;
+    counted += bench_support::AllocationCount() - before;
     state.PauseTiming();
     board.engine->Frame(FRAME);
     state.ResumeTiming();
@@ -139,14 +118,14 @@ void BM_BuildPlayHoldAndRemoveStage(benchmark::State& state) {
   long long running = 0;
   long long removing = 0;
   for (auto _ : state) {
-    const long long start = allocations.load(std::memory_order_relaxed);
+    const long long start = bench_support::AllocationCount();
     board.loader->LoadStage(board.stage);
-    const long long built = allocations.load(std::memory_order_relaxed);
+    const long long built = bench_support::AllocationCount();
     for (int f = 0; f < 15; ++f) board.engine->Frame(FRAME);
-    const long long ran = allocations.load(std::memory_order_relaxed);
+    const long long ran = bench_support::AllocationCount();
     board.loader->UnloadStage(false);
     board.engine->Frame(FRAME);
-    const long long end = allocations.load(std::memory_order_relaxed);
+    const long long end = bench_support::AllocationCount();
     building += built - start;
     running += ran - built;
     removing += end - ran;
@@ -164,10 +143,10 @@ void BM_FrameOfRunningStage(benchmark::State& state) {
   Board board;
   board.loader->LoadStage(board.stage);
   for (int f = 0; f < 30; ++f) board.engine->Frame(FRAME);
-  const long long before = allocations.load(std::memory_order_relaxed);
+  const long long before = bench_support::AllocationCount();
   for (auto _ : state) board.engine->Frame(FRAME);
   state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(allocations.load(std::memory_order_relaxed) - before) / static_cast<double>(state.iterations()));
+      static_cast<double>(bench_support::AllocationCount() - before) / static_cast<double>(state.iterations()));
   board.loader->UnloadStage(false);
 }
 BENCHMARK(BM_FrameOfRunningStage)->Unit(benchmark::kMicrosecond);

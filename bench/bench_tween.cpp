@@ -3,36 +3,15 @@
 // (global operator new is replaced in this program to count them).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "core/tween/SystemTweenCases.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TweenList.h"
 #include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// The replaced operators pair malloc with free on purpose; the compiler's
-// new/delete pairing check cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -93,9 +72,9 @@ void BM_RegisterCase(benchmark::State& state) {
   long long counted = 0;
   long long registrations = 0;
   for (auto _ : state) {
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = bench_support::AllocationCount();
     for (const TweenCaseRef& tween : cases) list.AddTween(tween);
-    counted += allocations.load(std::memory_order_relaxed) - before;
+    counted += bench_support::AllocationCount() - before;
     registrations += CASES;
     state.PauseTiming();
     list.Clear();
@@ -116,9 +95,9 @@ void BM_DelayedCallMakeAndRegister(benchmark::State& state) {
   long long counted = 0;
   long long made = 0;
   for (auto _ : state) {
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = bench_support::AllocationCount();
     for (int i = 0; i < CASES; ++i) Brakmor::Tween::DelayedCall(0.001f, [&calls] { ++calls; });
-    counted += allocations.load(std::memory_order_relaxed) - before;
+    counted += bench_support::AllocationCount() - before;
     made += CASES;
     state.PauseTiming();
     engine.Frame(FRAME);  // completes and removes them all
