@@ -3,11 +3,12 @@
 // they were added. Handlers may add or remove handlers (or clear the event)
 // while it is being raised: a handler removed during a raise is not called
 // after its removal, and one added during a raise is first called by the next.
+// An event without handlers holds no memory of its own.
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -45,23 +46,27 @@ class Event {
   EventToken Add(Handler handler) {
     if (!handler) return 0;
     const EventToken id = nextId++;
-    entries.push_back({id, std::move(handler), true});
+    // While raising, `entries` must not grow (the running handler lives in it).
+    (raising > 0 ? added : entries).push_back({id, std::move(handler), true});
     return id;
   }
 
   void Remove(EventToken token) {
-    for (Entry& e : entries) {
-      if (e.id == token && e.alive) {
-        e.alive = false;
-        break;
+    for (std::vector<Entry>* list : {&entries, &added}) {
+      for (Entry& e : *list) {
+        if (e.id == token && e.alive) {
+          e.alive = false;
+          Compact();
+          return;
+        }
       }
     }
-    Compact();
   }
 
   // Drops every handler.
   void Clear() {
     for (Entry& e : entries) e.alive = false;
+    for (Entry& e : added) e.alive = false;
     Compact();
   }
 
@@ -73,10 +78,7 @@ class Event {
     ++raising;
     const size_t count = entries.size();
     for (size_t i = 0; i < count; ++i) {
-      if (!entries[i].alive) continue;
-      // Entries are neither moved nor erased while raising (a deque keeps
-      // its elements in place on push_back), so the handler stays alive.
-      entries[i].handler(args...);
+      if (entries[i].alive) entries[i].handler(args...);
     }
     --raising;
     Compact();
@@ -93,30 +95,41 @@ class Event {
   size_t LiveCount() const {
     size_t n = 0;
     for (const Entry& e : entries) n += e.alive ? 1 : 0;
+    for (const Entry& e : added) n += e.alive ? 1 : 0;
     return n;
   }
-  std::deque<Entry> LiveEntries() const {
-    std::deque<Entry> live;
-    for (const Entry& e : entries) {
-      if (e.alive) live.push_back(e);
+  std::vector<Entry> LiveEntries() const {
+    std::vector<Entry> live;
+    for (const std::vector<Entry>* list : {&entries, &added}) {
+      for (const Entry& e : *list) {
+        if (e.alive) live.push_back(e);
+      }
     }
     return live;
   }
-  void Replace(std::deque<Entry> live, EventToken next) {
+  void Replace(std::vector<Entry> live, EventToken next) {
     if (raising > 0) {
       Clear();
-      for (Entry& e : live) entries.push_back(std::move(e));
+      for (Entry& e : live) added.push_back(std::move(e));
     } else {
       entries = std::move(live);
+      added.clear();
     }
     nextId = std::max(nextId, next);
   }
-  // Dead entries are kept while raising so that indices stay valid.
+  // Dead entries are kept and additions held apart while raising, so that
+  // the entries being walked stay where they are.
   void Compact() {
-    if (raising == 0) std::erase_if(entries, [](const Entry& e) { return !e.alive; });
+    if (raising > 0) return;
+    std::erase_if(entries, [](const Entry& e) { return !e.alive; });
+    for (Entry& e : added) {
+      if (e.alive) entries.push_back(std::move(e));
+    }
+    added.clear();
   }
 
-  std::deque<Entry> entries;
+  std::vector<Entry> entries;
+  std::vector<Entry> added;  // handlers added during a raise, joining after it
   EventToken nextId = 1;
   int raising = 0;
 };

@@ -41,6 +41,25 @@ TEST(EventTest, HandlersChangingTheEventWhileItIsRaised) {
   EXPECT_TRUE(event.Empty());
 }
 
+TEST(EventTest, AHandlerAddedAndRemovedInOneRaiseNeverRuns) {
+  engine::Event<> event;
+  int added = 0;
+  event.Add([&] {
+    const engine::EventToken token = event.Add([&] { ++added; });
+    event.Remove(token);
+  });
+  event.Invoke();
+  EXPECT_EQ(event.Count(), 1u);
+  EXPECT_EQ(added, 0);
+  event.Clear();
+  event.Add([&] { event.Add([&] { ++added; }); });
+  event.Invoke();
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(event.Count(), 2u);
+  event.Invoke();  // now the added one runs (and adds another)
+  EXPECT_EQ(added, 1);
+}
+
 TEST(EventTest, ReentrantRaiseAndSelfRemoval) {
   engine::Event<> event;
   int depth = 0, calls = 0;
