@@ -26,12 +26,16 @@ Engine::~Engine() {
     if (pending.worker.joinable()) pending.worker.join();
   }
   DestroyPending();
-  for (auto& scene : scenes) DestroyScene(std::move(scene));
-  scenes.clear();
-  DestroyScene(std::move(persistentScene));
-  for (auto& scene : unloadingScenes) DestroyScene(std::move(scene));
-  unloadingScenes.clear();
+  // Every scene stays in place until all are torn down: an OnDestroy may
+  // still make objects, which land in the active scene.
+  for (auto& scene : unloadingScenes) DestroyScene(*scene);
+  for (auto& scene : scenes) DestroyScene(*scene);
+  DestroyScene(*persistentScene);
+  DestroyPending();
   routines.clear();
+  unloadingScenes.clear();
+  scenes.clear();
+  persistentScene.reset();
   if (current == this) current = nullptr;
 }
 
@@ -101,10 +105,13 @@ void Engine::ActivateScene(int buildIndex) {
   if (definition.build) definition.build(*activeScene);
 }
 
-void Engine::DestroyScene(std::unique_ptr<Scene> scene) {
-  if (!scene) return;
-  for (auto& root : scene->roots) TearDown(*root);
-  scene->roots.clear();
+void Engine::DestroyScene(Scene& scene) {
+  // Objects made while the scene goes (by OnDestroy) go with it.
+  while (!scene.roots.empty()) {
+    std::vector<std::unique_ptr<GameObject>> roots;
+    roots.swap(scene.roots);
+    for (auto& root : roots) TearDown(*root);
+  }
 }
 
 // ---- registration and destruction -----------------------------------------
@@ -128,10 +135,18 @@ void Engine::QueueDestroy(GameObject& object) { destroyQueue.emplace_back(&objec
 void Engine::QueueDestroy(Component& component) { componentDestroyQueue.emplace_back(&component); }
 
 void Engine::TearDown(GameObject& object) {
-  for (auto& child : object.transform.children) TearDown(*child);
+  // OnDisable and OnDestroy may change the tree (destroy, create, reparent,
+  // add components), so walk a snapshot and index the components.
+  std::vector<Weak<GameObject>> children;
+  children.reserve(object.transform.children.size());
+  for (auto& child : object.transform.children) children.emplace_back(child.get());
+  for (const Weak<GameObject>& child : children) {
+    if (GameObject* c = child.Get(); c != nullptr && c->transform.IsChildOf(object.transform)) TearDown(*c);
+  }
   object.destroying = true;
   object.activeInHierarchy = false;
-  for (auto& c : object.components) {
+  for (size_t i = 0; i < object.components.size(); ++i) {
+    Component* c = object.components[i].get();
     if (c->enabledCalled) {
       c->enabledCalled = false;
       c->OnDisable();
@@ -173,7 +188,7 @@ void Engine::DestroyPending() {
       owned.reset();
     }
   }
-  for (auto& scene : unloadingScenes) DestroyScene(std::move(scene));
+  for (auto& scene : unloadingScenes) DestroyScene(*scene);
   unloadingScenes.clear();
 
   if (holes > 0) {

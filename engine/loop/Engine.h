@@ -95,7 +95,7 @@ class Engine {
   void RunRoutines();
   void CompactRoutines();
   void TearDown(GameObject& object);
-  void DestroyScene(std::unique_ptr<Scene> scene);
+  void DestroyScene(Scene& scene);
 
   Clock clock;
   std::vector<SceneDefinition> buildOrder;

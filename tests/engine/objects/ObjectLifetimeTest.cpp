@@ -142,3 +142,45 @@ TEST_F(ObjectLifetimeTest, PersistentObjectsSurviveASceneChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Changes the tree from its own OnDestroy, as cleanup code does.
+class Tidier : public engine::Component {
+ public:
+  engine::Weak<GameObject> other;
+  int* made = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    GameObject::Destroy(other.Get());
+    GameObject* leftover = GameObject::Create("leftover");
+    leftover->AddComponent<Counter>();
+    GetGameObject().AddComponent<Counter>();
+    ++*made;
+  }
+};
+
+TEST_F(ObjectLifetimeTest, OnDestroyMayChangeTheTreeWhileAScenesGoes) {
+  int made = 0;
+  engine->SetBuildOrder({{"Game", {}, [&](engine::Scene&) {
+                           GameObject* a = GameObject::Create("a");
+                           GameObject* b = GameObject::Create("b", &a->GetTransform());
+                           GameObject::Create("c", &a->GetTransform());
+                           auto& tidier = b->AddComponent<Tidier>();
+                           tidier.other = GameObject::Create("d");
+                           tidier.made = &made;
+                         }},
+                         {"Next", {}, {}}});
+  engine->LoadScene(0);
+  engine->Frame(0.0f);
+  engine->LoadScene(1);  // the scene change tears "Game" down
+  engine->Frame(0.0f);
+  EXPECT_EQ(made, 1);
+  engine->LoadScene(0);
+  engine->Frame(0.0f);
+  engine.reset();  // and so does the engine's end
+  EXPECT_EQ(made, 2);
+}
+
+}  // namespace
