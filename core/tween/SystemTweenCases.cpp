@@ -9,6 +9,14 @@ NextFrameCase::NextFrameCase(TweenCallback callback, int framesOffset)
   duration = INFINITE_DURATION;
 }
 
+void NextFrameCase::Renew(TweenCallback newCallback, int newFramesOffset) {
+  TweenCase::Renew();
+  callback = std::move(newCallback);
+  framesOffset = newFramesOffset;
+  resultFrame = 0;
+  duration = INFINITE_DURATION;
+}
+
 TweenCaseRef NextFrameCase::StartTween() {
   resultFrame = Tween::FramesCount(updateMethod) + framesOffset;
   return TweenCase::StartTween();

@@ -18,6 +18,7 @@ inline constexpr float INFINITE_DURATION = std::numeric_limits<float>::max();
 // Does nothing; used for delayed calls, whose delay is the case's duration.
 class Default final : public TweenCase {
  public:
+  using TweenCase::Renew;
   bool Validate() override { return true; }
   void Invoke(float) override {}
   void DefaultComplete() override {}
@@ -28,6 +29,8 @@ class Default final : public TweenCase {
 class NextFrameCase final : public TweenCase {
  public:
   NextFrameCase(TweenCallback callback, int framesOffset);
+  // Made new again for another call (see CaseRecycler).
+  void Renew(TweenCallback newCallback, int newFramesOffset);
   TweenCaseRef StartTween() override;
   bool Validate() override { return true; }
   void Invoke(float) override;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/tween/CaseRecycler.h"
 #include "core/tween/SystemTweenCases.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -18,6 +19,8 @@ struct TweenState {
   std::shared_ptr<TweenCaseCollection> activeTweenCaseCollection;
   bool isActiveTweenCaseCollectionEnabled = false;
   bool systemLogs = false;  // stored from start-up; nothing reads it yet
+  CaseRecycler<SystemTweenCases::Default> delayedCalls;
+  CaseRecycler<SystemTweenCases::NextFrameCase> nextFrameCalls;
 };
 
 TweenState& State() {
@@ -48,6 +51,8 @@ void Tween::Init(int updateCount, int fixedCount, int lateCount, bool systemLogs
   state.activeTweenCaseCollection.reset();
   state.isActiveTweenCaseCollectionEnabled = false;
   state.systemLogs = systemLogs;
+  state.delayedCalls.Clear();
+  state.nextFrameCalls.Clear();
 }
 
 Tween* Tween::Instance() { return InstanceRef().Get(); }
@@ -141,7 +146,8 @@ TweenCaseRef Tween::DelayedCall(float delay, TweenCallback callback, bool unscal
     if (callback) callback();
     return nullptr;
   }
-  auto tween = std::make_shared<SystemTweenCases::Default>();
+  auto tween = State().delayedCalls.Take([] { return std::make_shared<SystemTweenCases::Default>(); },
+                                         [](SystemTweenCases::Default& used) { used.Renew(); });
   tween->SetDuration(delay);
   tween->OnComplete(std::move(callback));
   tween->SetUnscaledMode(unscaledTime);
@@ -151,7 +157,9 @@ TweenCaseRef Tween::DelayedCall(float delay, TweenCallback callback, bool unscal
 
 TweenCaseRef Tween::NextFrame(TweenCallback callback, int framesOffset, bool unscaledTime, UpdateMethod tweenType) {
   if (!IsList(tweenType)) return nullptr;
-  auto tween = std::make_shared<SystemTweenCases::NextFrameCase>(std::move(callback), framesOffset);
+  auto tween = State().nextFrameCalls.Take(
+      [&] { return std::make_shared<SystemTweenCases::NextFrameCase>(std::move(callback), framesOffset); },
+      [&](SystemTweenCases::NextFrameCase& used) { used.Renew(std::move(callback), framesOffset); });
   tween->SetUnscaledMode(unscaledTime);
   tween->SetUpdateMethod(tweenType);
   return tween->StartTween();

@@ -7,6 +7,24 @@ namespace Brakmor {
 
 TweenCase::TweenCase() : easeFunction(Ease::GetFunction(Ease::Type::Linear)) {}
 
+void TweenCase::Renew() {
+  activeID = -1;
+  isActive = false;
+  currentDelay = 0.0f;
+  delay = 0.0f;
+  state = 0.0f;
+  updateMethod = UpdateMethod::Update;
+  duration = 0.0f;
+  isPaused = false;
+  isUnscaled = false;
+  isCompleted = false;
+  isKilling = false;
+  easeFunction = Ease::GetFunction(Ease::Type::Linear);
+  tweenCompleted.Clear();
+  parentObject.Reset();
+  callbackData.clear();
+}
+
 TweenCaseRef TweenCase::StartTween() {
   TweenCaseRef self = weak_from_this().lock();
   if (self && activeID < 0 && !isKilling) Tween::AddTween(self, updateMethod);

@@ -11,7 +11,8 @@
 // Lifecycle: created -> registered by StartTween (IsActive) -> waiting its
 // delay -> advancing -> completed (final value, callbacks) -> killed
 // (IsActive false) -> removed from its slot at the end of the next pass over
-// its list (ActiveID -1). A case is used once.
+// its list (ActiveID -1). A case is used once; the driver may reuse the
+// object for a new case only when nobody holds it any more (CaseRecycler).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,6 +91,8 @@ class TweenCase : public std::enable_shared_from_this<TweenCase> {
 
  protected:
   TweenCase();
+  // Back to the state of a new case, for reuse by a recycler.
+  void Renew();
 
   struct CallbackData {
     TweenCallback callback;

@@ -212,7 +212,9 @@ TEST_F(TweenTest, HandleOutlivesItsCaseAndTheDriverLists) {
     watcher = tween;
   }
   Frames(1, 0.2f);
-  EXPECT_TRUE(watcher.expired());  // nothing but the slot held it
+  // Nothing but the slot held it: at most the driver keeps the object to
+  // reuse it for a later delayed call.
+  EXPECT_LE(watcher.use_count(), 1);
 
   TweenCaseRef kept = Tween::DoFloat(0, 1, 10.0f, {});
   Tween::DestroyObject();
@@ -232,7 +234,23 @@ TEST_F(TweenTest, CaseHeldByItsOwnCallbackIsReleasedAfterRemoval) {
     watcher = tween;
   }
   Frames(1, 0.2f);
-  EXPECT_TRUE(watcher.expired());
+  EXPECT_LE(watcher.use_count(), 1);  // the callback's own reference went with the callback
+}
+
+TEST_F(TweenTest, AHeldCaseIsNeverReusedForAnotherCall) {
+  int firstCalls = 0, laterCalls = 0;
+  TweenCaseRef kept = Tween::DelayedCall(0.1f, [&] { ++firstCalls; });
+  Frames(2, 0.2f);
+  ASSERT_FALSE(kept->IsActive());
+  for (int i = 0; i < 5; ++i) {
+    TweenCaseRef later = Tween::DelayedCall(0.1f, [&] { ++laterCalls; });
+    EXPECT_NE(later, kept);
+    Frames(2, 0.2f);
+  }
+  EXPECT_EQ(firstCalls, 1);
+  EXPECT_EQ(laterCalls, 5);
+  EXPECT_TRUE(kept->IsCompleted());  // what the caller sees stays true
+  EXPECT_EQ(kept->ActiveID(), -1);
 }
 
 TEST_F(TweenTest, NeverStartedCaseCanBeKilledWithoutEffect) {
