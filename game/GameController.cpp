@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 
+#include "ads/AdsManager.h"
 #include "core/init/GameLoading.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -14,6 +15,7 @@
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
+#include "ui/menu/MapBehavior.h"
 #include "ui/menu/UIMainMenu.h"
 
 namespace Brakmor {
@@ -55,6 +57,7 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+  AdsManager::EnableBanner();
   if (LevelController::DisplayedLevelIndex() == 0 && Data().ShowTutorial()) {
     ITutorial* tutorial = TutorialController::GetTutorial(TutorialID::FirstLevel);
     if (tutorial != nullptr && !tutorial->IsFinished()) {
@@ -76,6 +79,9 @@ void GameController::OnDestroy() {
 }
 
 void GameController::LoadLevel(int index, SimpleCallback onLevelLoaded) {
+  AdsManager::ShowInterstitial();
+  MapBehavior::Hide();
+  AdsManager::EnableBanner();
   UIController::ShowPage<UIGame>();
   S().isGameActive = true;
   if (LevelController* levels = Levels()) levels->LoadLevel(index, std::move(onLevelLoaded));
@@ -118,7 +124,10 @@ void GameController::ReplayStage() {
 void GameController::ReturnToMenu() {
   S().isGameActive = false;
   LevelController::UnloadLevel();
+  MapBehavior::Show();
+  AdsManager::ShowInterstitial();
   UIController::ShowPage<UIMainMenu>();
+  AdsManager::EnableBanner();
 }
 
 void GameController::Revive() {
@@ -126,6 +135,9 @@ void GameController::Revive() {
   LevelController::SetIsRaycastEnabled(true);
 }
 
-void GameController::OpenMainMenu() { UIController::ShowPage<UIMainMenu>(); }
+void GameController::OpenMainMenu() {
+  MapBehavior::Show();
+  UIController::ShowPage<UIMainMenu>();
+}
 
 }  // namespace Brakmor
