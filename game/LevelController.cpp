@@ -81,7 +81,8 @@ void LevelController::Init() {
   } else {
     engine::Log::Error("[Level Controller]: No board skin is selected.");
   }
-  SkinsController::SkinSelected().Add([this](const AbstractSkinData& skinData) { SkinSelected(skinData); });
+  skinSelectedToken =
+      SkinsController::SkinSelected().Add([this](const AbstractSkinData& skinData) { SkinSelected(skinData); });
   gameplayTimer->OnTimerFinished.Add([] { OnGameplayTimerFinished(); });
   if (UIGame* page = UIController::GetPage<UIGame>()) page->SetLevelTimer(gameplayTimer.get());
 }
@@ -96,6 +97,7 @@ void LevelController::SkinSelected(const AbstractSkinData& skinData) {
 void LevelController::OnDestroy() {
   State& s = S();
   if (s.instance != this) return;
+  SkinsController::SkinSelected().Remove(skinSelectedToken);
   // The stage's objects go with the scene: taking them back to their pools
   // now would reparent objects the scene is tearing down.
   if (UIGame* page = UIController::GetPage<UIGame>()) page->SetLevelTimer(nullptr);
@@ -245,6 +247,9 @@ void LevelController::UpdateDestroyedPlanks() {
 }
 
 void LevelController::OnGameplayTimerFinished() {
+  // Leaving a level leaves its countdown running; one that ends in the menu
+  // (or after the level has ended) is no failure of anything.
+  if (!GameController::IsGameActive()) return;
   S().isRaycastEnabled = false;
   GameController::OnLevelFailed();
   PlayLevelSound(AudioController::AudioClips().levelFailed);

@@ -99,6 +99,7 @@ class LevelController final : public engine::Component {
 
   LevelDatabase* database;
   engine::RoutineHandle obstructedHolesChecker;
+  engine::EventToken skinSelectedToken = 0;
   std::unique_ptr<SkinsManager> skinManager;
   std::unique_ptr<Brakmor::StageLoader> stageLoader;
   std::unique_ptr<Brakmor::GameplayTimer> gameplayTimer;

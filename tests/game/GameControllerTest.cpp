@@ -138,5 +138,21 @@ TEST_F(GameControllerTest, ReplayingAStageRebuildsOnlyThatStage) {
   EXPECT_TRUE(GameController::IsGameActive());
 }
 
+// The countdown of a level left through the exit button runs out in the
+// menu: no failure sound, no game-over page, input left as it was.
+TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) {
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 2.0f}}}});
+  Build();
+  StartLevel(1);
+  Frames(30);  // the exit button fades in
+  TapButtonOf(UIController::GetPage<Brakmor::UIGame>()->exitButton.Get());
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIMainMenu>(); }, 1.0f));
+  Brakmor::AudioController::ResetPlayed();
+  Frames(static_cast<int>(3.0f / DT));
+  EXPECT_EQ(Brakmor::AudioController::PlayedCount(), 0);
+  EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIGameOver>());
+  EXPECT_TRUE(LevelController::IsRaycastEnabled());
+}
+
 }  // namespace
 }  // namespace flow_tests
