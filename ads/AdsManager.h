@@ -16,6 +16,10 @@ class AdsManager {
   // Banners and interstitials are still on (the safe area keeps the banner
   // strip free while they are).
   static bool IsForcedAdEnabled();
+  // The game flow's requests. No provider exists yet, so nothing shows; the
+  // flow never waits for an advertisement either way.
+  static void ShowInterstitial() {}
+  static void EnableBanner() {}
   // Turns banners and interstitials off and gives the banner strip back to
   // the screens at once.
   static void DisableForcedAd();

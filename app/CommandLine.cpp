@@ -24,8 +24,10 @@ std::string Usage() {
          "  --frame-dt S        frame interval in seconds when headless (default 1/60)\n"
          "  --screenshot F.png  write the last frame to F.png\n"
          "  --seed N            seed of the random source\n"
-         "  --level N           show stage 0 of displayed level N (development; default 1)\n"
+         "  --level N           start displayed level N at once instead of showing the menu\n"
          "  --skin ID           the board skin (development; default: the first)\n"
+         "  --taps FILE         scripted taps: \"FRAME X Y\" in screen pixels or \"FRAME world X Y\"\n"
+         "  --dump-state FILE   write the game's state as JSON after the last frame\n"
          "  --help              this text\n";
 }
 
@@ -70,13 +72,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       }
       o.frameDt = dt;
     } else if (arg == "--level") {
+      int n = 0;
       if (!value(v)) return result;
-      if (!ParseNumber(v, o.level) || o.level < 1) {
+      if (!ParseNumber(v, n) || n < 1) {
         result.error = "--level takes a level number from 1, not \"" + v + "\"";
         return result;
       }
+      o.level = n;
     } else if (arg == "--skin") {
       if (!value(o.skin)) return result;
+    } else if (arg == "--taps") {
+      if (!value(o.taps)) return result;
+    } else if (arg == "--dump-state") {
+      if (!value(o.dumpState)) return result;
     } else if (arg == "--seed") {
       if (!value(v)) return result;
       if (!ParseNumber(v, o.seed)) {

@@ -18,8 +18,10 @@ struct Options {
   std::uint32_t seed = 0;
   bool seedGiven = false;
   bool help = false;
-  int level = 1;     // displayed level number (development)
-  std::string skin;  // board skin id; empty: the first skin (development)
+  std::optional<int> level;  // displayed level number to start at once, from 1
+  std::string skin;          // board skin id; empty: the first skin (development)
+  std::string taps;          // scripted taps file
+  std::string dumpState;     // where the game's state goes after the last frame
 };
 
 struct ParseResult {

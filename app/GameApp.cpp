@@ -4,22 +4,29 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/DevBoardScene.h"
+#include "app/StateDump.h"
+#include "core/init/GameLoading.h"
+#include "core/init/InitModuleCatalog.h"
+#include "core/init/StartupScene.h"
+#include "engine/input/Input.h"
 #include "engine/io/FileWriter.h"
 #include "engine/json/ContentFile.h"
-#include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/WindowBackend.h"
 #include "game/GameController.h"
-#include "game/GameData.h"
+#include "game/GameScene.h"
+#include "skins/SkinsController.h"
+#include "ui/UIController.h"
+#include "ui/menu/UIMainMenu.h"
 
 namespace Brakmor {
 namespace {
@@ -36,10 +43,14 @@ std::string FindContent(const std::string& given) {
   return SCREWBOARD_SOURCE_CONTENT_DIR;
 }
 
+void PrintProblems(const std::vector<std::string>& problems) {
+  for (const std::string& line : problems) std::fprintf(stderr, "screwboard: %s\n", line.c_str());
+}
+
 constexpr int HEADLESS_DEFAULT_FRAMES = 600;
 // A phone screen in portrait, at half the pixels of a common one.
-constexpr int HEADLESS_WIDTH = 540;
-constexpr int HEADLESS_HEIGHT = 960;
+constexpr int SCREEN_WIDTH = 540;
+constexpr int SCREEN_HEIGHT = 960;
 
 }  // namespace
 
@@ -51,89 +62,125 @@ int GameApp::Run() {
   engine::Random::Seed(options.seedGiven ? options.seed
                                          : static_cast<std::uint32_t>(
                                                std::chrono::steady_clock::now().time_since_epoch().count()));
-
-  GameData data;
-  const std::vector<std::string> problems = GameData::Load(data);
-  if (!problems.empty()) {
-    // Bad content: say exactly what is wrong and refuse to run on it.
-    for (const std::string& line : problems) std::fprintf(stderr, "screwboard: %s\n", line.c_str());
-    return 1;
-  }
-  GameController::SetData(data);
-  if (!LoadContent()) return 1;
-
-  const int status = options.headless ? RunHeadless() : RunWindowed();
-  engine::FileWriter::Flush();  // nothing the game wrote is lost at exit
-  return status;
+  if (const int status = LoadContent(); status != 0) return status;
+  return options.headless ? RunHeadless() : RunWindowed();
 }
 
-bool GameApp::LoadContent() {
-  std::vector<std::string> problems = LevelDatabase::Load(levels);
-  const std::vector<std::string> skinProblems = PlanksSkinsDatabase::Load(skins);
-  problems.insert(problems.end(), skinProblems.begin(), skinProblems.end());
-  if (!problems.empty()) {
-    for (const std::string& line : problems) std::fprintf(stderr, "screwboard: %s\n", line.c_str());
-    return false;
-  }
-  skin = options.skin.empty() ? skins.GetSkinData(0) : skins.GetSkinData(options.skin);
-  if (skin == nullptr) {
+int GameApp::LoadContent() {
+  // Bad content: say exactly what is wrong and refuse to run on it.
+  std::vector<std::string> problems = content.Load();
+  initSettings = std::make_shared<ProjectInitSettings>();
+  const std::vector<std::string> moduleProblems = ProjectInitSettings::Load(InitModuleCatalog::Core(), *initSettings);
+  problems.insert(problems.end(), moduleProblems.begin(), moduleProblems.end());
+  if (problems.empty() && !options.skin.empty() && content.skins.GetSkinData(options.skin) == nullptr) {
     std::string known;
-    for (const PlankSkinData& s : skins.Skins()) known += (known.empty() ? "" : ", ") + s.ID();
-    std::fprintf(stderr, "screwboard: no board skin \"%s\" (known: %s)\n", options.skin.c_str(), known.c_str());
-    return false;
+    for (const PlankSkinData& s : content.skins.Skins()) known += (known.empty() ? "" : ", ") + s.ID();
+    problems.push_back("no board skin \"" + options.skin + "\" (known: " + known + ")");
   }
-  // Past the authored levels the random-level rule picks one, as in play.
-  LevelData* level = levels.GetLevel(levels.GetRandomLevelIndex(options.level - 1, -1, false));
-  stage = level && !level->Stages().empty() ? &level->Stages()[0] : nullptr;
-  if (stage == nullptr) {
-    std::fprintf(stderr, "screwboard: level %d has no stage to show\n", options.level);
-    return false;
+  if (!problems.empty()) {
+    PrintProblems(problems);
+    return 1;
   }
-  return true;
+  if (!options.taps.empty()) {
+    taps = engine::TapScript::Load(options.taps);
+    if (!taps.error.empty()) {
+      std::fprintf(stderr, "screwboard: %s: %s\n", options.taps.c_str(), taps.error.c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
+
+void GameApp::StartScenes(engine::Engine& engine) {
+  engine.SetBuildOrder({StartupScene::Definition(initSettings), GameScene::Definition(content)});
+  engine.LoadScene(StartupScene::BUILD_INDEX);
+}
+
+void GameApp::QueueTaps(int frame) const {
+  for (const engine::ScriptedTap& tap : taps.taps) {
+    if (tap.frame != frame) continue;
+    glm::vec2 screen{tap.x, tap.y};
+    if (tap.space == engine::ScriptedTap::Space::World) {
+      const engine::Camera* camera = engine::Camera::Main();
+      if (camera == nullptr) continue;  // no board to tap yet
+      const glm::vec3 p = camera->WorldToScreenPoint({tap.x, tap.y, 0.0f});
+      screen = {p.x, p.y};
+    }
+    engine::Input::QueueTap(screen);
+  }
+}
+
+void GameApp::AfterFrame(int frame) {
+  if (frame != 0) return;
+  // The start-up object has registered (and reset the loading state).
+  GameLoading::OnLoadingFinished().Add([this] {
+    if (!options.skin.empty() && SkinsController::SelectSkin(options.skin)) {
+      engine::Camera* camera = engine::Camera::Main();
+      if (camera != nullptr) {
+        camera->SetBackgroundColor(SkinsController::GetSelectedSkin()->PlanksSkinData().Board().backgroundColor);
+      }
+    }
+    if (options.level) {
+      UIController::DisablePage<UIMainMenu>();
+      GameController::LoadLevel(*options.level - 1);
+    }
+  });
 }
 
 int GameApp::RunHeadless() {
   engine::Engine engine;
+  // A fixed frame step must give the same run every time, whatever the
+  // machine's load: the game scene is prepared on this thread.
+  engine.SetLoadsInBackground(false);
   // Pictures are drawn only when one is asked for.
   std::unique_ptr<engine::RenderBackend> backend;
   if (options.screenshot.empty()) {
-    backend = std::make_unique<engine::NullBackend>(HEADLESS_WIDTH, HEADLESS_HEIGHT);
+    backend = std::make_unique<engine::NullBackend>(SCREEN_WIDTH, SCREEN_HEIGHT);
   } else {
-    backend = std::make_unique<engine::SoftwareBackend>(HEADLESS_WIDTH, HEADLESS_HEIGHT);
+    backend = std::make_unique<engine::SoftwareBackend>(SCREEN_WIDTH, SCREEN_HEIGHT);
   }
   engine::RenderSystem renderer(engine, std::move(backend));
-  DevBoardScene scene(*skin, *stage);
+  StartScenes(engine);
   const int frames = options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
   for (int i = 0; i < frames && !engine::Application::QuitRequested(); ++i) {
+    QueueTaps(i);
     engine.Frame(options.frameDt);
+    AfterFrame(i);
   }
-  if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return 1;
-  return engine::Application::ExitCode();
+  if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1);
+  return Finish(engine::Application::ExitCode());
 }
 
 int GameApp::RunWindowed() {
-  engine::Window window("Screwboard", HEADLESS_WIDTH, HEADLESS_HEIGHT);
+  engine::Window window("Screwboard", SCREEN_WIDTH, SCREEN_HEIGHT);
   if (!window.Ok()) return 1;
   engine::Engine engine;
   auto backend = std::make_unique<engine::WindowBackend>(window);
   if (!backend->Ok()) return 1;
   engine::RenderSystem renderer(engine, std::move(backend));
   if (!options.screenshot.empty()) renderer.Backend().KeepFrames();
-  DevBoardScene scene(*skin, *stage);
+  StartScenes(engine);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  int frame = 0;
-  while (window.PumpEvents(engine) && !engine::Application::QuitRequested()) {
+  for (int frame = 0; window.PumpEvents(engine) && !engine::Application::QuitRequested(); ++frame) {
     const auto now = Clock::now();
     const double real = std::chrono::duration<double>(now - last).count();
     last = now;
+    QueueTaps(frame);
     engine.Frame(static_cast<float>(real), real);
-    if (options.frames && ++frame >= *options.frames) break;
+    AfterFrame(frame);
+    if (options.frames && frame + 1 >= *options.frames) break;
   }
   // Closing the window is a loss of focus too: the game saves on it.
   engine.SetFocus(false);
-  if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return 1;
-  return engine::Application::ExitCode();
+  if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1);
+  return Finish(engine::Application::ExitCode());
+}
+
+int GameApp::Finish(int status) {
+  if (!options.dumpState.empty() && !StateDump::Write(options.dumpState) && status == 0) status = 1;
+  engine::FileWriter::Flush();  // nothing the game wrote is lost at exit
+  return status;
 }
 
 }  // namespace Brakmor

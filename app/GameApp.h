@@ -1,9 +1,16 @@
 #pragma once
-// Sets the platform up from the options, loads the content and runs the
-// frame loop, in a window or headless.
+// Sets the platform up from the options, reads the content, and runs the
+// build order [start-up scene, game scene] in a window or headless.
+#include <memory>
+
 #include "app/CommandLine.h"
-#include "game/board/PlanksSkinsDatabase.h"
-#include "game/level/LevelDatabase.h"
+#include "core/init/ProjectInitSettings.h"
+#include "engine/input/TapScript.h"
+#include "game/GameContent.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace Brakmor {
 
@@ -14,17 +21,22 @@ class GameApp {
   int Run();
 
  private:
-  // Reads the levels and board skins and picks the level and skin asked
-  // for; false (and said why) when the content or the choice is bad.
-  bool LoadContent();
+  // Reads the content, the module list and the tap script; answers the exit
+  // status to stop with (1 bad content, 2 bad script), 0 to go on.
+  int LoadContent();
+  void StartScenes(engine::Engine& engine);
+  // After the first frame: once loading has finished, apply --skin and --level.
+  void AfterFrame(int frame);
+  // Queues the scripted taps of frame `frame`.
+  void QueueTaps(int frame) const;
   int RunHeadless();
   int RunWindowed();
+  int Finish(int status);
 
   Options options;
-  LevelDatabase levels;
-  PlanksSkinsDatabase skins;
-  const PlankSkinData* skin = nullptr;
-  StageData* stage = nullptr;
+  GameContent content;
+  std::shared_ptr<ProjectInitSettings> initSettings;
+  engine::TapScript taps;
 };
 
 }  // namespace Brakmor

@@ -1,61 +1,143 @@
 #include "game/GameController.h"
 
+#include "ads/AdsManager.h"
+#include "core/init/GameLoading.h"
 #include "engine/log/Format.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "game/LevelController.h"
+#include "game/powerups/PUController.h"
+#include "game/powerups/PUUIController.h"
+#include "game/tutorial/TutorialController.h"
+#include "skins/SkinsController.h"
+#include "ui/Overlay.h"
+#include "ui/UIController.h"
+#include "ui/complete/UIComplete.h"
+#include "ui/game/UIGame.h"
+#include "ui/gameover/UIGameOver.h"
+#include "ui/menu/MapBehavior.h"
+#include "ui/menu/UIMainMenu.h"
 
 namespace Brakmor {
 namespace {
 
 struct State {
   GameData data;
+  GameController* gameController = nullptr;
   bool isGameActive = false;
-  std::vector<std::string> calls;
 };
 
-State& Current() {
+State& S() {
   static State state;
   return state;
 }
 
-void Record(std::string call) { Current().calls.push_back(std::move(call)); }
+LevelController* Levels() { return LevelController::Instance(); }
 
 }  // namespace
 
-const GameData& GameController::Data() { return Current().data; }
-void GameController::SetData(const GameData& data) { Current().data = data; }
+const GameData& GameController::Data() { return S().data; }
+void GameController::SetData(const GameData& data) { S().data = data; }
+bool GameController::IsGameActive() { return S().isGameActive; }
 
-bool GameController::IsGameActive() { return Current().isGameActive; }
+void GameController::Awake() {
+  S().gameController = this;
+  S().isGameActive = false;
+  levelController = GetComponent<LevelController>();
+  if (levelController == nullptr) {
+    engine::Log::Error(engine::Format("Scripts Holder doesn't have {0} script added to it", "LevelController"));
+  }
 
-void GameController::LoadLevel(int index, SimpleCallback /*onLevelLoaded*/) {
-  Current().isGameActive = true;
-  Record(engine::Format("LoadLevel {0}", index));
+  uiController->Init();
+  SkinsController::Init(*skins);
+  PUController::Init();
+  if (levelController != nullptr) levelController->Init();
+  TutorialController::Init();
+  uiController->InitPages();
 }
 
-void GameController::LoadNextLevel(SimpleCallback /*onLevelLoaded*/) {
-  Current().isGameActive = true;
-  Record("LoadNextLevel");
+void GameController::Start() {
+  AdsManager::EnableBanner();
+  if (LevelController::DisplayedLevelIndex() == 0 && Data().ShowTutorial()) {
+    ITutorial* tutorial = TutorialController::GetTutorial(TutorialID::FirstLevel);
+    if (tutorial != nullptr && !tutorial->IsFinished()) {
+      tutorial->StartTutorial();
+      LoadLevel(0);
+      GameLoading::MarkAsReadyToHide();
+      return;
+    }
+  }
+  OpenMainMenu();
+  GameLoading::MarkAsReadyToHide();
+}
+
+void GameController::OnDestroy() {
+  if (S().gameController == this) {
+    S().gameController = nullptr;
+    S().isGameActive = false;
+  }
+}
+
+void GameController::LoadLevel(int index, SimpleCallback onLevelLoaded) {
+  AdsManager::ShowInterstitial();
+  MapBehavior::Hide();
+  AdsManager::EnableBanner();
+  UIController::ShowPage<UIGame>();
+  S().isGameActive = true;
+  if (LevelController* levels = Levels()) levels->LoadLevel(index, std::move(onLevelLoaded));
+}
+
+void GameController::LoadNextLevel(SimpleCallback onLevelLoaded) {
+  LoadLevel(LevelController::DisplayedLevelIndex(), std::move(onLevelLoaded));
+}
+
+void GameController::OnLevelCompleted() {
+  if (!S().isGameActive) return;
+  PUUIController::OnLevelFinished();
+  UIController::HidePage<UIGame>([] { UIController::ShowPage<UIComplete>(); });
+  S().isGameActive = false;
+}
+
+void GameController::OnLevelFailed() {
+  if (!S().isGameActive) return;
+  PUUIController::OnLevelFinished();
+  UIController::HidePage<UIGame>([] { UIController::ShowPage<UIGameOver>(); });
+  S().isGameActive = false;
 }
 
 void GameController::ReplayLevel() {
-  Current().isGameActive = false;
-  Record("ReplayLevel");
+  S().isGameActive = false;
+  Overlay::Show(
+      OVERLAY_DURATION,
+      [] {
+        LoadLevel(LevelController::DisplayedLevelIndex());
+        Overlay::Hide(OVERLAY_DURATION, {});
+      },
+      true);
+}
+
+void GameController::ReplayStage() {
+  S().isGameActive = true;
+  LevelController::ReloadStage();
 }
 
 void GameController::ReturnToMenu() {
-  Current().isGameActive = false;
-  Record("ReturnToMenu");
+  S().isGameActive = false;
+  LevelController::UnloadLevel();
+  MapBehavior::Show();
+  AdsManager::ShowInterstitial();
+  UIController::ShowPage<UIMainMenu>();
+  AdsManager::EnableBanner();
 }
 
 void GameController::Revive() {
-  Current().isGameActive = true;
-  Record("Revive");
+  S().isGameActive = true;
+  LevelController::SetIsRaycastEnabled(true);
 }
 
-void GameController::OpenMainMenu() { Record("OpenMainMenu"); }
-
-const std::vector<std::string>& GameController::Calls() { return Current().calls; }
-void GameController::ClearCalls() {
-  Current().calls.clear();
-  Current().isGameActive = false;
+void GameController::OpenMainMenu() {
+  MapBehavior::Show();
+  UIController::ShowPage<UIMainMenu>();
 }
 
 }  // namespace Brakmor

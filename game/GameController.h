@@ -1,22 +1,32 @@
 #pragma once
-// The game flow's front door: the operations the screens call to start,
-// replay and leave levels, and the game-wide tuning record.
+// The component that ties the game scene together. When created it
+// initialises the gameplay subsystems in a fixed order; on the first frame
+// it starts the first-level tutorial for a new player or shows the main
+// menu; then it runs the level loop for the screens: start a level, hear it
+// completed or failed, replay the level or the stage, revive, go back to the
+// menu. It also holds the game-wide tuning record.
 //
-// For now a thin stand-in: the tuning record is set by the development
-// scene and the tests, and each flow operation only writes its name (and
-// level index) into a call log, keeping the is-a-level-being-played flag
-// the way the real flow will. The real flow (levels, pages, completion)
-// fills these bodies in when it lands.
-#include <string>
-#include <vector>
-
+// Only one exists; its operations are static and reach that one.
 #include "core/common/SimpleCallback.h"
+#include "engine/objects/Component.h"
 #include "game/GameData.h"
 
 namespace Brakmor {
 
-class GameController {
+class LevelController;
+class PlanksSkinsDatabase;
+class UIController;
+
+class GameController final : public engine::Component {
  public:
+  static constexpr float OVERLAY_DURATION = 0.3f;  // seconds
+
+  // `uiController` and `skins` must outlive the component.
+  GameController(UIController& uiController, const PlanksSkinsDatabase& skins)
+      : uiController(&uiController), skins(&skins) {}
+
+  // The tuning record; it is the program's (or a test's) to set before the
+  // game scene is built.
   static const GameData& Data();
   static void SetData(const GameData& data);
 
@@ -26,15 +36,25 @@ class GameController {
   // `index`: the displayed level, 0-based. The callback may be empty.
   static void LoadLevel(int index, SimpleCallback onLevelLoaded = {});
   static void LoadNextLevel(SimpleCallback onLevelLoaded = {});
+  static void OnLevelCompleted();
+  static void OnLevelFailed();
   static void ReplayLevel();
+  static void ReplayStage();
   static void ReturnToMenu();
   static void Revive();
   static void OpenMainMenu();
 
-  // The flow operations called so far, oldest first: "LoadLevel 3",
-  // "LoadNextLevel", "ReplayLevel", "ReturnToMenu", "Revive", "OpenMainMenu".
-  static const std::vector<std::string>& Calls();
-  static void ClearCalls();
+ protected:
+  // Scene creation: the subsystems in their order.
+  void Awake() override;
+  // First frame: the tutorial-or-menu decision.
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  UIController* uiController;
+  const PlanksSkinsDatabase* skins;
+  LevelController* levelController = nullptr;
 };
 
 }  // namespace Brakmor

@@ -1,12 +1,348 @@
 #include "game/LevelController.h"
 
+#include <cmath>
+
+#include "core/audio/AudioController.h"
+#include "core/save/SaveController.h"
+#include "core/tween/Tween.h"
+#include "engine/log/Format.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "game/GameController.h"
+#include "game/RaycastController.h"
+#include "game/board/BaseHoleBehavior.h"
+#include "game/board/HoleBehavior.h"
+#include "game/board/PlankBehavior.h"
+#include "game/board/PlankHoleBehavior.h"
+#include "game/board/ScrewBehavior.h"
+#include "game/level/LevelProgress.h"
+#include "game/powerups/PUController.h"
+#include "game/powerups/PUUIController.h"
+#include "skins/SkinsController.h"
+#include "ui/UIController.h"
+#include "ui/game/UIGame.h"
+
 namespace Brakmor {
 namespace {
-int destroyedPlanksCounter = 0;
+
+struct State {
+  LevelController* instance = nullptr;
+  bool isLevelLoaded = false;
+  LevelData* level = nullptr;
+  StageData* stage = nullptr;
+  LevelSave* levelSave = nullptr;
+  bool isRaycastEnabled = true;
+  bool firstTimeCompletedLevel = false;
+  int destroyedPlanksCounter = 0;
+  int stageId = 0;
+  // Bumped whenever a level starts or is left, so a stage swap that was
+  // scheduled for an earlier run of a level never builds into a later one.
+  int levelRun = 0;
+  SimpleCallback levelLoaded;
+  SimpleCallback levelLeft;
+};
+
+State& S() {
+  static State state;
+  return state;
 }
 
-void LevelController::UpdateDestroyedPlanks() { ++destroyedPlanksCounter; }
-int LevelController::DestroyedPlanksCounter() { return destroyedPlanksCounter; }
-void LevelController::ResetDestroyedPlanks() { destroyedPlanksCounter = 0; }
+// Outside State: a routine may end after the state was cleared.
+int runningCheckers = 0;
+
+// Counts the obstructed-holes routines alive, however they end.
+struct CheckerCount {
+  CheckerCount() { ++runningCheckers; }
+  ~CheckerCount() { --runningCheckers; }
+  CheckerCount(const CheckerCount&) = delete;
+  CheckerCount& operator=(const CheckerCount&) = delete;
+};
+
+float PlanarDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a) - glm::vec2(b)); }
+
+void PlayLevelSound(const std::string& clip) { AudioController::PlaySound(clip, 1.0f, 1.0f, 0.0f); }
+
+}  // namespace
+
+void LevelController::Init() {
+  State& s = S();
+  s = State{};
+  s.instance = this;
+  s.levelSave = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
+
+  GetGameObject().AddComponent<RaycastController>().Init();
+
+  skinManager = std::make_unique<SkinsManager>();
+  stageLoader = std::make_unique<Brakmor::StageLoader>(*skinManager);
+  gameplayTimer = std::make_unique<Brakmor::GameplayTimer>();
+
+  if (const PlankSkinData* skin = SkinsController::GetSelectedSkin()) {
+    skinManager->LoadSkin(skin->PlanksSkinData());
+  } else {
+    engine::Log::Error("[Level Controller]: No board skin is selected.");
+  }
+  skinSelectedToken =
+      SkinsController::SkinSelected().Add([this](const AbstractSkinData& skinData) { SkinSelected(skinData); });
+  gameplayTimer->OnTimerFinished.Add([] { OnGameplayTimerFinished(); });
+  if (UIGame* page = UIController::GetPage<UIGame>()) page->SetLevelTimer(gameplayTimer.get());
+}
+
+void LevelController::SkinSelected(const AbstractSkinData& skinData) {
+  const auto* plankSkin = dynamic_cast<const PlankSkinData*>(&skinData);
+  if (plankSkin == nullptr) return;
+  skinManager->UnloadSkin();
+  skinManager->LoadSkin(plankSkin->PlanksSkinData());
+}
+
+void LevelController::OnDestroy() {
+  State& s = S();
+  if (s.instance != this) return;
+  SkinsController::SkinSelected().Remove(skinSelectedToken);
+  // The stage's objects go with the scene: taking them back to their pools
+  // now would reparent objects the scene is tearing down.
+  if (UIGame* page = UIController::GetPage<UIGame>()) page->SetLevelTimer(nullptr);
+  if (skinManager) skinManager->UnloadSkin();
+  s = State{};
+}
+
+void LevelController::Update() {
+  if (gameplayTimer) gameplayTimer->Tick();
+}
+
+void LevelController::LoadLevel(int levelIndex, SimpleCallback onLevelLoaded) {
+  State& s = S();
+  UnloadLevel();
+  if (s.levelSave == nullptr) {
+    engine::Log::Error("[Level Controller]: The level save isn't loaded; no level can start.");
+    return;
+  }
+  const int databaseIndex = LevelProgress::SelectLevel(*s.levelSave, *database, levelIndex);
+  s.firstTimeCompletedLevel = false;
+  s.stageId = 0;
+  s.level = database->GetLevel(databaseIndex);
+  if (s.level == nullptr || s.level->Stages().empty()) {
+    engine::Log::Error(engine::Format("[Level Controller]: Level {0} has no stage to play.", databaseIndex));
+    s.level = nullptr;
+    return;
+  }
+  ++s.levelRun;
+  s.stage = &s.level->Stages()[0];
+  stageLoader->LoadStage(*s.stage);
+  s.destroyedPlanksCounter = 0;
+  InitTimer();
+
+  if (UIGame* page = UIController::GetPage<UIGame>()) {
+    PUUIController::OnLevelStarted(levelIndex + 1);
+    page->UpdateLevelNumber(levelIndex + 1);
+    page->SpawnLevelStages(static_cast<int>(s.level->Stages().size()));
+    page->SetActiveStage(0);
+  }
+  s.isLevelLoaded = true;
+  RaycastController::Disable();
+  RaycastController::Enable();
+
+  onLevelLoaded.Invoke();
+  s.levelLoaded.Invoke();
+
+  obstructedHolesChecker = StartRoutine(ObstructedHolesChecker());
+  s.isRaycastEnabled = true;
+}
+
+void LevelController::UnloadLevel() {
+  State& s = S();
+  ++s.levelRun;
+  if (LevelController* self = s.instance) {
+    self->stageLoader->UnloadStage(false);
+    PUController::ResetBehaviors();
+    if (self->obstructedHolesChecker) {
+      self->StopRoutine(self->obstructedHolesChecker);
+      self->obstructedHolesChecker = {};
+    }
+  }
+  s.levelLeft.Invoke();
+}
+
+void LevelController::ReloadStage() {
+  State& s = S();
+  if (s.instance == nullptr || s.level == nullptr) return;
+  s.instance->stageLoader->UnloadStage(false);
+  s.stage = &s.level->Stages()[static_cast<size_t>(s.stageId)];
+  s.destroyedPlanksCounter = 0;
+  LoadCurrentStageNextFrame();
+}
+
+void LevelController::LoadCurrentStageNextFrame() {
+  const int run = S().levelRun;
+  Tween::NextFrame([run] {
+    State& s = S();
+    if (s.levelRun != run || s.instance == nullptr || s.stage == nullptr) return;
+    s.instance->stageLoader->LoadStage(*s.stage);
+    if (UIGame* page = UIController::GetPage<UIGame>()) page->SetActiveStage(s.stageId);
+    InitTimer();
+  });
+}
+
+void LevelController::InitTimer() {
+  State& s = S();
+  const GameData& data = GameController::Data();
+  if (!data.GameplayTimerEnabled() || s.instance == nullptr) return;
+  float seconds = data.GameplayTimerValue();
+  if (s.stage != nullptr && s.stage->TimerOverrideEnabled()) seconds = s.stage->TimerOverride();
+  s.instance->gameplayTimer->SetMaxTime(seconds);
+  s.instance->gameplayTimer->Begin();
+}
+
+void LevelController::ProcessClick(const std::vector<IClickableObject*>& clickableObjects2D) {
+  std::vector<HoleBehavior*> newHoles;
+  int planks = 0;
+  for (IClickableObject* object : clickableObjects2D) {
+    if (auto* hole = dynamic_cast<HoleBehavior*>(object)) {
+      newHoles.push_back(hole);
+    } else if (dynamic_cast<PlankBehavior*>(object) != nullptr) {
+      ++planks;
+    }
+  }
+  if (static_cast<int>(newHoles.size()) != planks + 1) return;
+  const glm::vec3 top = newHoles.front()->Position();
+  for (size_t i = 1; i < newHoles.size(); ++i) {
+    if (PlanarDistance(top, newHoles[i]->Position()) > ALIGNMENT_DISTANCE) return;
+  }
+  ScrewBehavior* screw = ScrewBehavior::SelectedScrew();
+  if (screw == nullptr) return;
+  screw->ChangeHoles(std::move(newHoles));
+}
+
+void LevelController::UpdateDestroyedPlanks() {
+  State& s = S();
+  ++s.destroyedPlanksCounter;
+  if (s.instance == nullptr || s.level == nullptr) return;
+  if (s.destroyedPlanksCounter != s.instance->stageLoader->AmountOfPlanks()) return;
+
+  ++s.stageId;
+  s.instance->gameplayTimer->Reset();
+  if (s.stageId < static_cast<int>(s.level->Stages().size())) {
+    const int run = s.levelRun;
+    SimpleCallback onMaxFade = [run] {
+      State& now = S();
+      if (now.levelRun != run || now.instance == nullptr) return;
+      now.instance->stageLoader->UnloadStage(true);
+      now.stage = &now.level->Stages()[static_cast<size_t>(now.stageId)];
+      now.destroyedPlanksCounter = 0;
+      PlayLevelSound(AudioController::AudioClips().levelComplete);
+      LoadCurrentStageNextFrame();
+    };
+    if (UIGame* page = UIController::GetPage<UIGame>()) {
+      page->ShowStageComplete(std::move(onMaxFade));
+    } else {
+      onMaxFade.Invoke();
+    }
+    return;
+  }
+
+  s.firstTimeCompletedLevel = LevelProgress::CompleteLevel(*s.levelSave);
+  for (const PUPrice& reward : GetPUReward()) PUController::AddPowerUp(reward.powerUpType, reward.amount);
+  s.isRaycastEnabled = false;
+  GameController::OnLevelCompleted();
+  PlayLevelSound(AudioController::AudioClips().levelComplete);
+}
+
+void LevelController::OnGameplayTimerFinished() {
+  // Leaving a level leaves its countdown running; one that ends in the menu
+  // (or after the level has ended) is no failure of anything.
+  if (!GameController::IsGameActive()) return;
+  S().isRaycastEnabled = false;
+  GameController::OnLevelFailed();
+  PlayLevelSound(AudioController::AudioClips().levelFailed);
+}
+
+std::vector<PUPrice> LevelController::GetPUReward() {
+  const State& s = S();
+  if (s.level == nullptr || !s.firstTimeCompletedLevel) return {};
+  return s.level->PowerUpsReward();
+}
+
+int LevelController::GetCurrentLevelReward() {
+  const State& s = S();
+  const GameData& data = GameController::Data();
+  const int base = s.level != nullptr && s.level->OverrideLevelReward().enabled ? s.level->OverrideLevelReward().value
+                                                                                 : data.CoinsRewardPerLevel();
+  if (s.firstTimeCompletedLevel) return base;
+  // Single precision in exactly this order; nearbyint rounds halves to even.
+  const float percent = static_cast<float>(data.ReplayingLevelRewardPercent().Handle(0));
+  const float tens = percent / 100.0f * static_cast<float>(base) / 10.0f;
+  return static_cast<int>(std::nearbyint(tens)) * 10;
+}
+
+void LevelController::ClampMaxReachedLevel() {
+  State& s = S();
+  if (s.levelSave == nullptr || s.instance == nullptr) return;
+  LevelProgress::ClampMaxReachedLevel(*s.levelSave, s.instance->database->AmountOfLevels());
+}
+
+void LevelController::PlaceAdditionalBaseHole(glm::vec3 position) {
+  if (LevelController* self = S().instance) self->stageLoader->PlaceAdditionalBaseHole({position.x, position.y});
+}
+
+bool LevelController::CanTakeScrew(const BaseHoleBehavior& hole) {
+  const glm::vec3 centre = hole.Position();
+  int planks = 0;
+  int holes = 0;
+  for (IClickableObject* object :
+       RaycastController::HasOverlapCircle2D({centre.x, centre.y}, hole.PhysicsRadius(), OBSTRUCTED_HOLES_MASK)) {
+    if (dynamic_cast<PlankBehavior*>(object) != nullptr) {
+      ++planks;
+    } else if (dynamic_cast<PlankHoleBehavior*>(object) != nullptr) {
+      if (PlanarDistance(object->Position(), centre) > ALIGNMENT_DISTANCE) {
+        holes = -1;
+        break;
+      }
+      ++holes;
+    }
+  }
+  return planks == holes;
+}
+
+engine::Routine LevelController::ObstructedHolesChecker() {
+  const CheckerCount alive;
+  UIGame* page = UIController::GetPage<UIGame>();
+  int counter = 0;
+  while (true) {
+    co_await engine::WaitSeconds{OBSTRUCTED_HOLES_CHECK_INTERVAL};
+    if (!GameController::IsGameActive()) continue;
+    bool usable = false;
+    for (const BaseHoleBehavior* hole : stageLoader->BaseHoles()) {
+      if (!hole->IsActive() && CanTakeScrew(*hole)) {
+        usable = true;
+        break;
+      }
+    }
+    if (usable) {
+      if (page != nullptr) page->HideNoMoreMovesIndicator(false);
+      counter = 0;
+      continue;
+    }
+    if (counter == NO_MORE_MOVES_TICKS && page != nullptr) page->ShowNoMoreMovesIndicator();
+    ++counter;
+  }
+}
+
+LevelController* LevelController::Instance() { return S().instance; }
+bool LevelController::IsLevelLoaded() { return S().isLevelLoaded; }
+const LevelData* LevelController::Level() { return S().level; }
+const StageData* LevelController::Stage() { return S().stage; }
+int LevelController::StageId() { return S().stageId; }
+const LevelDatabase* LevelController::Database() { return S().instance ? S().instance->database : nullptr; }
+int LevelController::MaxReachedLevelIndex() { return S().levelSave ? S().levelSave->MaxReachedLevelIndex : 0; }
+int LevelController::DisplayedLevelIndex() { return S().levelSave ? S().levelSave->DisplayLevelIndex : 0; }
+LevelSave* LevelController::GetLevelSave() { return S().levelSave; }
+StageLoader* LevelController::StageLoader() { return S().instance ? S().instance->stageLoader.get() : nullptr; }
+GameplayTimer* LevelController::GameplayTimer() { return S().instance ? S().instance->gameplayTimer.get() : nullptr; }
+bool LevelController::IsRaycastEnabled() { return S().isRaycastEnabled; }
+void LevelController::SetIsRaycastEnabled(bool enabled) { S().isRaycastEnabled = enabled; }
+int LevelController::DestroyedPlanksCounter() { return S().destroyedPlanksCounter; }
+void LevelController::ResetDestroyedPlanks() { S().destroyedPlanksCounter = 0; }
+int LevelController::RunningObstructedHolesCheckers() { return runningCheckers; }
+SimpleCallback& LevelController::LevelLoaded() { return S().levelLoaded; }
+SimpleCallback& LevelController::LevelLeft() { return S().levelLeft; }
 
 }  // namespace Brakmor

@@ -64,12 +64,17 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int buildIndex) {
   if (!InBuildOrder(buildIndex)) return nullptr;
   auto load = std::make_shared<SceneLoad>(buildIndex);
   std::function<void()> prepare = buildOrder[static_cast<size_t>(buildIndex)].prepare;
-  std::thread worker([load, prepare] {
+  auto work = [load, prepare] {
     if (prepare) prepare();
     load->progress = 0.9f;
     load->prepared = true;
-  });
-  pendingLoads.push_back({load, std::move(worker)});
+  };
+  if (loadsInBackground) {
+    pendingLoads.push_back({load, std::thread(work)});
+  } else {
+    work();
+    pendingLoads.push_back({load, std::thread()});
+  }
   return load;
 }
 

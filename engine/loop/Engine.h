@@ -50,6 +50,10 @@ class Engine {
   void LoadScene(int buildIndex);
   // Loads in the background; see SceneLoad.
   std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
+  // Off: LoadSceneAsync prepares at once on the calling thread, so that
+  // runs at a fixed frame step see a scene arrive on the same frame every
+  // time (headless runs, scripted taps). Activation is still held back.
+  void SetLoadsInBackground(bool enabled) { loadsInBackground = enabled; }
 
   // Systems hook into the frame here (see Phase.h).
   EventToken AddHook(Phase phase, std::function<void()> hook);
@@ -104,6 +108,7 @@ class Engine {
   Scene* activeScene = nullptr;
   std::vector<std::unique_ptr<Scene>> unloadingScenes;
   std::vector<PendingLoad> pendingLoads;
+  bool loadsInBackground = true;
 
   std::vector<Component*> live;  // registered components, creation order; holes are nullptr
   size_t holes = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The game's pages on one root canvas, in the order the game scene stacks
 // them (menu, game, the shared level label, level complete, game over),
-// initialised by the page system, with a fresh game-flow call log.
+// initialised by the page system. No level controller runs: the game flow
+// only changes pages and its is-a-level-being-played flag.
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonReader.h"
@@ -21,12 +22,10 @@ class GamePagesTest : public PageTest {
     PageTest::SetUp();
     engine::Screen::SetSize(1080, 1920);
     Brakmor::GameController::SetData(Brakmor::GameData{});
-    Brakmor::GameController::ClearCalls();
   }
   void TearDown() override {
     PageTest::TearDown();
     Brakmor::GameController::SetData(Brakmor::GameData{});
-    Brakmor::GameController::ClearCalls();
   }
 
   // Builds and initialises the pages (after any settings the test makes).
@@ -56,8 +55,6 @@ class GamePagesTest : public PageTest {
     ASSERT_NE(button.Get(), nullptr);
     Tap(engine::RectTransform::Of(button.Get()->GetGameObject()).ScreenRect().Center());
   }
-
-  static const std::vector<std::string>& Calls() { return Brakmor::GameController::Calls(); }
 
   Brakmor::UIMainMenu* menu = nullptr;
   Brakmor::UILevelNumberText* label = nullptr;

@@ -27,25 +27,31 @@ class LevelEndPagesTest : public GamePagesTest {
   }
 };
 
+// Next starts a level (the game page comes), home goes back to the menu.
 TEST_F(LevelEndPagesTest, CompleteButtonsWaitForTheirPopInThenChangeTheLevelBehindTheOverlay) {
   struct Case {
     engine::Weak<engine::Button> UIComplete::*button;
-    const char* call;
+    bool toTheGame;
   };
-  for (const Case& c : {Case{&UIComplete::nextLevelButton, "LoadNextLevel"}, Case{&UIComplete::homeButton, "ReturnToMenu"}}) {
-    Brakmor::GameController::ClearCalls();
+  for (const Case& c : {Case{&UIComplete::nextLevelButton, true}, Case{&UIComplete::homeButton, false}}) {
+    SCOPED_TRACE(c.toTheGame);
+    UIController::DisablePage<UIGame>();
+    UIController::DisablePage<UIMainMenu>();
     UIController::ShowPage<UIComplete>();
     Frames(6);
     TapButton(complete->*c.button);  // not popped in yet: nothing to hit
     Frames(30);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(UIController::IsDisplayed<UIComplete>());
     Frames(60);  // past the 1 s delay and the pop
     TapButton(complete->*c.button);
     TapButton(complete->nextLevelButton);  // a second tap while the overlay comes
     TapButton(complete->homeButton);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_FALSE(UIController::IsDisplayed<UIGame>());
+    EXPECT_FALSE(UIController::IsDisplayed<UIMainMenu>());
     Frames(40);
-    EXPECT_EQ(Calls(), std::vector<std::string>{c.call}) << c.call;
+    EXPECT_EQ(UIController::IsDisplayed<UIGame>(), c.toTheGame);
+    EXPECT_EQ(UIController::IsDisplayed<UIMainMenu>(), !c.toTheGame);
+    EXPECT_EQ(Brakmor::GameController::IsGameActive(), c.toTheGame);
     EXPECT_FALSE(UIController::IsDisplayed<UIComplete>());
   }
 }
@@ -61,21 +67,25 @@ TEST_F(LevelEndPagesTest, GameOverShowsTheReviveTimeAndPulsesTheReviveButtonUnti
   EXPECT_FALSE(UIController::IsDisplayed<UIGameOver>());
 }
 
-TEST_F(LevelEndPagesTest, GameOverButtonsCallTheGameFlow) {
+// Menu goes back to the menu; replay and revive bring the game page back
+// with a level being played.
+TEST_F(LevelEndPagesTest, GameOverButtonsLeaveOrReopenTheLevel) {
   struct Case {
     engine::Weak<engine::Button> UIGameOver::*button;
-    const char* call;
+    bool toTheGame;
   };
-  for (const Case& c : {Case{&UIGameOver::menuButton, "ReturnToMenu"}, Case{&UIGameOver::replayButton, "ReplayLevel"},
-                        Case{&UIGameOver::reviveButton, "Revive"}}) {
-    Brakmor::GameController::ClearCalls();
+  for (const Case& c : {Case{&UIGameOver::menuButton, false}, Case{&UIGameOver::replayButton, true},
+                        Case{&UIGameOver::reviveButton, true}}) {
+    UIController::DisablePage<UIGame>();
+    UIController::DisablePage<UIMainMenu>();
     UIController::ShowPage<UIGameOver>();
     Frames(90);
     TapButton(gameOver->*c.button);
-    Frames(30);
-    EXPECT_EQ(Calls(), std::vector<std::string>{c.call}) << c.call;
-    EXPECT_FALSE(UIController::IsDisplayed<UIGameOver>()) << c.call;
-    UIController::DisablePage<UIGame>();
+    Frames(60);
+    EXPECT_FALSE(UIController::IsDisplayed<UIGameOver>());
+    EXPECT_EQ(UIController::IsDisplayed<UIGame>(), c.toTheGame);
+    EXPECT_EQ(UIController::IsDisplayed<UIMainMenu>(), !c.toTheGame);
+    EXPECT_EQ(Brakmor::GameController::IsGameActive(), c.toTheGame);
   }
 }
 
@@ -121,17 +131,23 @@ TEST_F(MainMenuTest, ThePlayButtonNamesTheHighestLevelReachedAndStartsIt) {
   EXPECT_EQ(PlayLabel().Text(), "LEVEL 12");
   Frames(40);
   EXPECT_TRUE(menu->IsPromptPulsing());
+  int gamePages = 0;
+  UIController::PageOpened().Add([&](Brakmor::UIPage&, std::type_index type) {
+    if (type == typeid(UIGame)) ++gamePages;
+  });
   TapButton(menu->playButton);
   TapButton(menu->playButton);  // a second tap while the overlay comes
   Frames(40);
-  EXPECT_EQ(Calls(), std::vector<std::string>{"LoadLevel 11"});
+  EXPECT_EQ(gamePages, 1);
+  EXPECT_TRUE(UIController::IsDisplayed<UIGame>());
   EXPECT_FALSE(UIController::IsDisplayed<UIMainMenu>());
   // Shown again, the button takes taps again.
+  UIController::DisablePage<UIGame>();
   UIController::ShowPage<UIMainMenu>();
   Frames(40);
   TapButton(menu->playButton);
   Frames(40);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"LoadLevel 11", "LoadLevel 11"}));
+  EXPECT_EQ(gamePages, 2);
 }
 
 TEST_F(MainMenuTest, ANewPlayerIsOfferedLevelOne) {

@@ -210,10 +210,10 @@ TEST_F(UIGameTest, TheExitButtonLeavesTheLevelForTheMenuBehindTheOverlay) {
   UIController::ShowPage<UIGame>();
   Frames(30);
   TapButton(game->exitButton);
-  EXPECT_TRUE(Calls().empty());  // the overlay covers the screen first
+  EXPECT_TRUE(UIController::IsDisplayed<UIGame>());  // the overlay covers the screen first
   Frames(30);
-  EXPECT_EQ(Calls(), std::vector<std::string>{"ReturnToMenu"});
   EXPECT_FALSE(UIController::IsDisplayed<UIGame>());
+  EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIMainMenu>());
 }
 
 }  // namespace

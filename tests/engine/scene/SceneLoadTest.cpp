@@ -49,3 +49,22 @@ TEST_F(SceneLoadTest, AnIndexOutsideTheBuildOrderIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLoadTest, WithoutBackgroundLoadingTheSceneIsPreparedAtOnce) {
+  bool prepared = false;
+  engine->SetBuildOrder({{"Start", {}, {}}, {"Game", [&] { prepared = true; }, {}}});
+  engine->SetLoadsInBackground(false);
+  std::shared_ptr<engine::SceneLoad> load = engine->LoadSceneAsync(1);
+  EXPECT_TRUE(prepared);
+  EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+  load->SetAllowSceneActivation(false);
+  engine->Frame(0.01f);
+  EXPECT_FALSE(load->IsDone());  // activation is still held back
+  load->SetAllowSceneActivation(true);
+  engine->Frame(0.01f);
+  EXPECT_TRUE(load->IsDone());
+}
+
+}  // namespace

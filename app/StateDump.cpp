@@ -1,0 +1,123 @@
+#include "app/StateDump.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/json/JsonWriter.h"
+#include "engine/log/Format.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+#include "game/LevelController.h"
+#include "game/board/BaseHoleBehavior.h"
+#include "game/board/PlankBehavior.h"
+#include "game/board/PlankHoleBehavior.h"
+#include "game/board/ScrewBehavior.h"
+#include "game/GameController.h"
+#include "ui/UIController.h"
+#include "ui/complete/UIComplete.h"
+#include "ui/game/UIGame.h"
+#include "ui/gameover/UIGameOver.h"
+#include "ui/menu/UIMainMenu.h"
+
+namespace Brakmor {
+namespace {
+
+nlohmann::json Point(glm::vec3 p) { return nlohmann::json::array({p.x, p.y}); }
+
+template <class T>
+int IndexOf(const std::vector<T*>& list, const void* item) {
+  const auto it = std::find(list.begin(), list.end(), item);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+// The page drawn on top: the last displayed one in the canvas's order.
+nlohmann::json PageOnDisplay() {
+  const std::vector<UIPage*> pages = UIController::Pages();
+  for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
+    if (!(*it)->IsPageDisplayed()) continue;
+    if (dynamic_cast<UIGame*>(*it)) return "UIGame";
+    if (dynamic_cast<UIComplete*>(*it)) return "UIComplete";
+    if (dynamic_cast<UIGameOver*>(*it)) return "UIGameOver";
+    if (dynamic_cast<UIMainMenu*>(*it)) return "UIMainMenu";
+    return (*it)->GetGameObject().Name();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+nlohmann::json StateDump::Capture() {
+  nlohmann::json out;
+  out["displayedLevelIndex"] = LevelController::DisplayedLevelIndex();
+  out["stageIndex"] = LevelController::StageId();
+  out["levelLoaded"] = LevelController::IsLevelLoaded();
+  out["page"] = PageOnDisplay();
+
+  const StageLoader* loader = LevelController::StageLoader();
+  const std::vector<BaseHoleBehavior*> noHoles;
+  const std::vector<PlankBehavior*> noPlanks;
+  const std::vector<ScrewBehavior*> noScrews;
+  const auto& holes = loader ? loader->BaseHoles() : noHoles;
+  const auto& planks = loader ? loader->Planks() : noPlanks;
+  const auto& screws = loader ? loader->Screws() : noScrews;
+
+  out["boardHoles"] = nlohmann::json::array();
+  for (const BaseHoleBehavior* hole : holes) {
+    out["boardHoles"].push_back({{"position", Point(hole->Position())}, {"occupied", hole->IsActive()}});
+  }
+  out["planks"] = nlohmann::json::array();
+  for (const PlankBehavior* plank : planks) {
+    const bool active = plank->GetGameObject().ActiveSelf();
+    int occupied = 0;
+    for (const PlankHoleBehavior* hole : plank->Holes()) occupied += hole->IsActive() ? 1 : 0;
+    nlohmann::json record{{"layer", plank->Layer()},
+                          {"position", Point(plank->Position())},
+                          {"rotation", plank->GetTransform().EulerAngles().z},
+                          {"active", active},
+                          {"occupiedHoles", occupied}};
+    if (const PlankLevelData* data = plank->Data()) {
+      record["type"] = engine::EnumNames<PlankType>::names[static_cast<size_t>(data->PlankType())];
+    }
+    out["planks"].push_back(std::move(record));
+  }
+  out["screws"] = nlohmann::json::array();
+  out["selectedScrew"] = nullptr;
+  for (size_t i = 0; i < screws.size(); ++i) {
+    const ScrewBehavior* screw = screws[i];
+    if (!screw->GetGameObject().ActiveSelf()) continue;
+    if (screw == ScrewBehavior::SelectedScrew()) out["selectedScrew"] = i;
+    nlohmann::json occupied = nlohmann::json::array();
+    for (const HoleBehavior* hole : screw->ConnectedHoles()) {
+      if (auto* plankHole = dynamic_cast<const PlankHoleBehavior*>(hole)) {
+        const int plank = IndexOf(planks, plankHole->Plank());
+        const int index = plank < 0 ? -1 : IndexOf(planks[static_cast<size_t>(plank)]->Holes(), plankHole);
+        occupied.push_back({{"plank", plank}, {"hole", index}});
+      } else {
+        occupied.push_back({{"board", IndexOf(holes, hole)}});
+      }
+    }
+    out["screws"].push_back({{"index", i}, {"position", Point(screw->Position())}, {"holes", std::move(occupied)}});
+  }
+
+  const GameplayTimer* timer = LevelController::GameplayTimer();
+  out["timer"] = {{"enabled", GameController::Data().GameplayTimerEnabled()},
+                  {"running", timer != nullptr && timer->IsActive()},
+                  {"timeLeft", timer != nullptr ? timer->CurrentTime() : 0.0f}};
+  if (const LevelSave* save = LevelController::GetLevelSave()) {
+    out["levelSave"] = nlohmann::json::parse(engine::JsonWriter::Write(*save));
+  }
+  return out;
+}
+
+bool StateDump::Write(const std::string& path) {
+  std::ofstream file(path, std::ios::trunc);
+  file << Capture().dump(1) << '\n';
+  file.close();
+  if (!file) {
+    engine::Log::Error(engine::Format("[State Dump]: Can't write {0}.", path));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Brakmor

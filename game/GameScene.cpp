@@ -1,0 +1,72 @@
+#include "game/GameScene.h"
+
+#include "core/pool/PoolManager.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "game/CameraScaler.h"
+#include "game/GameController.h"
+#include "game/LevelController.h"
+#include "game/board/BoardPhysics.h"
+#include "game/board/PlanksCatcherBehavior.h"
+#include "ui/UIController.h"
+#include "ui/complete/UICompleteLayout.h"
+#include "ui/game/UIGameLayout.h"
+#include "ui/gameover/UIGameOverLayout.h"
+#include "ui/menu/UIMainMenuLayout.h"
+
+namespace Brakmor {
+namespace {
+
+// How far below the board the catcher lies and how tall it is, board units.
+constexpr float CATCHER_DROP = 6.0f;
+constexpr float CATCHER_HEIGHT = 6.0f;
+
+UIController& BuildPages() {
+  auto& root = engine::RectTransform::Create(GameScene::CANVAS_NAME);
+  engine::GameObject& object = root.GetGameObject();
+  object.AddComponent<engine::Canvas>();
+  object.AddComponent<engine::CanvasScaler>();
+  object.AddComponent<engine::GraphicRaycaster>();
+  auto& controller = object.AddComponent<UIController>();
+  // Stacked bottom to top; the level label sits between menu and game page
+  // because both show it.
+  UIMainMenuLayout::Build(root);
+  UILevelNumberText& label = UIGameLayout::BuildLevelLabel(root);
+  UIGameLayout::Build(root, label);
+  UICompleteLayout::Build(root);
+  UIGameOverLayout::Build(root);
+  return controller;
+}
+
+}  // namespace
+
+void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
+  GameController::SetData(content.data);
+  PoolManager::Init();
+  BoardPhysics::Apply();
+
+  engine::GameObject& cameraObject = *engine::GameObject::Create(CAMERA_NAME);
+  cameraObject.GetTransform().SetPosition({0, 0, -10});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.SetOrthographicSize(CAMERA_SIZE);
+  camera.SetBackgroundColor(content.skins.GetSkinData(0)->PlanksSkinData().Board().backgroundColor);
+  cameraObject.AddComponent<CameraScaler>().SetMinWidth(MIN_HALF_WIDTH);
+
+  const glm::vec2 board = content.skins.GetSkinData(0)->PlanksSkinData().Board().size;
+  PlanksCatcherBehavior::Spawn({0.0f, -board.y * 0.5f - CATCHER_DROP}, {board.x * 4.0f, CATCHER_HEIGHT});
+
+  UIController& ui = BuildPages();
+  engine::GameObject& holder = *engine::GameObject::Create(SCRIPTS_HOLDER_NAME);
+  holder.AddComponent<LevelController>(content.levels);
+  holder.AddComponent<GameController>(ui, content.skins);
+}
+
+engine::SceneDefinition GameScene::Definition(GameContent& content) {
+  return {NAME, {}, [&content](engine::Scene& scene) { Build(scene, content); }};
+}
+
+}  // namespace Brakmor

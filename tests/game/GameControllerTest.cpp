@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "core/init/GameLoading.h"
+#include "engine/log/LogCapture.h"
+#include "game/GameController.h"
+#include "game/LevelController.h"
+#include "game/tutorial/TutorialController.h"
+#include "support/GameSceneFixture.h"
+#include "ui/complete/UIComplete.h"
+#include "ui/game/UIGame.h"
+#include "ui/gameover/UIGameOver.h"
+#include "ui/menu/UIMainMenu.h"
+
+namespace flow_tests {
+namespace {
+
+using Brakmor::GameController;
+using Brakmor::LevelController;
+using Brakmor::UIController;
+
+class FirstLevelTutorial final : public Brakmor::ITutorial {
+ public:
+  explicit FirstLevelTutorial(bool finished) : finished(finished) {}
+  Brakmor::TutorialID TutorialId() const override { return Brakmor::TutorialID::FirstLevel; }
+  bool IsFinished() const override { return finished; }
+  void StartTutorial() override { ++starts; }
+  bool finished;
+  int starts = 0;
+};
+
+class GameControllerTest : public testing_support::GameSceneTest {
+ protected:
+  void SetUp() override {
+    GameSceneTest::SetUp();
+    Brakmor::GameLoading::Reset();
+  }
+  void TearDown() override {
+    Brakmor::GameLoading::Reset();
+    GameSceneTest::TearDown();
+  }
+  // Builds the scene without running its first frame.
+  void BuildScene() { Brakmor::GameScene::Build(engine->ActiveScene(), content); }
+  // Lets the timer run out on the stage being played.
+  void FailLevel() { ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, 8.0f)); }
+};
+
+// The first frame: a new player with the first-level tutorial waiting goes
+// straight into level 1; everyone else sees the menu. The loading screen may
+// hide either way.
+TEST_F(GameControllerTest, TheFirstFrameStartsTheTutorialOrShowsTheMenu) {
+  struct Case {
+    const char* name;
+    int displayedLevel;
+    bool showTutorial;
+    bool haveTutorial;
+    bool finished;
+    bool tutorial;
+  };
+  for (const Case& c : {Case{"new player", 0, true, true, false, true}, Case{"finished", 0, true, true, true, false},
+                        Case{"switched off", 0, false, true, false, false}, Case{"level 4", 3, true, true, false, false},
+                        Case{"no tutorial", 0, true, false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    SetData({{"showTutorial", c.showTutorial}});
+    Brakmor::SaveController::GetSaveObject<Brakmor::LevelSave>(Brakmor::LevelSave::SAVE_NAME)->DisplayLevelIndex =
+        c.displayedLevel;
+    BuildScene();
+    FirstLevelTutorial tutorial(c.finished);
+    if (c.haveTutorial) Brakmor::TutorialController::RegisterTutorial(tutorial);
+    Frames(1);
+    EXPECT_EQ(tutorial.starts, c.tutorial ? 1 : 0);
+    EXPECT_EQ(LevelController::IsLevelLoaded(), c.tutorial);
+    EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIGame>(), c.tutorial);
+    EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIMainMenu>(), !c.tutorial);
+    EXPECT_TRUE(Brakmor::GameLoading::IsReadyToHide());
+  }
+}
+
+TEST_F(GameControllerTest, AMissingLevelControllerIsLoggedAndTheRestStillStarts) {
+  engine::LogCapture log;
+  auto& ui = engine::GameObject::Create("UI Canvas")->AddComponent<UIController>();
+  engine::GameObject::Create("Scripts Holder")->AddComponent<GameController>(ui, content.skins);
+  EXPECT_TRUE(log.Contains("Scripts Holder doesn't have LevelController script added to it"));
+}
+
+TEST_F(GameControllerTest, ReplayAfterAFailureRestartsTheSameLevelFromItsFirstStage) {
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 2.0f}}}});
+  Build();
+  StartLevel(4);  // past the fixture's levels: a random one
+  const Brakmor::LevelData* level = LevelController::Level();
+  FailLevel();
+  EXPECT_FALSE(GameController::IsGameActive());
+  EXPECT_FALSE(LevelController::IsRaycastEnabled());
+  GameController::OnLevelCompleted();  // after the failure: ignored
+  Frames(120);
+  EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIComplete>());
+
+  TapButtonOf(UIController::GetPage<Brakmor::UIGameOver>()->replayButton.Get());
+  ASSERT_TRUE(RunUntil([] { return GameController::IsGameActive(); }, 2.0f));
+  EXPECT_EQ(LevelController::DisplayedLevelIndex(), 4);
+  EXPECT_EQ(LevelController::Level(), level);
+  EXPECT_EQ(LevelController::StageId(), 0);
+  EXPECT_TRUE(LevelController::IsRaycastEnabled());
+}
+
+TEST_F(GameControllerTest, TheNextLevelFollowsACompletedOne) {
+  Build();
+  StartLevel(1);
+  for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIComplete>(); }, 2.0f));
+  GameController::LoadNextLevel();
+  Frames(15);
+  EXPECT_EQ(LevelController::DisplayedLevelIndex(), 2);
+  EXPECT_EQ(LevelController::Level(), &content.levels.Levels()[2]);
+  EXPECT_TRUE(GameController::IsGameActive());
+}
+
+// A stage replay rebuilds the stage being played, a frame later, with its full time.
+TEST_F(GameControllerTest, ReplayingAStageRebuildsOnlyThatStage) {
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 20.0f}}}});
+  Build();
+  StartLevel(0);
+  for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
+  ASSERT_TRUE(RunUntil([] { return !Loader().StageLoaded(); }, 2.0f));
+  ASSERT_TRUE(RunUntil([] { return Loader().StageLoaded(); }, 1.0f));
+  Frames(60);
+  TapBoard({-2.0f, -1.0f});
+  TapBoard({-2.0f, 2.0f});  // the screw moves up
+  Frames(10);
+  GameController::ReplayStage();
+  EXPECT_FALSE(Loader().StageLoaded());
+  Frames(1);
+  EXPECT_EQ(LevelController::StageId(), 1);
+  EXPECT_NE(ScrewAt({-2.0f, -1.0f}), nullptr);
+  EXPECT_FALSE(BaseHoleAt({-2.0f, 2.0f})->IsActive());
+  EXPECT_FLOAT_EQ(LevelController::GameplayTimer()->CurrentTime(), 20.0f);
+  EXPECT_TRUE(GameController::IsGameActive());
+}
+
+// The countdown of a level left through the exit button runs out in the
+// menu: no failure sound, no game-over page, input left as it was.
+TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) {
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 2.0f}}}});
+  Build();
+  StartLevel(1);
+  Frames(30);  // the exit button fades in
+  TapButtonOf(UIController::GetPage<Brakmor::UIGame>()->exitButton.Get());
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIMainMenu>(); }, 1.0f));
+  Brakmor::AudioController::ResetPlayed();
+  Frames(static_cast<int>(3.0f / DT));
+  EXPECT_EQ(Brakmor::AudioController::PlayedCount(), 0);
+  EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIGameOver>());
+  EXPECT_TRUE(LevelController::IsRaycastEnabled());
+}
+
+}  // namespace
+}  // namespace flow_tests
