@@ -36,12 +36,18 @@ SDL_Texture* SdlUIRenderer::TextureFor(const Picture& picture) {
   return upload.texture;
 }
 
+SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer) : renderer(renderer) {
+  SDL_RendererInfo info;
+  snapToPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void SdlUIRenderer::Draw(const UIDrawList& list) {
   ++frame;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(list.Vertices().size());
   for (const UIVertex& v : list.Vertices()) {
-    vertices.push_back({{v.position.x, v.position.y},
+    const glm::vec2 at = snapToPixels ? glm::round(v.position) : v.position;
+    vertices.push_back({{at.x, at.y},
                         {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                         {v.uv.x, v.uv.y}});
   }

@@ -14,7 +14,7 @@ namespace engine {
 
 class SdlUIRenderer {
  public:
-  explicit SdlUIRenderer(SDL_Renderer* renderer) : renderer(renderer) {}
+  explicit SdlUIRenderer(SDL_Renderer* renderer);
   ~SdlUIRenderer();
   SdlUIRenderer(const SdlUIRenderer&) = delete;
   SdlUIRenderer& operator=(const SdlUIRenderer&) = delete;
@@ -31,6 +31,9 @@ class SdlUIRenderer {
   SDL_Texture* TextureFor(const Picture& picture);
 
   SDL_Renderer* renderer;
+  // SDL's software renderer leaves hairline gaps between triangles whose
+  // shared edge is not on a pixel boundary, so its vertices go to whole pixels.
+  bool snapToPixels = false;
   std::unordered_map<std::uint64_t, Upload> textures;
   std::uint64_t frame = 0;
 };

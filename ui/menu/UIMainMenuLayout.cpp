@@ -36,14 +36,14 @@ UIMainMenu& UIMainMenuLayout::Build(RectTransform& canvasRoot) {
   PageStyle::AddLabel(tagline, "Unscrew every plank", 52.0f, engine::Color::White().WithAlpha(0.8f), false);
 
   RectTransform& board = RectTransform::Create("Board", &safe);
-  board.Place({0.5f, 0.5f}, {820.0f, 700.0f}, {0.0f, 60.0f});
+  board.Place({0.5f, 0.5f}, {820.0f, 600.0f}, {0.0f, 20.0f});
   PageStyle::AddImage(board, {0.93f, 0.86f, 0.72f, 1.0f}, Image::Shape::RoundedRectangle, 50.0f).raycastTarget = false;
-  Plank(board, {-40.0f, 200.0f}, 600.0f, PageStyle::Orange);
+  Plank(board, {-40.0f, 180.0f}, 600.0f, PageStyle::Orange);
   Plank(board, {50.0f, 0.0f}, 640.0f, PageStyle::Green);
-  Plank(board, {-20.0f, -200.0f}, 560.0f, PageStyle::Red);
+  Plank(board, {-20.0f, -180.0f}, 560.0f, PageStyle::Red);
 
   engine::Button& play = PageStyle::AddButton(safe, "Play Button", "LEVEL 1", PageStyle::Green, {0.5f, 0.0f},
-                                              {760.0f, 230.0f}, {0.0f, 330.0f});
+                                              {760.0f, 230.0f}, {0.0f, 250.0f});
 
   auto& menu = page.GetGameObject().AddComponent<UIMainMenu>();
   menu.playButton = &play;
