@@ -1,0 +1,52 @@
+#pragma once
+// A board as plain data, the solver's only input: the board holes (with or
+// without a screw), the planks with their shape, layer, pose and hole
+// offsets, and the radii the game tests coverage with. A stage record fills
+// it before anything moves; the live scene fills it from the planks' current
+// poses and the holes' occupancy, so the solver can plan again after every
+// move. Units: board units and degrees.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/level/PlankType.h"
+#include "game/level/StageData.h"
+
+namespace Brakmor {
+
+struct SolverRadii {
+  // The disc of a board hole that must be clear, or filled only by lined-up
+  // plank holes, for a screw to go in: the hole's collider radius times the
+  // game's visible share (0.32 × 0.9 with the shipped skins and settings).
+  float boardHole = 0.288f;
+  // A plank hole's clickable disc.
+  float plankHole = 0.2f;
+  // A screw's collider, which planks it does not hold bump into (0.9 of the
+  // plank hole's radius, as the screw template builds it).
+  float screw = 0.18f;
+  // A plank hole lines up with a board hole within this distance (inclusive).
+  float binding = 0.1f;
+};
+
+struct BoardInput {
+  struct Plank {
+    PlankType type = PlankType::Normal_size_1;
+    int layer = 0;
+    glm::vec2 position{0.0f};
+    float rotationDegrees = 0.0f;
+    glm::vec2 scale{1.0f};
+    // Offsets from the centre along the plank's turned axes, not scaled.
+    std::vector<glm::vec2> holeOffsets;
+  };
+
+  std::vector<glm::vec2> holes;
+  // One entry per board hole: a screw sits in it.
+  std::vector<bool> occupied;
+  std::vector<Plank> planks;
+  SolverRadii radii;
+
+  // The stage as it is built, before its simulation starts.
+  static BoardInput FromStage(const StageData& stage, const SolverRadii& radii = {});
+};
+
+}  // namespace Brakmor

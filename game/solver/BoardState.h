@@ -1,0 +1,81 @@
+#pragma once
+// One moment of a stage as the solver sees it: which board holes hold a
+// screw, and per plank whether it is still on the board, its pose and which
+// of its holes are pinned (by the screw in which board hole). Moves follow
+// the game's rules:
+// - a screw may go to a free board hole when every plank touching the
+//   hole's disc has exactly one of its holes touching that disc, and those
+//   holes and the board hole all lie within the binding distance of the
+//   frontmost of them (higher layers lie in front); a free hole no plank
+//   touches always takes a screw, one that a screw's collider touches never;
+// - the moved screw releases its old holes first, then pins the lined-up
+//   holes; a plank hanging on one other screw is first turned about it so
+//   the new hole sits exactly under the screw;
+// - then a plank without pins falls off the board, one with one pin swings
+//   to its rest pose (PlankSwing), one with two or more stays where it is.
+// Screws carry no identity: a move names the board holes it goes from and to.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/solver/BoardInput.h"
+#include "game/solver/StageGeometry.h"
+
+namespace Brakmor {
+
+struct BoardMove {
+  int from = -1;  // board hole index of the screw
+  int to = -1;    // board hole index of the target
+  bool operator==(const BoardMove&) const = default;
+};
+
+class BoardState {
+ public:
+  static constexpr int NO_PIN = -1;
+
+  struct Plank {
+    bool onBoard = true;
+    PlankPose pose;
+    // Per plank hole: the board hole whose screw pins it, or NO_PIN.
+    std::vector<int> pins;
+  };
+
+  // Pins every plank hole within the binding distance of a screw (the first
+  // such hole of each plank per screw, as screws take them), lets planks
+  // without a pin fall and planks on one pin swing to rest.
+  explicit BoardState(const BoardInput& input);
+
+  const StageGeometry& Geometry() const { return *geometry; }
+  const std::vector<bool>& Occupied() const { return occupied; }
+  const std::vector<Plank>& Planks() const { return planks; }
+  int PlanksLeft() const;
+  bool IsCleared() const { return PlanksLeft() == 0; }
+  int PinCount(int plank) const;
+
+  bool CanMove(BoardMove move) const;
+  std::vector<BoardMove> LegalMoves() const;
+  // The board after a legal move (CanMove), settled.
+  BoardState Apply(BoardMove move) const;
+
+  // Equal for boards that play the same: occupancy, planks left, pins and
+  // poses (to a hundredth of a unit and a quarter of a degree).
+  std::uint64_t Key() const;
+
+ private:
+  // A plank touching the target's disc and its hole there.
+  struct Cover {
+    int plank;
+    int hole;
+  };
+  // The covers of a free board hole, or false when no screw can go in.
+  bool CoversOf(int target, std::vector<Cover>& covers) const;
+  void Settle(const std::vector<bool>& touched);
+  void SwingToRest(int plank);
+  int PivotOf(int plank) const;
+
+  std::shared_ptr<const StageGeometry> geometry;
+  std::vector<bool> occupied;
+  std::vector<Plank> planks;
+};
+
+}  // namespace Brakmor

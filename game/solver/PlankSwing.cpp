@@ -1,0 +1,67 @@
+#include "game/solver/PlankSwing.h"
+
+#include <cmath>
+
+namespace Brakmor {
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+// Closer than this to hanging straight down counts as hanging.
+constexpr float AT_REST = 1e-3f;
+constexpr int REFINE_STEPS = 6;
+
+}  // namespace
+
+PlankPose PlankSwing::RestPose(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot,
+                               const Obstacles& obstacles) {
+  const glm::vec2 arm = from.ToWorld(geometry.Planks()[static_cast<size_t>(plank)].centroid) - pivot;
+  if (glm::length(arm) < 1e-4f) return from;  // held at its centre of mass: any pose is balanced
+  float delta = -PI / 2 - std::atan2(arm.y, arm.x);
+  while (delta > PI) delta -= 2 * PI;
+  while (delta <= -PI) delta += 2 * PI;
+  // Straight above the screw: either way is downhill; take the clockwise one.
+  if (delta > PI - AT_REST) delta = -PI;
+  if (std::abs(delta) < AT_REST) return from;
+
+  const float screwRadius = geometry.Radii().screw;
+  const float reach = glm::distance(from.position, pivot) + geometry.Planks()[static_cast<size_t>(plank)].reach;
+  std::vector<glm::vec2> screws;
+  for (const glm::vec2& s : obstacles.screws) {
+    if (glm::distance(s, pivot) < reach + screwRadius && !geometry.DiscTouches(plank, from, s, screwRadius)) {
+      screws.push_back(s);
+    }
+  }
+  std::vector<std::pair<int, PlankPose>> planks;
+  for (const auto& [other, pose] : obstacles.planks) {
+    const float otherReach = geometry.Planks()[static_cast<size_t>(other)].reach;
+    if (glm::distance(pose.position, pivot) < reach + otherReach && !geometry.PlanksTouch(plank, from, other, pose)) {
+      planks.emplace_back(other, pose);
+    }
+  }
+  const auto blocked = [&](const PlankPose& pose) {
+    for (const glm::vec2& s : screws) {
+      if (geometry.DiscTouches(plank, pose, s, screwRadius)) return true;
+    }
+    for (const auto& [other, otherPose] : planks) {
+      if (geometry.PlanksTouch(plank, pose, other, otherPose)) return true;
+    }
+    return false;
+  };
+
+  if (screws.empty() && planks.empty()) return from.TurnedAbout(pivot, delta);
+  const int steps = static_cast<int>(std::ceil(std::abs(delta) / STEP));
+  for (int k = 1; k <= steps; ++k) {
+    const float turn = delta * static_cast<float>(k) / static_cast<float>(steps);
+    if (!blocked(from.TurnedAbout(pivot, turn))) continue;
+    // Between the last free turn and this one: halve towards the contact.
+    float freeTurn = delta * static_cast<float>(k - 1) / static_cast<float>(steps), hitTurn = turn;
+    for (int i = 0; i < REFINE_STEPS; ++i) {
+      const float mid = (freeTurn + hitTurn) / 2;
+      (blocked(from.TurnedAbout(pivot, mid)) ? hitTurn : freeTurn) = mid;
+    }
+    return from.TurnedAbout(pivot, freeTurn);
+  }
+  return from.TurnedAbout(pivot, delta);
+}
+
+}  // namespace Brakmor

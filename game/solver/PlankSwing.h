@@ -1,0 +1,34 @@
+#pragma once
+// Where a plank held by one screw comes to rest. Under gravity it turns
+// about the screw until its centre of mass hangs straight below it, taking
+// the short way round (the way gravity pulls it first). It stops early
+// against a screw that does not hold it or a plank of its own layer; planks
+// of other layers pass through. Obstacles it already touches where it starts
+// (planks authored overlapping) are disregarded, as the contact solver
+// would push them apart rather than stop the swing. The swing's momentum
+// and the random push the game gives a newly hanging plank are not
+// modelled: a plank that overshoots swings back to the lowest free pose, and
+// whoever plays on the live board re-reads the planks after each move.
+#include <utility>
+#include <vector>
+
+#include "game/solver/StageGeometry.h"
+
+namespace Brakmor {
+
+class PlankSwing {
+ public:
+  struct Obstacles {
+    std::vector<glm::vec2> screws;
+    std::vector<std::pair<int, PlankPose>> planks;
+  };
+
+  // The sweep's step, radians: fine enough that no 0.18-radius screw slips
+  // between two tested poses of a plank reaching 4 units.
+  static constexpr float STEP = 0.04f;
+
+  static PlankPose RestPose(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot,
+                            const Obstacles& obstacles);
+};
+
+}  // namespace Brakmor

@@ -1,0 +1,129 @@
+#include "game/solver/StageGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Brakmor {
+namespace {
+
+glm::vec2 Rotate(glm::vec2 v, float angle) {
+  const float c = std::cos(angle), s = std::sin(angle);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+  const glm::vec2 ab = b - a;
+  const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-12f), 0.0f, 1.0f);
+  return glm::length(p - (a + ab * t));
+}
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+bool SegmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
+  const float d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a);
+  const float d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
+  return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+bool EvenOdd(const std::vector<Path2D>& paths, glm::vec2 point) {
+  bool inside = false;
+  for (const Path2D& path : paths) {
+    for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+      const glm::vec2 a = path[i], b = path[j];
+      if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) {
+        inside = !inside;
+      }
+    }
+  }
+  return inside;
+}
+
+// Area-weighted centre of the paths; holes are wound the other way, so
+// their signed areas subtract.
+glm::vec2 Centroid(const std::vector<Path2D>& paths) {
+  float area = 0.0f;
+  glm::vec2 moment(0.0f);
+  for (const Path2D& path : paths) {
+    for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+      const float cross = Cross(path[j], path[i]);
+      area += cross;
+      moment += (path[j] + path[i]) * cross;
+    }
+  }
+  return std::abs(area) > 1e-9f ? moment / (3.0f * area) : glm::vec2(0.0f);
+}
+
+}  // namespace
+
+glm::vec2 PlankPose::ToWorld(glm::vec2 local) const { return position + Rotate(local, angle); }
+
+glm::vec2 PlankPose::ToLocal(glm::vec2 world) const { return Rotate(world - position, -angle); }
+
+PlankPose PlankPose::TurnedAbout(glm::vec2 pivot, float delta) const {
+  return {pivot + Rotate(position - pivot, delta), angle + delta};
+}
+
+StageGeometry::StageGeometry(const BoardInput& input) : holes(input.holes), radii(input.radii) {
+  for (const BoardInput::Plank& in : input.planks) {
+    Plank plank;
+    plank.type = in.type;
+    plank.layer = in.layer;
+    plank.holeOffsets = in.holeOffsets;
+    plank.paths = PlankShape::Of(in.type).paths;
+    for (Path2D& path : plank.paths) {
+      for (glm::vec2& v : path) {
+        v *= in.scale;
+        plank.reach = std::max(plank.reach, glm::length(v));
+      }
+    }
+    plank.centroid = Centroid(plank.paths);
+    planks.push_back(std::move(plank));
+  }
+}
+
+glm::vec2 StageGeometry::HoleWorld(int plank, int hole, const PlankPose& pose) const {
+  return pose.ToWorld(planks[static_cast<size_t>(plank)].holeOffsets[static_cast<size_t>(hole)]);
+}
+
+bool StageGeometry::ContainsLocal(int plank, glm::vec2 local) const {
+  return EvenOdd(planks[static_cast<size_t>(plank)].paths, local);
+}
+
+bool StageGeometry::DiscTouches(int plank, const PlankPose& pose, glm::vec2 centre, float radius) const {
+  const Plank& p = planks[static_cast<size_t>(plank)];
+  if (glm::distance(pose.position, centre) > p.reach + radius) return false;
+  const glm::vec2 local = pose.ToLocal(centre);
+  if (EvenOdd(p.paths, local)) return true;
+  for (const Path2D& path : p.paths) {
+    for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+      if (DistanceToSegment(local, path[j], path[i]) < radius) return true;
+    }
+  }
+  return false;
+}
+
+bool StageGeometry::PlanksTouch(int a, const PlankPose& poseA, int b, const PlankPose& poseB) const {
+  const Plank& pa = planks[static_cast<size_t>(a)];
+  const Plank& pb = planks[static_cast<size_t>(b)];
+  if (glm::distance(poseA.position, poseB.position) > pa.reach + pb.reach) return false;
+  // B's paths in A's frame.
+  std::vector<Path2D> bInA = pb.paths;
+  for (Path2D& path : bInA) {
+    for (glm::vec2& v : path) v = poseA.ToLocal(poseB.ToWorld(v));
+  }
+  for (const Path2D& ea : pa.paths) {
+    for (size_t i = 0, j = ea.size() - 1; i < ea.size(); j = i++) {
+      for (const Path2D& eb : bInA) {
+        for (size_t k = 0, l = eb.size() - 1; k < eb.size(); l = k++) {
+          if (SegmentsCross(ea[j], ea[i], eb[l], eb[k])) return true;
+        }
+      }
+    }
+  }
+  // No edges cross: one lies wholly inside the other, or they are apart.
+  if (!bInA.empty() && !bInA[0].empty() && EvenOdd(pa.paths, bInA[0][0])) return true;
+  if (!pa.paths.empty() && !pa.paths[0].empty() && EvenOdd(bInA, pa.paths[0][0])) return true;
+  return false;
+}
+
+}  // namespace Brakmor

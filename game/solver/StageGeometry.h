@@ -1,0 +1,60 @@
+#pragma once
+// The fixed part of a board the solver plays on: board hole positions, and
+// per plank its outline (the shape's paths stretched by the plank's scale),
+// its centre of mass, its hole offsets and layer. Answers the geometric
+// questions the game's physics queries answer: does a disc touch a plank,
+// do two planks touch. Nothing here changes while a stage is played.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/board/PlankShape.h"
+#include "game/solver/BoardInput.h"
+
+namespace Brakmor {
+
+// Where a plank lies: its centre and its turn (radians, counter-clockwise).
+struct PlankPose {
+  glm::vec2 position{0.0f};
+  float angle = 0.0f;
+
+  glm::vec2 ToWorld(glm::vec2 local) const;
+  glm::vec2 ToLocal(glm::vec2 world) const;
+  // The pose after turning the plank about `pivot` by `delta` radians.
+  PlankPose TurnedAbout(glm::vec2 pivot, float delta) const;
+};
+
+class StageGeometry {
+ public:
+  struct Plank {
+    PlankType type = PlankType::Normal_size_1;
+    int layer = 0;
+    // Outline and inner holes around the plank's centre, already scaled.
+    std::vector<Path2D> paths;
+    // Centre of mass of the outline's area (uniform density), local.
+    glm::vec2 centroid{0.0f};
+    // The farthest outline point from the plank's centre.
+    float reach = 0.0f;
+    std::vector<glm::vec2> holeOffsets;
+  };
+
+  explicit StageGeometry(const BoardInput& input);
+
+  const std::vector<glm::vec2>& Holes() const { return holes; }
+  const std::vector<Plank>& Planks() const { return planks; }
+  const SolverRadii& Radii() const { return radii; }
+
+  glm::vec2 HoleWorld(int plank, int hole, const PlankPose& pose) const;
+  // Whether the disc touches plank `plank` (its area, not its inner holes).
+  bool DiscTouches(int plank, const PlankPose& pose, glm::vec2 centre, float radius) const;
+  bool PlanksTouch(int a, const PlankPose& poseA, int b, const PlankPose& poseB) const;
+  // Whether a point given in the plank's local frame lies on its area (even-odd over the paths).
+  bool ContainsLocal(int plank, glm::vec2 local) const;
+
+ private:
+  std::vector<glm::vec2> holes;
+  std::vector<Plank> planks;
+  SolverRadii radii;
+};
+
+}  // namespace Brakmor

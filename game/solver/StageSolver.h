@@ -1,0 +1,36 @@
+#pragma once
+// Breadth-first search for the shortest sequence of screw moves that
+// clears a board. Boards that play the same (BoardState::Key) are visited
+// once; the search gives up after a cap on the boards it has seen. It can
+// start from any board, so a player of the live game can ask again after
+// each move, from the board as it really came to rest.
+#include <cstddef>
+#include <vector>
+
+#include "game/solver/BoardState.h"
+
+namespace Brakmor {
+
+struct SolverResult {
+  enum class Outcome { Solved, Unsolvable, GaveUp };
+  Outcome outcome = Outcome::Unsolvable;
+  // The shortest clearing sequence when solved; empty otherwise (and for a
+  // board that is already clear).
+  std::vector<BoardMove> moves;
+  // Distinct boards seen.
+  std::size_t boards = 0;
+};
+
+class StageSolver {
+ public:
+  static constexpr std::size_t DEFAULT_BOARD_CAP = 150000;
+
+  explicit StageSolver(std::size_t boardCap = DEFAULT_BOARD_CAP) : boardCap(boardCap) {}
+
+  SolverResult Solve(const BoardState& start) const;
+
+ private:
+  std::size_t boardCap;
+};
+
+}  // namespace Brakmor

@@ -1,0 +1,50 @@
+#!/bin/sh
+# leveltool on faulty level files: each fault is named by file, stage and
+# field, and every failure exits non-zero. Usage: leveltool_test.sh LEVELTOOL
+set -u
+tool="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail=0
+
+expect() {  # expect CODE PATTERN -- ARGS...: exit code CODE and PATTERN in the output
+  code="$1"; pattern="$2"; shift 3
+  out=$("$tool" "$@" 2>&1); got=$?
+  if [ "$got" -ne "$code" ]; then echo "FAIL: leveltool $*: exit $got, expected $code"; echo "$out"; fail=1; fi
+  if ! printf '%s\n' "$out" | grep -qF -- "$pattern"; then
+    echo "FAIL: leveltool $*: no \"$pattern\" in:"; echo "$out"; fail=1
+  fi
+}
+
+# A sound first stage, so every fault below sits in stage 1.
+good='{"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[1,0,0],"hasScrew":true},{"position":[0,3,0]}],"planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[1,0,0]]}]}'
+level() { printf '{"stages":[%s,%s]}\n' "$good" "$2" > "$dir/$1.json"; }
+
+level off_board '{"holePositions":[{"position":[3.5,0,0],"hasScrew":true}],"planksData":[{"plankType":"Normal_size_2","position":[4.5,0,0],"screwsPositions":[[-1,0,0]]}]}'
+level hole_off_board '{"holePositions":[{"position":[0,0,0],"hasScrew":true},{"position":[0,9,0]}],"planksData":[{"plankType":"Custom_shape_Dot","screwsPositions":[[0,0,0]]}]}'
+level through_plank '{"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[0,0,0],"hasScrew":true}],"planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0]]},{"plankType":"Custom_shape_Dot","plankLayer":1,"screwsPositions":[[0,0,0]]}]}'
+level not_lined_up '{"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[1.15,0,0],"hasScrew":true}],"planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[1,0,0]]},{"plankType":"Custom_shape_Dot","plankLayer":1,"position":[1.15,0,0],"screwsPositions":[[0,0,0]]}]}'
+level hole_outside_plank '{"holePositions":[{"position":[-1,0,0],"hasScrew":true}],"planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[0,0.5,0]]}]}'
+level screw_in_air '{"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[2,2,0],"hasScrew":true}],"planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0]]}]}'
+level bad_layer '{"holePositions":[{"position":[-1,0,0],"hasScrew":true}],"planksData":[{"plankType":"Normal_size_2","plankLayer":-1,"screwsPositions":[[-1,0,0]]}]}'
+level bad_type '{"holePositions":[{"position":[-1,0,0],"hasScrew":true}],"planksData":[{"plankType":"Normal_size_9","screwsPositions":[[-1,0,0]]}]}'
+level stuck '{"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[1,0,0],"hasScrew":true},{"position":[0,0,0]}],"planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[1,0,0]]}]}'
+
+expect 1 "$dir/off_board.json: stages[1].planksData[0]: reaches off the visible board" -- validate "$dir/off_board.json"
+expect 1 "$dir/hole_off_board.json: stages[1].holePositions[1]: lies off the visible board" -- validate "$dir/hole_off_board.json"
+expect 1 "$dir/through_plank.json: stages[1].planksData[0]: lies over the screw at (0, 0) without a hole there" -- validate "$dir/through_plank.json"
+expect 1 "$dir/not_lined_up.json: stages[1].planksData[0].screwsPositions[1]: lies 0.15" -- validate "$dir/not_lined_up.json"
+expect 1 "$dir/hole_outside_plank.json: stages[1].planksData[0].screwsPositions[1]:" -- validate "$dir/hole_outside_plank.json"
+expect 1 "$dir/screw_in_air.json: stages[1].holePositions[1]: the screw at (2, 2) goes through no plank hole" -- validate "$dir/screw_in_air.json"
+expect 1 "$dir/bad_layer.json: stages[1].planksData[0].plankLayer:" -- validate "$dir/bad_layer.json"
+expect 1 "$dir/bad_type.json: stages[1].planksData[0].plankType:" -- validate "$dir/bad_type.json"
+# Every file is checked and reported, not only the first bad one.
+expect 1 "$dir/bad_layer.json: stages[1]" -- validate "$dir/off_board.json" "$dir/bad_layer.json"
+expect 1 "cannot be opened" -- validate "$dir/missing.json"
+expect 0 "1 level files, 2 stages: no problems" -- validate "$dir/stuck.json"
+expect 1 "stage 2: no solution: no sequence of moves clears it" -- solve "$dir/stuck.json"
+expect 1 "none" -- stats "$dir/stuck.json"
+expect 2 "usage:" --
+expect 2 "usage:" -- solve
+expect 2 "usage:" -- frobnicate
+exit $fail

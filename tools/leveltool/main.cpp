@@ -1,0 +1,157 @@
+// The level designer's tool.
+//
+//   leveltool [--content DIR] validate [FILES]   checks level files (default: every
+//                                                level content/levels/database.json lists)
+//   leveltool [--content DIR] solve FILE         prints the shortest solution of each stage
+//   leveltool [--content DIR] stats [FILES]      a table per level: stages, planks, screws,
+//                                                free holes, shortest solution, first moves
+//                                                that lead to a dead end
+//
+// Exit codes: 0 all good, 1 a file has a problem or a stage has no solution
+// found, 2 bad arguments.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/log/Format.h"
+#include "game/solver/BoardState.h"
+#include "game/solver/StageSolver.h"
+#include "tools/leveltool/LevelFile.h"
+
+namespace {
+
+using Brakmor::BoardInput;
+using Brakmor::BoardMove;
+using Brakmor::BoardState;
+using Brakmor::SolverResult;
+using Brakmor::StageSolver;
+using leveltool::LevelFile;
+
+int Usage() {
+  std::fputs(
+      "usage: leveltool [--content DIR] validate [FILES]\n"
+      "       leveltool [--content DIR] solve FILE\n"
+      "       leveltool [--content DIR] stats [FILES]\n",
+      stderr);
+  return 2;
+}
+
+std::string Point(glm::vec2 p) { return engine::Format("({0}, {1})", p.x, p.y); }
+
+std::string MoveText(const BoardState& board, BoardMove move) {
+  const std::vector<glm::vec2>& holes = board.Geometry().Holes();
+  return "screw at " + Point(holes[static_cast<size_t>(move.from)]) + " -> hole " +
+         Point(holes[static_cast<size_t>(move.to)]);
+}
+
+std::string WhyNot(const SolverResult& result) {
+  if (result.outcome == SolverResult::Outcome::GaveUp) {
+    return engine::Format("gave up after {0} boards without clearing it", result.boards);
+  }
+  return engine::Format("no sequence of moves clears it ({0} boards reachable)", result.boards);
+}
+
+// The files to work on: those named, else every level of the database.
+std::vector<LevelFile> ReadAll(const std::string& content, const std::vector<std::string>& named, bool& ok) {
+  std::vector<std::string> problems;
+  const std::vector<std::string> paths = named.empty() ? LevelFile::Listed(content + "/levels/database.json", problems)
+                                                       : named;
+  std::vector<LevelFile> files;
+  for (const std::string& path : paths) files.push_back(LevelFile::Read(path));
+  for (const LevelFile& file : files) problems.insert(problems.end(), file.problems.begin(), file.problems.end());
+  for (const std::string& line : problems) std::fprintf(stderr, "%s\n", line.c_str());
+  ok = problems.empty();
+  return files;
+}
+
+int Validate(const std::string& content, const std::vector<std::string>& named) {
+  bool ok = false;
+  const std::vector<LevelFile> files = ReadAll(content, named, ok);
+  size_t stages = 0;
+  for (const LevelFile& file : files) stages += file.level.Stages().size();
+  std::printf("%zu level files, %zu stages: %s\n", files.size(), stages, ok ? "no problems" : "problems found");
+  return ok ? 0 : 1;
+}
+
+int Solve(const std::string& content, const std::string& path) {
+  bool ok = false;
+  const std::vector<LevelFile> files = ReadAll(content, {path}, ok);
+  if (!ok) return 1;
+  const StageSolver solver;
+  const std::vector<Brakmor::StageData>& stages = files[0].level.Stages();
+  for (size_t s = 0; s < stages.size(); ++s) {
+    const BoardState start(BoardInput::FromStage(stages[s]));
+    const SolverResult result = solver.Solve(start);
+    if (result.outcome != SolverResult::Outcome::Solved) {
+      std::printf("stage %zu: no solution: %s\n", s + 1, WhyNot(result).c_str());
+      ok = false;
+      continue;
+    }
+    std::printf("stage %zu: %zu moves (%zu boards searched)\n", s + 1, result.moves.size(), result.boards);
+    BoardState board = start;
+    for (size_t m = 0; m < result.moves.size(); ++m) {
+      std::printf("  %zu. %s\n", m + 1, MoveText(board, result.moves[m]).c_str());
+      board = board.Apply(result.moves[m]);
+    }
+  }
+  return ok ? 0 : 1;
+}
+
+int Stats(const std::string& content, const std::vector<std::string>& named) {
+  bool ok = false;
+  const std::vector<LevelFile> files = ReadAll(content, named, ok);
+  const StageSolver solver;
+  std::printf("| %-15s | stages | planks | screws | free holes | shortest | dead-end first moves |\n", "level");
+  std::printf("|-----------------|--------|--------|--------|------------|----------|----------------------|\n");
+  for (const LevelFile& file : files) {
+    if (!file.problems.empty()) continue;
+    size_t planks = 0, screws = 0, free = 0, firstMoves = 0, deadEnds = 0;
+    std::string shortest;
+    for (const Brakmor::StageData& stage : file.level.Stages()) {
+      const BoardState start(BoardInput::FromStage(stage));
+      planks += stage.PlanksData().size();
+      for (bool occupied : start.Occupied()) (occupied ? screws : free) += 1;
+      const SolverResult result = solver.Solve(start);
+      if (!shortest.empty()) shortest += "+";
+      if (result.outcome == SolverResult::Outcome::Solved) {
+        shortest += std::to_string(result.moves.size());
+      } else {
+        shortest += "none";
+        std::fprintf(stderr, "%s: stage %zu: %s\n", file.path.c_str(), &stage - file.level.Stages().data() + 1,
+                     WhyNot(result).c_str());
+        ok = false;
+      }
+      for (const BoardMove& move : start.LegalMoves()) {
+        ++firstMoves;
+        if (solver.Solve(start.Apply(move)).outcome == SolverResult::Outcome::Unsolvable) ++deadEnds;
+      }
+    }
+    const size_t slash = file.path.rfind('/');
+    const std::string name = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
+    const std::string dead = std::to_string(deadEnds) + " of " + std::to_string(firstMoves);
+    std::printf("| %-15s | %6zu | %6zu | %6zu | %10zu | %8s | %20s |\n", name.c_str(), file.level.Stages().size(),
+                planks, screws, free, shortest.c_str(), dead.c_str());
+  }
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string content = "content";
+  if (args.size() >= 2 && args[0] == "--content") {
+    content = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.empty()) return Usage();
+  const std::string command = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  for (const std::string& arg : rest) {
+    if (arg.rfind("-", 0) == 0) return Usage();
+  }
+  if (command == "validate") return Validate(content, rest);
+  if (command == "stats") return Stats(content, rest);
+  if (command == "solve" && rest.size() == 1) return Solve(content, rest[0]);
+  return Usage();
+}
