@@ -5,6 +5,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapeCache.h"
+#include "engine/ui/SliceBorders.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace Brakmor {
@@ -30,20 +31,8 @@ void SlicedFilledImage::Draw(engine::UIDrawList& list, float alpha) {
     borderScale = 1.0f;
   }
 
-  // Screen sizes of the borders (left, bottom, right, top), shrunk together
-  // when the rectangle is too small for them.
-  float left = pictureBorder.x * borderScale, bottom = pictureBorder.y * borderScale;
-  float right = pictureBorder.z * borderScale, top = pictureBorder.w * borderScale;
-  if (left + right > screen.width) {
-    const float k = screen.width / (left + right);
-    left *= k;
-    right *= k;
-  }
-  if (top + bottom > screen.height) {
-    const float k = screen.height / (top + bottom);
-    top *= k;
-    bottom *= k;
-  }
+  const engine::SliceBorders fitted = engine::SliceBorders::Fit(pictureBorder, borderScale, screen);
+  const float left = fitted.left, bottom = fitted.bottom, right = fitted.right, top = fitted.top;
 
   // The filled part of the rectangle (screen y grows downwards).
   const bool horizontal = fillDirection == FillDirection::Right || fillDirection == FillDirection::Left;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SliceBorders.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace engine {
@@ -57,19 +58,8 @@ std::vector<Image::Piece> Image::Pieces(const Rect& screen, const Picture* textu
 
   const float tw = static_cast<float>(texture->Width());
   const float th = static_cast<float>(texture->Height());
-  // Screen sizes of the borders, shrunk together when the rect is too small.
-  float left = border.x * borderScale, right = border.z * borderScale;
-  float top = border.w * borderScale, bottom = border.y * borderScale;
-  if (left + right > screen.width) {
-    const float k = screen.width / (left + right);
-    left *= k;
-    right *= k;
-  }
-  if (top + bottom > screen.height) {
-    const float k = screen.height / (top + bottom);
-    top *= k;
-    bottom *= k;
-  }
+  const SliceBorders fitted = SliceBorders::Fit(border, borderScale, screen);
+  const float left = fitted.left, right = fitted.right, top = fitted.top, bottom = fitted.bottom;
   const float xs[4] = {screen.x, screen.x + left, screen.XMax() - right, screen.XMax()};
   const float ys[4] = {screen.y, screen.y + top, screen.YMax() - bottom, screen.YMax()};
   const float us[4] = {0.0f, border.x / tw, 1.0f - border.z / tw, 1.0f};
