@@ -17,12 +17,12 @@ namespace {
 using namespace engine;
 
 // 40 list rows of 4 elements each plus the rest of the page: ~200 elements.
-constexpr int kListItems = 40;
+constexpr int LIST_ITEMS = 40;
 
 void BM_LayoutPage(benchmark::State& state) {
   Screen::SetSize(1080, 2340);
   Engine engine;
-  ui_testing::BuildDemoPage(kListItems);
+  ui_testing::BuildDemoPage(LIST_ITEMS);
   engine.Frame(1.0f / 60.0f);
   UISystem& ui = UISystem::Get();
   for (auto _ : state) {
@@ -36,7 +36,7 @@ BENCHMARK(BM_LayoutPage)->Unit(benchmark::kMicrosecond);
 void BM_LayoutAndDrawPage(benchmark::State& state) {
   Screen::SetSize(1080, 2340);
   Engine engine;
-  ui_testing::BuildDemoPage(kListItems);
+  ui_testing::BuildDemoPage(LIST_ITEMS);
   engine.Frame(1.0f / 60.0f);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 2340, 32, SDL_PIXELFORMAT_ABGR8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -58,7 +58,7 @@ BENCHMARK(BM_LayoutAndDrawPage)->Unit(benchmark::kMillisecond);
 void BM_BuildDrawList(benchmark::State& state) {
   Screen::SetSize(1080, 2340);
   Engine engine;
-  ui_testing::BuildDemoPage(kListItems);
+  ui_testing::BuildDemoPage(LIST_ITEMS);
   engine.Frame(1.0f / 60.0f);
   for (auto _ : state) benchmark::DoNotOptimize(UISystem::Get().BuildDrawList().Vertices().size());
 }

@@ -16,8 +16,8 @@ namespace {
 
 engine::Weak<SystemMessage> floatingMessage;
 
-constexpr float kFadeOutTime = 0.5f;  // after the message's duration
-constexpr float kDismissTime = 0.3f;  // after a tap
+constexpr float FADE_OUT_TIME = 0.5f;  // after the message's duration
+constexpr float DISMISS_TIME = 0.3f;  // after a tap
 
 engine::Label& AddLabel(engine::RectTransform& rect, float size, bool bold) {
   auto& label = rect.GetGameObject().AddComponent<engine::Label>();
@@ -129,7 +129,7 @@ void SystemMessage::ShowMessage(const std::string& message, float duration) {
   if (panel == nullptr || group == nullptr) return;
   panel->GetGameObject().SetActive(true);
   group->alpha = 1.0f;
-  self->animationTweenCase = DOFade(*group, 0.0f, kFadeOutTime, duration, true)
+  self->animationTweenCase = DOFade(*group, 0.0f, FADE_OUT_TIME, duration, true)
                                  ->SetEasing(Ease::Type::CircOut)
                                  ->OnComplete([self] { self->HideMessagePanel(); });
 }
@@ -138,7 +138,7 @@ void SystemMessage::Dismiss() {
   if (animationTweenCase && !animationTweenCase->IsCompleted()) TweenExtensions::KillActive(animationTweenCase);
   engine::CanvasGroup* group = messagePanelCanvasGroup.Get();
   if (group == nullptr) return;
-  animationTweenCase = DOFade(*group, 0.0f, kDismissTime, 0.0f, true)
+  animationTweenCase = DOFade(*group, 0.0f, DISMISS_TIME, 0.0f, true)
                            ->SetEasing(Ease::Type::CircOut)
                            ->OnComplete([this] { HideMessagePanel(); });
 }

@@ -40,8 +40,8 @@ std::string ClassName(std::type_index type) {
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                     std::free);
   std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  constexpr std::string_view kNamespace = "Brakmor::";
-  if (name.starts_with(kNamespace)) name.erase(0, kNamespace.size());
+  constexpr std::string_view NAMESPACE = "Brakmor::";
+  if (name.starts_with(NAMESPACE)) name.erase(0, NAMESPACE.size());
   return name;
 }
 

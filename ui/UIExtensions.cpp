@@ -5,13 +5,13 @@
 namespace Brakmor {
 
 void UIExtensions::ClickButton(engine::Button& button) {
-  constexpr float kReleaseDelay = 0.2f;  // seconds the button shows pressed
+  constexpr float RELEASE_DELAY = 0.2f;  // seconds the button shows pressed
   const engine::Weak<engine::Button> handle(&button);
   button.OnPointerDown({});
   Tween::NextFrame([handle] {
     if (engine::Button* b = handle.Get()) b->OnPointerClick({});
   });
-  Tween::DelayedCall(kReleaseDelay, [handle] {
+  Tween::DelayedCall(RELEASE_DELAY, [handle] {
     if (engine::Button* b = handle.Get()) b->OnPointerUp({});
   });
 }

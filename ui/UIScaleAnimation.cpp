@@ -7,8 +7,8 @@
 namespace Brakmor {
 namespace {
 
-constexpr float kLongShare = 0.64f;
-constexpr float kShortShare = 0.36f;
+constexpr float LONG_SHARE = 0.64f;
+constexpr float SHORT_SHARE = 0.36f;
 
 bool Missing(engine::Transform* t, SimpleCallback& onCompleted) {
   if (t != nullptr) return false;
@@ -37,7 +37,7 @@ void UIScaleAnimation::Show(float scaleMultiplier, float duration, float delay, 
     return;
   }
   t->SetLocalScale(glm::vec3(0.0f));
-  scaleTweenCase = DOPushScale(*t, scaleMultiplier, 1.0f, duration * kLongShare, duration * kShortShare,
+  scaleTweenCase = DOPushScale(*t, scaleMultiplier, 1.0f, duration * LONG_SHARE, duration * SHORT_SHARE,
                                Ease::Type::CubicOut, Ease::Type::CubicIn, delay)
                        ->OnComplete([onCompleted = std::move(onCompleted)]() mutable { onCompleted.Invoke(); });
 }
@@ -52,7 +52,7 @@ void UIScaleAnimation::Hide(float scaleMultiplier, float duration, float delay, 
     onCompleted.Invoke();
     return;
   }
-  scaleTweenCase = DOPushScale(*t, scaleMultiplier, 0.0f, duration * kShortShare, duration * kLongShare,
+  scaleTweenCase = DOPushScale(*t, scaleMultiplier, 0.0f, duration * SHORT_SHARE, duration * LONG_SHARE,
                                Ease::Type::CubicOut, Ease::Type::CubicIn, delay)
                        ->OnComplete([onCompleted = std::move(onCompleted)]() mutable { onCompleted.Invoke(); });
 }

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr float kEpsilon = 1e-7f;
+constexpr float EPSILON = 1e-7f;
 
 float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
@@ -28,14 +28,14 @@ Path2D Clean(const Path2D& in) {
       const glm::vec2 a = out[(i + out.size() - 1) % out.size()];
       const glm::vec2 b = out[i];
       const glm::vec2 c = out[(i + 1) % out.size()];
-      const float scale = std::max(glm::length(b - a) * glm::length(c - b), kEpsilon);
+      const float scale = std::max(glm::length(b - a) * glm::length(c - b), EPSILON);
       if (std::fabs(Cross(a, b, c)) <= 1e-6f * scale) {
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
         changed = true;
       }
     }
   }
-  if (out.size() < 3 || std::fabs(SignedArea2(out)) < kEpsilon) return {};
+  if (out.size() < 3 || std::fabs(SignedArea2(out)) < EPSILON) return {};
   return out;
 }
 
@@ -106,7 +106,7 @@ void Triangulate(const Path2D& polygon, std::vector<Path2D>& triangles) {
       const size_t ib = index[i];
       const size_t ic = index[(i + 1) % index.size()];
       const glm::vec2 a = polygon[ia], b = polygon[ib], c = polygon[ic];
-      if (Cross(a, b, c) <= kEpsilon) continue;
+      if (Cross(a, b, c) <= EPSILON) continue;
       bool ear = true;
       for (size_t k : index) {
         const glm::vec2 p = polygon[k];
@@ -131,13 +131,13 @@ void Triangulate(const Path2D& polygon, std::vector<Path2D>& triangles) {
   }
   if (index.size() == 3) {
     const glm::vec2 a = polygon[index[0]], b = polygon[index[1]], c = polygon[index[2]];
-    if (Cross(a, b, c) > kEpsilon) triangles.push_back({a, b, c});
+    if (Cross(a, b, c) > EPSILON) triangles.push_back({a, b, c});
   }
 }
 
 bool IsConvex(const Path2D& p) {
   for (size_t i = 0; i < p.size(); ++i) {
-    if (Cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]) < -kEpsilon) return false;
+    if (Cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]) < -EPSILON) return false;
   }
   return true;
 }

@@ -19,11 +19,11 @@ namespace {
 
 PhysicsWorld* current = nullptr;
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
 // Moves below these (board units, radians) are not written to transforms.
-constexpr float kStillDistance = 1e-5f;
-constexpr float kStillAngle = 1e-5f;
+constexpr float STILL_DISTANCE = 1e-5f;
+constexpr float STILL_ANGLE = 1e-5f;
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -499,7 +499,7 @@ void PhysicsWorld::Step(float seconds) {
     if (rb->totalTorque != 0.0f) rb->body->ApplyTorque(rb->totalTorque, true);
   }
   stepping = true;
-  world.Step(seconds, kVelocityIterations, kPositionIterations);
+  world.Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   stepping = false;
   for (Rigidbody2D* rb : bodies) {
     rb->totalForce = glm::vec2(0.0f);
@@ -514,8 +514,8 @@ void PhysicsWorld::Step(float seconds) {
     PlanarPose(t, was, wasAngle);
     const b2Vec2 p = b->GetPosition();
     const float turn = std::remainder(b->GetAngle() - wasAngle, 2.0f * b2_pi);
-    if (std::fabs(p.x - was.x) < kStillDistance && std::fabs(p.y - was.y) < kStillDistance &&
-        std::fabs(turn) < kStillAngle) {
+    if (std::fabs(p.x - was.x) < STILL_DISTANCE && std::fabs(p.y - was.y) < STILL_DISTANCE &&
+        std::fabs(turn) < STILL_ANGLE) {
       continue;
     }
     t.SetPosition({p.x, p.y, t.Position().z});

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-constexpr float kDegrees = 180.0f / glm::pi<float>();
+constexpr float DEGREES = 180.0f / glm::pi<float>();
 }
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
@@ -68,10 +68,10 @@ void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
   if (body != nullptr) body->SetLinearVelocity({velocity.x, velocity.y});
 }
 
-float Rigidbody2D::AngularVelocity() const { return body != nullptr ? body->GetAngularVelocity() * kDegrees : 0.0f; }
+float Rigidbody2D::AngularVelocity() const { return body != nullptr ? body->GetAngularVelocity() * DEGREES : 0.0f; }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-  if (body != nullptr) body->SetAngularVelocity(degreesPerSecond / kDegrees);
+  if (body != nullptr) body->SetAngularVelocity(degreesPerSecond / DEGREES);
 }
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
@@ -96,7 +96,7 @@ glm::vec2 Rigidbody2D::Position() const {
   return {p.x, p.y};
 }
 
-float Rigidbody2D::Rotation() const { return body != nullptr ? body->GetAngle() * kDegrees : 0.0f; }
+float Rigidbody2D::Rotation() const { return body != nullptr ? body->GetAngle() * DEGREES : 0.0f; }
 
 bool Rigidbody2D::IsAwake() const { return body != nullptr && body->IsAwake(); }
 

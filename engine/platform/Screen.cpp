@@ -22,8 +22,8 @@ State& state() {
 
 // Insets of the development notch as shares of the long side: roughly what
 // a notched phone keeps for its camera cut-out and its home indicator.
-constexpr float kNotchTopShare = 0.055f;
-constexpr float kNotchBottomShare = 0.03f;
+constexpr float NOTCH_TOP_SHARE = 0.055f;
+constexpr float NOTCH_BOTTOM_SHARE = 0.03f;
 
 }  // namespace
 
@@ -38,13 +38,13 @@ Rect Screen::SafeArea() {
   const float h = static_cast<float>(s.height);
   if (!s.fakeNotch) return {0.0f, 0.0f, w, h};
   if (Orientation() == ScreenOrientation::Portrait) {
-    const float top = std::round(h * kNotchTopShare);
-    const float bottom = std::round(h * kNotchBottomShare);
+    const float top = std::round(h * NOTCH_TOP_SHARE);
+    const float bottom = std::round(h * NOTCH_BOTTOM_SHARE);
     return {0.0f, bottom, w, h - top - bottom};
   }
   // Turned sideways the cut-out sits on the left, the indicator below.
-  const float side = std::round(w * kNotchTopShare);
-  const float bottom = std::round(h * kNotchBottomShare);
+  const float side = std::round(w * NOTCH_TOP_SHARE);
+  const float bottom = std::round(h * NOTCH_BOTTOM_SHARE);
   return {side, bottom, w - 2.0f * side, h - bottom};
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Keeps a runaway size request from opening a font per pixel.
-constexpr int kMaxPixelSize = 512;
+constexpr int MAX_PIXEL_SIZE = 512;
 
 struct Fonts {
   bool initialised = false;
@@ -48,7 +48,7 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     }
   }
   if (f.failed) return nullptr;
-  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
   const auto key = std::make_pair(pixelSize, bold);
   auto it = f.open.find(key);
   if (it != f.open.end()) return it->second;

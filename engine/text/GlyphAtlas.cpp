@@ -12,8 +12,8 @@ namespace {
 
 // One padding pixel around every glyph keeps filtered sampling from
 // bleeding neighbours into each other.
-constexpr int kPadding = 1;
-constexpr int kMaxPages = 8;
+constexpr int PADDING = 1;
+constexpr int MAX_PAGES = 8;
 
 std::uint64_t KeyOf(char32_t codepoint, int pixelSize, bool bold) {
   return (static_cast<std::uint64_t>(codepoint) << 24) | (static_cast<std::uint64_t>(pixelSize & 0x7fffff) << 1) |
@@ -47,10 +47,10 @@ void GlyphAtlas::Clear() {
 }
 
 bool GlyphAtlas::Allocate(int w, int h, Page*& page, int& x, int& y) {
-  if (w > kPageSize || h > kPageSize) return false;
+  if (w > PAGE_SIZE || h > PAGE_SIZE) return false;
   for (Page& p : pages) {
     for (Shelf& s : p.shelves) {
-      if (h <= s.height && s.x + w <= kPageSize) {
+      if (h <= s.height && s.x + w <= PAGE_SIZE) {
         page = &p;
         x = s.x;
         y = s.y;
@@ -58,7 +58,7 @@ bool GlyphAtlas::Allocate(int w, int h, Page*& page, int& x, int& y) {
         return true;
       }
     }
-    if (p.nextShelfY + h <= kPageSize) {
+    if (p.nextShelfY + h <= PAGE_SIZE) {
       p.shelves.push_back({p.nextShelfY, h, w});
       page = &p;
       x = 0;
@@ -67,8 +67,8 @@ bool GlyphAtlas::Allocate(int w, int h, Page*& page, int& x, int& y) {
       return true;
     }
   }
-  if (static_cast<int>(pages.size()) >= kMaxPages) return false;
-  pages.push_back(Page{std::make_unique<Picture>(kPageSize, kPageSize), {}, 0});
+  if (static_cast<int>(pages.size()) >= MAX_PAGES) return false;
+  pages.push_back(Page{std::make_unique<Picture>(PAGE_SIZE, PAGE_SIZE), {}, 0});
   return Allocate(w, h, page, x, y);
 }
 
@@ -107,11 +107,11 @@ Glyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold) {
     const int h = bottom - top + 1;
     Page* page = nullptr;
     int px = 0, py = 0;
-    if (Allocate(w + 2 * kPadding, h + 2 * kPadding, page, px, py)) {
+    if (Allocate(w + 2 * PADDING, h + 2 * PADDING, page, px, py)) {
       Picture& picture = *page->picture;
       for (int y = 0; y < h; ++y) {
         const std::uint8_t* src = pixels + (top + y) * surface->pitch + left * 4;
-        std::uint8_t* dst = picture.Pixels() + ((py + kPadding + y) * GlyphAtlas::kPageSize + px + kPadding) * 4;
+        std::uint8_t* dst = picture.Pixels() + ((py + PADDING + y) * GlyphAtlas::PAGE_SIZE + px + PADDING) * 4;
         for (int x = 0; x < w; ++x) {
           dst[x * 4 + 0] = 255;
           dst[x * 4 + 1] = 255;
@@ -121,7 +121,7 @@ Glyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold) {
       }
       picture.Touch();
       glyph.page = &picture;
-      glyph.source = {static_cast<float>(px + kPadding), static_cast<float>(py + kPadding), static_cast<float>(w),
+      glyph.source = {static_cast<float>(px + PADDING), static_cast<float>(py + PADDING), static_cast<float>(w),
                       static_cast<float>(h)};
       glyph.offsetX = static_cast<float>(left);
       glyph.offsetY = static_cast<float>(top);

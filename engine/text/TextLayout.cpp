@@ -10,8 +10,8 @@ namespace {
 
 // An inline icon is a square this share of the font height, with a little
 // air on both sides so it does not touch the letters.
-constexpr float kSpriteShare = 0.9f;
-constexpr float kSpriteGapShare = 0.08f;
+constexpr float SPRITE_SHARE = 0.9f;
+constexpr float SPRITE_GAP_SHARE = 0.08f;
 
 struct Item {
   PlacedGlyph placed;
@@ -44,8 +44,8 @@ TextBlock TextLayout::Build(const std::vector<RichSpan>& spans, const TextStyle&
     const bool bold = style.bold || span.bold;
     if (!span.sprite.empty()) {
       Item item;
-      const float side = std::round(fontHeight * kSpriteShare);
-      const float gap = std::round(fontHeight * kSpriteGapShare);
+      const float side = std::round(fontHeight * SPRITE_SHARE);
+      const float gap = std::round(fontHeight * SPRITE_GAP_SHARE);
       item.placed.sprite = span.sprite;
       item.placed.quad = {gap, (fontHeight - side) * 0.5f, side, side};
       item.placed.hasColor = span.color.has_value();

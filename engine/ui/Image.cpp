@@ -128,11 +128,11 @@ void Image::DrawRadial(UIDrawList& list, const Rect& screen, const Picture* text
   };
   // Walks the rectangle's edge from the top middle; each step is at most an
   // eighth of a turn, so every fan triangle stays inside the rectangle.
-  constexpr int kSteps = 64;
+  constexpr int STEPS = 64;
   const float total = amount * 2.0f * 3.14159265f;
   std::vector<UIVertex> outline{vertex(center)};
-  for (int i = 0; i <= kSteps; ++i) {
-    const float angle = total * static_cast<float>(i) / kSteps * (fillClockwise ? 1.0f : -1.0f);
+  for (int i = 0; i <= STEPS; ++i) {
+    const float angle = total * static_cast<float>(i) / STEPS * (fillClockwise ? 1.0f : -1.0f);
     const glm::vec2 dir{std::sin(angle), -std::cos(angle)};
     // Where the ray from the centre leaves the rectangle.
     const float tx = dir.x != 0.0f ? (screen.width * 0.5f) / std::abs(dir.x) : 1e9f;

@@ -12,11 +12,11 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxSize = 1024;
+constexpr int MAX_SIZE = 1024;
 // Sub-samples per pixel side for edge coverage.
-constexpr int kSamples = 4;
+constexpr int SAMPLES = 4;
 // Past this many pictures the cache starts over (animated sizes).
-constexpr size_t kMaxEntries = 512;
+constexpr size_t MAX_ENTRIES = 512;
 
 using Inside = std::function<bool(glm::vec2)>;  // point in 0..1 square, y down
 
@@ -32,16 +32,16 @@ std::shared_ptr<const Picture> Rasterise(int size, const Inside& inside) {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       int hits = 0;
-      for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const glm::vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) * inv,
-                            (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) * inv};
+      for (int sy = 0; sy < SAMPLES; ++sy) {
+        for (int sx = 0; sx < SAMPLES; ++sx) {
+          const glm::vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / SAMPLES) * inv,
+                            (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / SAMPLES) * inv};
           if (inside(p)) ++hits;
         }
       }
       std::uint8_t* p = px + (y * size + x) * 4;
       p[0] = p[1] = p[2] = 255;
-      p[3] = static_cast<std::uint8_t>(hits * 255 / (kSamples * kSamples));
+      p[3] = static_cast<std::uint8_t>(hits * 255 / (SAMPLES * SAMPLES));
     }
   }
   picture->Touch();
@@ -49,11 +49,11 @@ std::shared_ptr<const Picture> Rasterise(int size, const Inside& inside) {
 }
 
 std::shared_ptr<const Picture> Cached(int kind, int size, const std::function<Inside()>& make) {
-  size = std::clamp(size, 1, kMaxSize);
+  size = std::clamp(size, 1, MAX_SIZE);
   auto& c = cache();
   const auto key = std::make_tuple(kind, size);
   if (auto it = c.find(key); it != c.end()) return it->second;
-  if (c.size() >= kMaxEntries) c.clear();
+  if (c.size() >= MAX_ENTRIES) c.clear();
   return c.emplace(key, Rasterise(size, make())).first->second;
 }
 
@@ -126,7 +126,7 @@ std::shared_ptr<const Picture> ShapeCache::Circle(int diameter) {
 }
 
 std::shared_ptr<const Picture> ShapeCache::RoundedCorner(int radius) {
-  radius = std::clamp(radius, 1, kMaxSize / 2 - 1);
+  radius = std::clamp(radius, 1, MAX_SIZE / 2 - 1);
   const int size = radius * 2 + 2;
   return Cached(-2, size, [radius, size] {
     const float r = static_cast<float>(radius) / static_cast<float>(size);

@@ -8,10 +8,10 @@
 namespace Brakmor {
 namespace {
 
-constexpr float kPopMultiplier = 1.1f;
-constexpr float kPopDuration = 0.5f;
-constexpr float kButtonMultiplier = 1.05f;
-constexpr float kButtonDuration = 0.25f;
+constexpr float POP_MULTIPLIER = 1.1f;
+constexpr float POP_DURATION = 0.5f;
+constexpr float BUTTON_MULTIPLIER = 1.05f;
+constexpr float BUTTON_DURATION = 0.25f;
 
 // Covers the screen, closes the page, runs `change` and uncovers.
 void BehindTheOverlay(void (*change)()) {
@@ -31,17 +31,17 @@ void UIComplete::Init() {
 }
 
 void UIComplete::PlayShowAnimation() {
-  nextLevelButtonScaleAnimation.Hide(kPopMultiplier, kPopDuration, 0.0f, true);
-  homeButtonScaleAnimation.Hide(kPopMultiplier, kPopDuration, 0.0f, true);
+  nextLevelButtonScaleAnimation.Hide(POP_MULTIPLIER, POP_DURATION, 0.0f, true);
+  homeButtonScaleAnimation.Hide(POP_MULTIPLIER, POP_DURATION, 0.0f, true);
   SetButtonsInteractable(false);
   engine::Weak<UIComplete> self(this);
   backgroundFade.Show(FADE_DURATION, 0.0f, false, [self] {
     if (UIComplete* page = self.Get()) UIController::OnPageOpened(*page);
   });
-  levelCompleteLabel.Show(kPopMultiplier, kPopDuration);
+  levelCompleteLabel.Show(POP_MULTIPLIER, POP_DURATION);
   // No coin reward yet: the buttons come straight after the title.
-  homeButtonScaleAnimation.Show(kButtonMultiplier, kButtonDuration, BUTTONS_DELAY);
-  nextLevelButtonScaleAnimation.Show(kButtonMultiplier, kButtonDuration, BUTTONS_DELAY);
+  homeButtonScaleAnimation.Show(BUTTON_MULTIPLIER, BUTTON_DURATION, BUTTONS_DELAY);
+  nextLevelButtonScaleAnimation.Show(BUTTON_MULTIPLIER, BUTTON_DURATION, BUTTONS_DELAY);
   SetButtonsInteractable(true);
 }
 

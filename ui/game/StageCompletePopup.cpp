@@ -8,7 +8,7 @@
 namespace Brakmor {
 namespace {
 
-constexpr float kCardPopMultiplier = 1.12f;
+constexpr float CARD_POP_MULTIPLIER = 1.12f;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void StageCompletePopup::PlayAnimation() {
   }
   const float remaining = FADE_IN_DURATION * (1.0f - group->alpha);
   if (engine::RectTransform* c = card.Get()) {
-    UIScaleAnimation(*c).Show(kCardPopMultiplier, FADE_IN_DURATION + HOLD_DURATION * 0.5f);
+    UIScaleAnimation(*c).Show(CARD_POP_MULTIPLIER, FADE_IN_DURATION + HOLD_DURATION * 0.5f);
   }
   engine::Weak<StageCompletePopup> self(this);
   animationCase = DOFade(*group, 1.0f, remaining)->SetEasing(Ease::Type::SineOut)->OnComplete([self] {

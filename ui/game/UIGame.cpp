@@ -11,7 +11,7 @@
 namespace Brakmor {
 namespace {
 
-constexpr float kOverlayDuration = 0.3f;  // seconds
+constexpr float OVERLAY_DURATION = 0.3f;  // seconds
 
 void SetObjectActive(engine::Component* component, bool active) {
   if (component != nullptr) component->GetGameObject().SetActive(active);
@@ -101,10 +101,10 @@ void UIGame::HideNoMoreMovesIndicator(bool instantly) {
 }
 
 void UIGame::ShowExitPopUp() {
-  Overlay::Show(kOverlayDuration, [] {
+  Overlay::Show(OVERLAY_DURATION, [] {
     UIController::DisablePage<UIGame>();
     GameController::ReturnToMenu();
-    Overlay::Hide(kOverlayDuration, {});
+    Overlay::Hide(OVERLAY_DURATION, {});
   });
 }
 

@@ -15,7 +15,7 @@ namespace {
 using engine::Image;
 using engine::RectTransform;
 
-constexpr float kMarkerSize = 56.0f;
+constexpr float MARKER_SIZE = 56.0f;
 constexpr glm::vec2 kSpacerSize{64.0f, 12.0f};
 
 RectTransform& Sized(const char* name, RectTransform& parent, glm::vec2 size) {
@@ -36,7 +36,7 @@ void BuildStageRow(RectTransform& safe, RectTransform& page, StagePanel& panel) 
 
   RectTransform& templates = RectTransform::Create("Templates", &page);
   templates.GetGameObject().SetActive(false);
-  RectTransform& marker = Sized("Stage", templates, {kMarkerSize, kMarkerSize});
+  RectTransform& marker = Sized("Stage", templates, {MARKER_SIZE, MARKER_SIZE});
   PageStyle::AddImage(marker, PageStyle::Shade, Image::Shape::Circle);
   RectTransform& center = RectTransform::Create("Center", &marker);
   center.Stretch(10.0f, 10.0f, 10.0f, 10.0f);

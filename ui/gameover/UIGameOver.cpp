@@ -11,13 +11,13 @@
 namespace Brakmor {
 namespace {
 
-constexpr float kTitleMultiplier = 1.1f;
-constexpr float kButtonMultiplier = 1.05f;
-constexpr float kPopDuration = 0.5f;
-constexpr float kReviveDelay = 0.25f;
-constexpr float kOtherButtonsDelay = 0.75f;
-constexpr float kPulseMax = 1.05f;
-constexpr float kPulseTime = 0.9f;
+constexpr float TITLE_MULTIPLIER = 1.1f;
+constexpr float BUTTON_MULTIPLIER = 1.05f;
+constexpr float POP_DURATION = 0.5f;
+constexpr float REVIVE_DELAY = 0.25f;
+constexpr float OTHER_BUTTONS_DELAY = 0.75f;
+constexpr float PULSE_MAX = 1.05f;
+constexpr float PULSE_TIME = 0.9f;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void UIGameOver::Init() {
 
 void UIGameOver::PlayShowAnimation() {
   for (UIScaleAnimation* animation : {&levelFailed, &menuButtonScalable, &replayButtonScalable, &reviveButtonScalable}) {
-    animation->Hide(kTitleMultiplier, kPopDuration, 0.0f, true);
+    animation->Hide(TITLE_MULTIPLIER, POP_DURATION, 0.0f, true);
   }
   backgroundFade.Show(FADE_DURATION);
   if (engine::Label* text = additionalTimeText.Get()) {
@@ -41,16 +41,16 @@ void UIGameOver::PlayShowAnimation() {
   showCase = Tween::DelayedCall(SHOW_DELAY, [self] {
     UIGameOver* page = self.Get();
     if (page == nullptr) return;
-    page->levelFailed.Show(kTitleMultiplier, kPopDuration);
-    page->menuButtonScalable.Show(kButtonMultiplier, kPopDuration, kOtherButtonsDelay);
-    page->replayButtonScalable.Show(kButtonMultiplier, kPopDuration, kOtherButtonsDelay);
+    page->levelFailed.Show(TITLE_MULTIPLIER, POP_DURATION);
+    page->menuButtonScalable.Show(BUTTON_MULTIPLIER, POP_DURATION, OTHER_BUTTONS_DELAY);
+    page->replayButtonScalable.Show(BUTTON_MULTIPLIER, POP_DURATION, OTHER_BUTTONS_DELAY);
     // The pulse starts once the button has popped in, so the two never
     // fight over its scale.
-    page->reviveButtonScalable.Show(kButtonMultiplier, kPopDuration, kReviveDelay, false, [self] {
+    page->reviveButtonScalable.Show(BUTTON_MULTIPLIER, POP_DURATION, REVIVE_DELAY, false, [self] {
       UIGameOver* shown = self.Get();
       if (shown == nullptr || !shown->IsPageDisplayed()) return;
       if (engine::Button* revive = shown->reviveButton.Get()) {
-        shown->continuePingPong.Start(revive->GetTransform(), 1.0f, kPulseMax, kPulseTime);
+        shown->continuePingPong.Start(revive->GetTransform(), 1.0f, PULSE_MAX, PULSE_TIME);
       }
     });
     UIController::OnPageOpened(*page);

@@ -16,12 +16,12 @@ namespace Brakmor {
 namespace {
 
 // The prompt pops to 1.2 and settles to 1, then pulses 1 .. 1.05 every 0.9 s.
-constexpr float kPopScale = 1.2f;
-constexpr float kPopUpTime = 0.35f;
-constexpr float kPopSettleTime = 0.2f;
-constexpr float kPulseMax = 1.05f;
-constexpr float kPulseTime = 0.9f;
-constexpr float kShrinkTime = 0.3f;
+constexpr float POP_SCALE = 1.2f;
+constexpr float POP_UP_TIME = 0.35f;
+constexpr float POP_SETTLE_TIME = 0.2f;
+constexpr float PULSE_MAX = 1.05f;
+constexpr float PULSE_TIME = 0.9f;
+constexpr float SHRINK_TIME = 0.3f;
 
 }  // namespace
 
@@ -79,10 +79,10 @@ void UIMainMenu::ShowTapToPlay() {
   auto pulse = [self] {
     UIMainMenu* page = self.Get();
     engine::RectTransform* prompt = page ? page->tapToPlayRect.Get() : nullptr;
-    if (prompt != nullptr) page->tapToPlayPingPong.Start(prompt->GetTransform(), 1.0f, kPulseMax, kPulseTime);
+    if (prompt != nullptr) page->tapToPlayPingPong.Start(prompt->GetTransform(), 1.0f, PULSE_MAX, PULSE_TIME);
   };
   t.SetLocalScale(glm::vec3(0.0f));
-  tapToPlayCase = DOPushScale(t, kPopScale, 1.0f, kPopUpTime, kPopSettleTime, Ease::Type::CubicOut,
+  tapToPlayCase = DOPushScale(t, POP_SCALE, 1.0f, POP_UP_TIME, POP_SETTLE_TIME, Ease::Type::CubicOut,
                               Ease::Type::CubicIn)
                       ->OnComplete(pulse);
 }
@@ -92,7 +92,7 @@ void UIMainMenu::HideTapToPlay() {
   if (rect == nullptr) return;
   TweenExtensions::KillActive(tapToPlayCase);
   tapToPlayPingPong.Stop();
-  tapToPlayCase = DOScale(rect->GetTransform(), 0.0f, kShrinkTime)->SetEasing(Ease::Type::CubicIn);
+  tapToPlayCase = DOScale(rect->GetTransform(), 0.0f, SHRINK_TIME)->SetEasing(Ease::Type::CubicIn);
 }
 
 }  // namespace Brakmor
