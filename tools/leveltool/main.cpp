@@ -9,7 +9,10 @@
 //
 // Exit codes: 0 all good, 1 a file has a problem or a stage has no solution
 // found, 2 bad arguments.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -97,40 +100,69 @@ int Solve(const std::string& content, const std::string& path) {
   return ok ? 0 : 1;
 }
 
+struct StatsRow {
+  std::string text;
+  std::vector<std::string> failures;
+};
+
+// One table row: the level's totals, its stages' shortest solutions joined
+// by "+", and how many legal first moves (over all stages) make it unsolvable.
+StatsRow LevelStats(const LevelFile& file) {
+  const StageSolver solver;
+  StatsRow row;
+  size_t planks = 0, screws = 0, free = 0, firstMoves = 0, deadEnds = 0;
+  std::string shortest;
+  const std::vector<Brakmor::StageData>& stages = file.level.Stages();
+  for (size_t s = 0; s < stages.size(); ++s) {
+    const BoardState start(BoardInput::FromStage(stages[s]));
+    planks += stages[s].PlanksData().size();
+    for (bool occupied : start.Occupied()) (occupied ? screws : free) += 1;
+    const SolverResult result = solver.Solve(start);
+    if (!shortest.empty()) shortest += "+";
+    if (result.outcome == SolverResult::Outcome::Solved) {
+      shortest += std::to_string(result.moves.size());
+    } else {
+      shortest += "none";
+      row.failures.push_back(file.path + ": stage " + std::to_string(s + 1) + ": " + WhyNot(result));
+    }
+    for (const BoardMove& move : start.LegalMoves()) {
+      ++firstMoves;
+      if (solver.Solve(start.Apply(move)).outcome == SolverResult::Outcome::Unsolvable) ++deadEnds;
+    }
+  }
+  const size_t slash = file.path.rfind('/');
+  const std::string name = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
+  const std::string dead = std::to_string(deadEnds) + " of " + std::to_string(firstMoves);
+  char line[256];
+  std::snprintf(line, sizeof line, "| %-15s | %6zu | %6zu | %6zu | %10zu | %8s | %20s |", name.c_str(), stages.size(),
+                planks, screws, free, shortest.c_str(), dead.c_str());
+  row.text = line;
+  return row;
+}
+
 int Stats(const std::string& content, const std::vector<std::string>& named) {
   bool ok = false;
   const std::vector<LevelFile> files = ReadAll(content, named, ok);
-  const StageSolver solver;
+  // Levels are independent searches: run them side by side, print in order.
+  std::vector<StatsRow> rows(files.size());
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i = next++; i < files.size(); i = next++) {
+      if (files[i].problems.empty()) rows[i] = LevelStats(files[i]);
+    }
+  };
+  std::vector<std::thread> workers;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+  for (unsigned t = 0; t < threads; ++t) workers.emplace_back(work);
+  for (std::thread& worker : workers) worker.join();
+
   std::printf("| %-15s | stages | planks | screws | free holes | shortest | dead-end first moves |\n", "level");
   std::printf("|-----------------|--------|--------|--------|------------|----------|----------------------|\n");
-  for (const LevelFile& file : files) {
-    if (!file.problems.empty()) continue;
-    size_t planks = 0, screws = 0, free = 0, firstMoves = 0, deadEnds = 0;
-    std::string shortest;
-    for (const Brakmor::StageData& stage : file.level.Stages()) {
-      const BoardState start(BoardInput::FromStage(stage));
-      planks += stage.PlanksData().size();
-      for (bool occupied : start.Occupied()) (occupied ? screws : free) += 1;
-      const SolverResult result = solver.Solve(start);
-      if (!shortest.empty()) shortest += "+";
-      if (result.outcome == SolverResult::Outcome::Solved) {
-        shortest += std::to_string(result.moves.size());
-      } else {
-        shortest += "none";
-        std::fprintf(stderr, "%s: stage %zu: %s\n", file.path.c_str(), &stage - file.level.Stages().data() + 1,
-                     WhyNot(result).c_str());
-        ok = false;
-      }
-      for (const BoardMove& move : start.LegalMoves()) {
-        ++firstMoves;
-        if (solver.Solve(start.Apply(move)).outcome == SolverResult::Outcome::Unsolvable) ++deadEnds;
-      }
-    }
-    const size_t slash = file.path.rfind('/');
-    const std::string name = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
-    const std::string dead = std::to_string(deadEnds) + " of " + std::to_string(firstMoves);
-    std::printf("| %-15s | %6zu | %6zu | %6zu | %10zu | %8s | %20s |\n", name.c_str(), file.level.Stages().size(),
-                planks, screws, free, shortest.c_str(), dead.c_str());
+  for (const StatsRow& row : rows) {
+    if (row.text.empty()) continue;
+    std::printf("%s\n", row.text.c_str());
+    for (const std::string& failure : row.failures) std::fprintf(stderr, "%s\n", failure.c_str());
+    if (!row.failures.empty()) ok = false;
   }
   return ok ? 0 : 1;
 }
