@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "game/board/OutlineGeometry.h"
+
 namespace Brakmor {
 namespace {
 
@@ -208,26 +210,17 @@ PlankShape Build(PlankType type) {
   return {};
 }
 
-float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
-  const glm::vec2 ab = b - a;
-  const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-12f), 0.0f, 1.0f);
-  return glm::length(p - (a + ab * t));
-}
-
 }  // namespace
 
 bool PlankShape::Contains(glm::vec2 point, float margin) const {
-  bool inside = false;
-  for (const Path2D& path : paths) {
-    for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
-      const glm::vec2 a = path[i], b = path[j];
-      if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) {
-        inside = !inside;
+  if (margin > 0.0f) {
+    for (const Path2D& path : paths) {
+      for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+        if (DistanceToSegment(point, path[i], path[j]) < margin) return false;
       }
-      if (margin > 0.0f && DistanceToSegment(point, a, b) < margin) return false;
     }
   }
-  return inside;
+  return InsideEvenOdd(paths, point);
 }
 
 const PlankShape& PlankShape::Of(PlankType type) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/board/OutlineGeometry.h"
+
 namespace Brakmor {
 namespace {
 
@@ -11,31 +13,12 @@ glm::vec2 Rotate(glm::vec2 v, float angle) {
   return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
-  const glm::vec2 ab = b - a;
-  const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-12f), 0.0f, 1.0f);
-  return glm::length(p - (a + ab * t));
-}
-
 float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
 bool SegmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
   const float d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a);
   const float d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
   return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
-}
-
-bool EvenOdd(const std::vector<Path2D>& paths, glm::vec2 point) {
-  bool inside = false;
-  for (const Path2D& path : paths) {
-    for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
-      const glm::vec2 a = path[i], b = path[j];
-      if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) {
-        inside = !inside;
-      }
-    }
-  }
-  return inside;
 }
 
 // Area-weighted centre of the paths; holes are wound the other way, so
@@ -86,14 +69,14 @@ glm::vec2 StageGeometry::HoleWorld(int plank, int hole, const PlankPose& pose) c
 }
 
 bool StageGeometry::ContainsLocal(int plank, glm::vec2 local) const {
-  return EvenOdd(planks[static_cast<size_t>(plank)].paths, local);
+  return InsideEvenOdd(planks[static_cast<size_t>(plank)].paths, local);
 }
 
 bool StageGeometry::DiscTouches(int plank, const PlankPose& pose, glm::vec2 centre, float radius) const {
   const Plank& p = planks[static_cast<size_t>(plank)];
   if (glm::distance(pose.position, centre) > p.reach + radius) return false;
   const glm::vec2 local = pose.ToLocal(centre);
-  if (EvenOdd(p.paths, local)) return true;
+  if (InsideEvenOdd(p.paths, local)) return true;
   for (const Path2D& path : p.paths) {
     for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
       if (DistanceToSegment(local, path[j], path[i]) < radius) return true;
@@ -121,8 +104,8 @@ bool StageGeometry::PlanksTouch(int a, const PlankPose& poseA, int b, const Plan
     }
   }
   // No edges cross: one lies wholly inside the other, or they are apart.
-  if (!bInA.empty() && !bInA[0].empty() && EvenOdd(pa.paths, bInA[0][0])) return true;
-  if (!pa.paths.empty() && !pa.paths[0].empty() && EvenOdd(bInA, pa.paths[0][0])) return true;
+  if (!bInA.empty() && !bInA[0].empty() && InsideEvenOdd(pa.paths, bInA[0][0])) return true;
+  if (!pa.paths.empty() && !pa.paths[0].empty() && InsideEvenOdd(bInA, pa.paths[0][0])) return true;
   return false;
 }
 
