@@ -14,22 +14,12 @@
 #include "engine/ui/SdlUIRenderer.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UISystem.h"
-#include "support/EngineFixture.h"
+#include "tests/engine/ui/UIFixture.h"
 
 namespace startup_test {
 namespace {
 
-class LoadingGraphicsTest : public testing_support::EngineTest {
- protected:
-  void SetUp() override {
-    engine::Screen::Reset();
-    EngineTest::SetUp();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Screen::Reset();
-  }
-};
+using LoadingGraphicsTest = ui_testing::UITest;  // a fresh engine and screen
 
 TEST_F(LoadingGraphicsTest, CoversTheScreenWithTheTitlePlankAndTakesTaps) {
   constexpr int W = 540;
