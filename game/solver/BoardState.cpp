@@ -10,6 +10,9 @@ namespace {
 constexpr float PI = 3.14159265358979f;
 // The game's alignment turn leaves a hole this close to the screw untouched.
 constexpr float ALIGNED_ENOUGH = 0.05f;
+// A swing smaller than this (radians) frees nothing it rested against.
+constexpr float MOVED_ANGLE = 0.01f;
+constexpr int MAX_SETTLE_PASSES = 4;
 
 std::uint64_t Mix(std::uint64_t h, std::int64_t value) {
   std::uint64_t x = h ^ (static_cast<std::uint64_t>(value) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
@@ -25,24 +28,26 @@ std::uint64_t Mix(std::uint64_t h, std::int64_t value) {
 BoardState::BoardState(const BoardInput& input)
     : geometry(std::make_shared<StageGeometry>(input)), occupied(input.occupied) {
   occupied.resize(input.holes.size(), false);
+  pins.assign(static_cast<size_t>(geometry->PlankHoleCount()), NO_PIN);
   const SolverRadii& radii = input.radii;
   for (size_t p = 0; p < input.planks.size(); ++p) {
     Plank plank;
     plank.pose = {input.planks[p].position, input.planks[p].rotationDegrees * PI / 180.0f};
-    plank.pins.assign(input.planks[p].holeOffsets.size(), NO_PIN);
+    planks.push_back(plank);
+    const std::span<int> held = PinsOf(static_cast<int>(p));
     for (size_t h = 0; h < input.holes.size(); ++h) {
       if (!occupied[h]) continue;
-      for (size_t i = 0; i < plank.pins.size(); ++i) {
-        if (plank.pins[i] == NO_PIN &&
+      for (size_t i = 0; i < held.size(); ++i) {
+        if (held[i] == NO_PIN &&
             glm::distance(plank.pose.ToWorld(input.planks[p].holeOffsets[i]), input.holes[h]) <= radii.binding) {
-          plank.pins[i] = static_cast<int>(h);
+          held[i] = static_cast<int>(h);
           break;
         }
       }
     }
-    planks.push_back(std::move(plank));
   }
-  Settle(std::vector<bool>(planks.size(), true));
+  std::vector<bool> dirty(planks.size(), true);
+  Settle(dirty, -1);
 }
 
 int BoardState::PlanksLeft() const {
@@ -51,14 +56,24 @@ int BoardState::PlanksLeft() const {
   return left;
 }
 
+std::span<const int> BoardState::Pins(int plank) const {
+  const StageGeometry::Plank& p = geometry->Planks()[static_cast<size_t>(plank)];
+  return std::span<const int>(pins).subspan(static_cast<size_t>(p.firstHole), p.holeOffsets.size());
+}
+
+std::span<int> BoardState::PinsOf(int plank) {
+  const StageGeometry::Plank& p = geometry->Planks()[static_cast<size_t>(plank)];
+  return std::span<int>(pins).subspan(static_cast<size_t>(p.firstHole), p.holeOffsets.size());
+}
+
 int BoardState::PinCount(int plank) const {
   int n = 0;
-  for (int pin : planks[static_cast<size_t>(plank)].pins) n += pin != NO_PIN ? 1 : 0;
+  for (int pin : Pins(plank)) n += pin != NO_PIN ? 1 : 0;
   return n;
 }
 
 int BoardState::PivotOf(int plank) const {
-  for (int pin : planks[static_cast<size_t>(plank)].pins) {
+  for (int pin : Pins(plank)) {
     if (pin != NO_PIN) return pin;
   }
   return NO_PIN;
@@ -80,7 +95,7 @@ bool BoardState::CoversOf(int target, std::vector<Cover>& covers) const {
     const int plank = static_cast<int>(p);
     if (!geometry->DiscTouches(plank, planks[p].pose, at, radii.boardHole)) continue;
     int found = -1;
-    for (size_t i = 0; i < planks[p].pins.size(); ++i) {
+    for (size_t i = 0; i < geometry->Planks()[p].holeOffsets.size(); ++i) {
       const glm::vec2 hole = geometry->HoleWorld(plank, static_cast<int>(i), planks[p].pose);
       if (glm::distance(hole, at) >= radii.boardHole + radii.plankHole) continue;
       if (found >= 0) return false;  // two holes of one plank over the disc: the counts differ
@@ -125,14 +140,14 @@ BoardState BoardState::Apply(BoardMove move) const {
   BoardState next = *this;
   std::vector<Cover> covers;
   CoversOf(move.to, covers);
-  std::vector<bool> touched(planks.size(), false);
+  std::vector<bool> dirty(planks.size(), false);
   next.occupied[static_cast<size_t>(move.from)] = false;
   next.occupied[static_cast<size_t>(move.to)] = true;
   for (size_t p = 0; p < next.planks.size(); ++p) {
-    for (int& pin : next.planks[p].pins) {
+    for (int& pin : next.PinsOf(static_cast<int>(p))) {
       if (pin == move.from) {
         pin = NO_PIN;
-        touched[p] = true;
+        dirty[p] = true;
       }
     }
   }
@@ -148,27 +163,69 @@ BoardState BoardState::Apply(BoardMove move) const {
         plank.pose = plank.pose.TurnedAbout(pivot, std::atan2(a.x * b.y - a.y * b.x, glm::dot(a, b)));
       }
     }
-    plank.pins[static_cast<size_t>(cover.hole)] = move.to;
-    touched[static_cast<size_t>(cover.plank)] = true;
+    next.PinsOf(cover.plank)[static_cast<size_t>(cover.hole)] = move.to;
+    dirty[static_cast<size_t>(cover.plank)] = true;
   }
-  next.Settle(touched);
+  next.Settle(dirty, move.from);
   return next;
 }
 
-void BoardState::Settle(const std::vector<bool>& touched) {
+void BoardState::Settle(std::vector<bool>& dirty, int freedHole) {
   for (size_t p = 0; p < planks.size(); ++p) {
-    if (planks[p].onBoard && touched[p] && PinCount(static_cast<int>(p)) == 0) planks[p].onBoard = false;
+    const int plank = static_cast<int>(p);
+    if (planks[p].onBoard && dirty[p] && PinCount(plank) == 0) {
+      planks[p].onBoard = false;
+      WakeBlockedBeside(plank, dirty);
+    }
   }
-  // Every hanging plank, not only the touched ones: one that rested against
-  // a screw or plank that has just gone swings on.
+  if (freedHole >= 0) {
+    const glm::vec2 freed = geometry->Holes()[static_cast<size_t>(freedHole)];
+    for (size_t p = 0; p < planks.size(); ++p) {
+      if (!planks[p].onBoard || !planks[p].blocked) continue;
+      const glm::vec2 pivot = geometry->Holes()[static_cast<size_t>(PivotOf(static_cast<int>(p)))];
+      const float reach = glm::distance(planks[p].pose.position, pivot) + geometry->Planks()[p].reach;
+      if (glm::distance(freed, pivot) < reach + geometry->Radii().screw) dirty[p] = true;
+    }
+  }
+  // Each pass settles planks in order; one that moves may free a blocked
+  // plank before it, which the next pass lets swing on.
+  for (int pass = 0; pass < MAX_SETTLE_PASSES; ++pass) {
+    bool any = false;
+    for (size_t p = 0; p < planks.size(); ++p) {
+      if (!dirty[p]) continue;
+      dirty[p] = false;
+      const int plank = static_cast<int>(p);
+      if (!planks[p].onBoard || PinCount(plank) != 1) {
+        planks[p].blocked = false;
+        continue;
+      }
+      const PlankPose before = planks[p].pose;
+      SwingToRest(plank);
+      if (std::abs(planks[p].pose.angle - before.angle) > MOVED_ANGLE) {
+        WakeBlockedBeside(plank, dirty);
+        any = true;
+      }
+    }
+    if (!any) break;
+  }
+}
+
+void BoardState::WakeBlockedBeside(int moved, std::vector<bool>& dirty) const {
+  const int layer = geometry->Planks()[static_cast<size_t>(moved)].layer;
   for (size_t p = 0; p < planks.size(); ++p) {
-    if (planks[p].onBoard && PinCount(static_cast<int>(p)) == 1) SwingToRest(static_cast<int>(p));
+    if (static_cast<int>(p) != moved && planks[p].onBoard && planks[p].blocked &&
+        geometry->Planks()[p].layer == layer) {
+      dirty[p] = true;
+    }
   }
 }
 
 void BoardState::SwingToRest(int plank) {
   const int pivotHole = PivotOf(plank);
   const glm::vec2 pivot = geometry->Holes()[static_cast<size_t>(pivotHole)];
+  Plank& hanging = planks[static_cast<size_t>(plank)];
+  hanging.blocked = false;
+  if (PlankSwing::TurnToHang(*geometry, plank, hanging.pose, pivot) == 0.0f) return;
   PlankSwing::Obstacles obstacles;
   for (size_t h = 0; h < occupied.size(); ++h) {
     if (occupied[h] && static_cast<int>(h) != pivotHole) obstacles.screws.push_back(geometry->Holes()[h]);
@@ -179,17 +236,18 @@ void BoardState::SwingToRest(int plank) {
       obstacles.planks.emplace_back(static_cast<int>(p), planks[p].pose);
     }
   }
-  Plank& hanging = planks[static_cast<size_t>(plank)];
   hanging.pose = PlankSwing::RestPose(*geometry, plank, hanging.pose, pivot, obstacles);
+  hanging.blocked = PlankSwing::TurnToHang(*geometry, plank, hanging.pose, pivot) != 0.0f;
 }
 
 std::uint64_t BoardState::Key() const {
   std::uint64_t h = 0;
   for (size_t i = 0; i < occupied.size(); ++i) h = Mix(h, occupied[i] ? static_cast<std::int64_t>(i) : -1);
-  for (const Plank& p : planks) {
+  for (size_t i = 0; i < planks.size(); ++i) {
+    const Plank& p = planks[i];
     h = Mix(h, p.onBoard ? 1 : 0);
     if (!p.onBoard) continue;
-    for (int pin : p.pins) h = Mix(h, pin);
+    for (int pin : Pins(static_cast<int>(i))) h = Mix(h, pin);
     float degrees = std::fmod(p.pose.angle * 180.0f / PI, 360.0f);
     if (degrees < 0) degrees += 360.0f;
     h = Mix(h, std::lround(degrees * 4.0f) % 1440);

@@ -12,10 +12,13 @@
 //   holes; a plank hanging on one other screw is first turned about it so
 //   the new hole sits exactly under the screw;
 // - then a plank without pins falls off the board, one with one pin swings
-//   to its rest pose (PlankSwing), one with two or more stays where it is.
+//   to its rest pose (PlankSwing), one with two or more stays where it is;
+//   a plank stopped short by a screw or a plank of its layer swings on when
+//   that obstacle leaves or moves.
 // Screws carry no identity: a move names the board holes it goes from and to.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "game/solver/BoardInput.h"
@@ -35,9 +38,9 @@ class BoardState {
 
   struct Plank {
     bool onBoard = true;
+    // Hanging on one screw but stopped short of straight down by an obstacle.
+    bool blocked = false;
     PlankPose pose;
-    // Per plank hole: the board hole whose screw pins it, or NO_PIN.
-    std::vector<int> pins;
   };
 
   // Pins every plank hole within the binding distance of a screw (the first
@@ -51,6 +54,8 @@ class BoardState {
   int PlanksLeft() const;
   bool IsCleared() const { return PlanksLeft() == 0; }
   int PinCount(int plank) const;
+  // Per hole of the plank: the board hole whose screw pins it, or NO_PIN.
+  std::span<const int> Pins(int plank) const;
 
   bool CanMove(BoardMove move) const;
   std::vector<BoardMove> LegalMoves() const;
@@ -69,13 +74,21 @@ class BoardState {
   };
   // The covers of a free board hole, or false when no screw can go in.
   bool CoversOf(int target, std::vector<Cover>& covers) const;
-  void Settle(const std::vector<bool>& touched);
+  std::span<int> PinsOf(int plank);
+  // Lets planks whose pins changed (`dirty`) fall or swing, and blocked
+  // planks near the screw that left `freedHole` (or -1) swing on; a plank
+  // that falls or swings wakes the blocked planks of its layer, until the
+  // board is still.
+  void Settle(std::vector<bool>& dirty, int freedHole);
+  void WakeBlockedBeside(int moved, std::vector<bool>& dirty) const;
   void SwingToRest(int plank);
   int PivotOf(int plank) const;
 
   std::shared_ptr<const StageGeometry> geometry;
   std::vector<bool> occupied;
   std::vector<Plank> planks;
+  // Every plank's holes in plank order (StageGeometry::Plank::firstHole).
+  std::vector<int> pins;
 };
 
 }  // namespace Brakmor

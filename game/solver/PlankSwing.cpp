@@ -12,16 +12,21 @@ constexpr int REFINE_STEPS = 6;
 
 }  // namespace
 
-PlankPose PlankSwing::RestPose(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot,
-                               const Obstacles& obstacles) {
+float PlankSwing::TurnToHang(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot) {
   const glm::vec2 arm = from.ToWorld(geometry.Planks()[static_cast<size_t>(plank)].centroid) - pivot;
-  if (glm::length(arm) < 1e-4f) return from;  // held at its centre of mass: any pose is balanced
+  if (glm::length(arm) < 1e-4f) return 0.0f;  // held at its centre of mass: any pose is balanced
   float delta = -PI / 2 - std::atan2(arm.y, arm.x);
   while (delta > PI) delta -= 2 * PI;
   while (delta <= -PI) delta += 2 * PI;
   // Straight above the screw: either way is downhill; take the clockwise one.
   if (delta > PI - AT_REST) delta = -PI;
-  if (std::abs(delta) < AT_REST) return from;
+  return std::abs(delta) < AT_REST ? 0.0f : delta;
+}
+
+PlankPose PlankSwing::RestPose(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot,
+                               const Obstacles& obstacles) {
+  const float delta = TurnToHang(geometry, plank, from, pivot);
+  if (delta == 0.0f) return from;
 
   const float screwRadius = geometry.Radii().screw;
   const float reach = glm::distance(from.position, pivot) + geometry.Planks()[static_cast<size_t>(plank)].reach;

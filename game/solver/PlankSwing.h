@@ -27,6 +27,12 @@ class PlankSwing {
   // between two tested poses of a plank reaching 4 units.
   static constexpr float STEP = 0.04f;
 
+  // The turn (radians, the short way round) that brings the plank's centre
+  // of mass straight below the pivot; 0 when it already hangs there or is
+  // held at its centre of mass. A plank with no turn to make rests as it is,
+  // whatever lies around it.
+  static float TurnToHang(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot);
+
   static PlankPose RestPose(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot,
                             const Obstacles& obstacles);
 };

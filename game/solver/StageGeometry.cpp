@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/board/OutlineGeometry.h"
 
@@ -36,11 +37,26 @@ glm::vec2 Centroid(const std::vector<Path2D>& paths) {
   return std::abs(area) > 1e-9f ? moment / (3.0f * area) : glm::vec2(0.0f);
 }
 
+// Whether `b`'s box, placed by `bInA` in `a`'s frame, misses `a`'s box
+// along `a`'s axes (half of a separating-axis test; the caller tries both).
+bool BoxesApart(const StageGeometry::Plank& a, const StageGeometry::Plank& b, const PlankPose& bInA) {
+  glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const glm::vec2 corner : {b.boundsMin, glm::vec2(b.boundsMax.x, b.boundsMin.y), b.boundsMax,
+                                 glm::vec2(b.boundsMin.x, b.boundsMax.y)}) {
+    const glm::vec2 v = bInA.ToWorld(corner);
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  return glm::any(glm::lessThan(hi, a.boundsMin)) || glm::any(glm::greaterThan(lo, a.boundsMax));
+}
+
 }  // namespace
 
 glm::vec2 PlankPose::ToWorld(glm::vec2 local) const { return position + Rotate(local, angle); }
 
 glm::vec2 PlankPose::ToLocal(glm::vec2 world) const { return Rotate(world - position, -angle); }
+
+PlankPose PlankPose::Inverse() const { return {Rotate(-position, -angle), -angle}; }
 
 PlankPose PlankPose::TurnedAbout(glm::vec2 pivot, float delta) const {
   return {pivot + Rotate(position - pivot, delta), angle + delta};
@@ -52,11 +68,18 @@ StageGeometry::StageGeometry(const BoardInput& input) : holes(input.holes), radi
     plank.type = in.type;
     plank.layer = in.layer;
     plank.holeOffsets = in.holeOffsets;
+    plank.firstHole = plankHoleCount;
+    plankHoleCount += static_cast<int>(in.holeOffsets.size());
     plank.paths = PlankShape::Of(in.type).paths;
+    if (!plank.paths.empty() && !plank.paths[0].empty()) {
+      plank.boundsMin = plank.boundsMax = plank.paths[0][0] * in.scale;
+    }
     for (Path2D& path : plank.paths) {
       for (glm::vec2& v : path) {
         v *= in.scale;
         plank.reach = std::max(plank.reach, glm::length(v));
+        plank.boundsMin = glm::min(plank.boundsMin, v);
+        plank.boundsMax = glm::max(plank.boundsMax, v);
       }
     }
     plank.centroid = Centroid(plank.paths);
@@ -76,6 +99,9 @@ bool StageGeometry::DiscTouches(int plank, const PlankPose& pose, glm::vec2 cent
   const Plank& p = planks[static_cast<size_t>(plank)];
   if (glm::distance(pose.position, centre) > p.reach + radius) return false;
   const glm::vec2 local = pose.ToLocal(centre);
+  if (glm::any(glm::lessThan(local, p.boundsMin - radius)) || glm::any(glm::greaterThan(local, p.boundsMax + radius))) {
+    return false;
+  }
   if (InsideEvenOdd(p.paths, local)) return true;
   for (const Path2D& path : p.paths) {
     for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
@@ -89,23 +115,25 @@ bool StageGeometry::PlanksTouch(int a, const PlankPose& poseA, int b, const Plan
   const Plank& pa = planks[static_cast<size_t>(a)];
   const Plank& pb = planks[static_cast<size_t>(b)];
   if (glm::distance(poseA.position, poseB.position) > pa.reach + pb.reach) return false;
-  // B's paths in A's frame.
-  std::vector<Path2D> bInA = pb.paths;
-  for (Path2D& path : bInA) {
-    for (glm::vec2& v : path) v = poseA.ToLocal(poseB.ToWorld(v));
-  }
-  for (const Path2D& ea : pa.paths) {
-    for (size_t i = 0, j = ea.size() - 1; i < ea.size(); j = i++) {
-      for (const Path2D& eb : bInA) {
-        for (size_t k = 0, l = eb.size() - 1; k < eb.size(); l = k++) {
-          if (SegmentsCross(ea[j], ea[i], eb[l], eb[k])) return true;
+  // B's points in A's frame.
+  const PlankPose bInA{poseA.ToLocal(poseB.position), poseB.angle - poseA.angle};
+  if (BoxesApart(pa, pb, bInA) || BoxesApart(pb, pa, bInA.Inverse())) return false;
+  for (const Path2D& eb : pb.paths) {
+    for (size_t k = 0, l = eb.size() - 1; k < eb.size(); l = k++) {
+      const glm::vec2 c = bInA.ToWorld(eb[l]), d = bInA.ToWorld(eb[k]);
+      for (const Path2D& ea : pa.paths) {
+        for (size_t i = 0, j = ea.size() - 1; i < ea.size(); j = i++) {
+          if (SegmentsCross(ea[j], ea[i], c, d)) return true;
         }
       }
     }
   }
   // No edges cross: one lies wholly inside the other, or they are apart.
-  if (!bInA.empty() && !bInA[0].empty() && InsideEvenOdd(pa.paths, bInA[0][0])) return true;
-  if (!pa.paths.empty() && !pa.paths[0].empty() && InsideEvenOdd(bInA, pa.paths[0][0])) return true;
+  if (!pb.paths.empty() && !pb.paths[0].empty() && InsideEvenOdd(pa.paths, bInA.ToWorld(pb.paths[0][0]))) return true;
+  if (!pa.paths.empty() && !pa.paths[0].empty() &&
+      InsideEvenOdd(pb.paths, bInA.Inverse().ToWorld(pa.paths[0][0]))) {
+    return true;
+  }
   return false;
 }
 

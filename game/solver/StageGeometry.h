@@ -20,6 +20,9 @@ struct PlankPose {
 
   glm::vec2 ToWorld(glm::vec2 local) const;
   glm::vec2 ToLocal(glm::vec2 world) const;
+  // The pose that takes world points back into this frame: ToWorld of the
+  // inverse is ToLocal.
+  PlankPose Inverse() const;
   // The pose after turning the plank about `pivot` by `delta` radians.
   PlankPose TurnedAbout(glm::vec2 pivot, float delta) const;
 };
@@ -35,7 +38,11 @@ class StageGeometry {
     glm::vec2 centroid{0.0f};
     // The farthest outline point from the plank's centre.
     float reach = 0.0f;
+    // The outline's bounding box in the plank's frame.
+    glm::vec2 boundsMin{0.0f}, boundsMax{0.0f};
     std::vector<glm::vec2> holeOffsets;
+    // Where this plank's holes start in a list of every plank's holes, in plank order.
+    int firstHole = 0;
   };
 
   explicit StageGeometry(const BoardInput& input);
@@ -43,6 +50,8 @@ class StageGeometry {
   const std::vector<glm::vec2>& Holes() const { return holes; }
   const std::vector<Plank>& Planks() const { return planks; }
   const SolverRadii& Radii() const { return radii; }
+  // The holes of every plank together.
+  int PlankHoleCount() const { return plankHoleCount; }
 
   glm::vec2 HoleWorld(int plank, int hole, const PlankPose& pose) const;
   // Whether the disc touches plank `plank` (its area, not its inner holes).
@@ -55,6 +64,7 @@ class StageGeometry {
   std::vector<glm::vec2> holes;
   std::vector<Plank> planks;
   SolverRadii radii;
+  int plankHoleCount = 0;
 };
 
 }  // namespace Brakmor

@@ -1,9 +1,11 @@
 #pragma once
-// Breadth-first search for the shortest sequence of screw moves that
-// clears a board. Boards that play the same (BoardState::Key) are visited
-// once; the search gives up after a cap on the boards it has seen. It can
-// start from any board, so a player of the live game can ask again after
-// each move, from the board as it really came to rest.
+// Search for the shortest sequence of screw moves that clears a board: a
+// best-first search guided by a lower bound on the moves left (each screw
+// that still pins a plank must move), so it looks at few boards beyond the
+// shortest way. Boards that play the same (BoardState::Key) are kept once;
+// the search gives up after a cap on the boards it has seen. It can start
+// from any board, so a player of the live game can ask again after each
+// move, from the board as it really came to rest.
 #include <cstddef>
 #include <vector>
 

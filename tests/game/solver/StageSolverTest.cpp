@@ -143,6 +143,11 @@ TEST(BoardState, PlankLeftOnOneScrewHangsBelowIt) {
   const float angle = std::remainder(stopped.Planks()[0].pose.angle, 2 * PI);
   EXPECT_LT(angle, -0.2f);
   EXPECT_GT(angle, -PI / 2 + 0.2f);
+  // Once that screw goes elsewhere it swings on to hang straight down.
+  ASSERT_TRUE(stopped.CanMove({3, 1}));
+  const BoardState freed = stopped.Apply({3, 1});
+  ASSERT_TRUE(freed.Planks()[0].onBoard);
+  EXPECT_NEAR(std::remainder(freed.Planks()[0].pose.angle + PI / 2, 2 * PI), 0.0f, 1e-3f);
 }
 
 TEST(BoardState, OnlyPlanksOfItsOwnLayerStopASwing) {
