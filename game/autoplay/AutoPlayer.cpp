@@ -39,8 +39,10 @@ std::string Unsolved(const SolverResult& result) {
   return "no solution from the live board (the solver gave up after " + std::to_string(result.boards) + " boards)";
 }
 
-std::string MoveText(BoardMove move) {
-  return "from board hole " + std::to_string(move.from) + " to board hole " + std::to_string(move.to);
+std::string Point(glm::vec3 p) {
+  char text[48];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+  return text;
 }
 
 }  // namespace
@@ -189,7 +191,7 @@ void AutoPlayer::FreeStuckPlank() {
     }
   }
   if (!best) {
-    Fail("a plank with no screw left rests on the screw in board hole " + std::to_string(under.front()) +
+    Fail("a plank with no screw left rests on the screw at " + Point(board->Hole(under.front())->Position()) +
          ", which has nowhere to go");
     return;
   }
@@ -212,9 +214,11 @@ void AutoPlayer::PlayMove(const SolverResult& result) {
   screw = board->ScrewIn(move.from);
   target = board->Hole(move.to);
   if (screw.Get() == nullptr || target.Get() == nullptr) {
-    Fail("the planned move " + MoveText(move) + " names no screw or no hole of the board");
+    Fail("the planned move from board hole " + std::to_string(move.from) + " to board hole " +
+         std::to_string(move.to) + " names no screw or no hole of the board");
     return;
   }
+  moveText = "the move from " + Point(board->Hole(move.from)->Position()) + " to " + Point(target.Get()->Position());
   if (!TapBoard(screw.Get()->Position())) return;
   framesLeft = TAP_FRAMES;
   step = Step::CheckScrew;
@@ -223,7 +227,7 @@ void AutoPlayer::PlayMove(const SolverResult& result) {
 void AutoPlayer::CheckScrew() {
   if (--framesLeft > 0) return;
   if (ScrewBehavior::SelectedScrew() == nullptr || ScrewBehavior::SelectedScrew() != screw.Get()) {
-    Fail("the tap on the screw in board hole " + std::to_string(move.from) + " did not pick it up");
+    Fail("the tap on the screw at " + Point(board->Hole(move.from)->Position()) + " did not pick it up");
     return;
   }
   holeTaps = 0;
@@ -234,13 +238,12 @@ void AutoPlayer::CheckScrew() {
 void AutoPlayer::AwaitHole() {
   const BaseHoleBehavior* hole = target.Get();
   if (hole == nullptr) {
-    Fail("board hole " + std::to_string(move.to) + " went away before the screw was put in");
+    Fail("the target hole of " + moveText + " went away before the screw was put in");
     return;
   }
   if (!LiveBoard::TakesScrewNow(*hole)) {
     if (Now() - stepStart > HOLE_WAIT_LIMIT) {
-      Fail("board hole " + std::to_string(move.to) + " did not clear for the move " + MoveText(move) + " within " +
-           Seconds(HOLE_WAIT_LIMIT));
+      Fail("the target hole of " + moveText + " did not clear within " + Seconds(HOLE_WAIT_LIMIT));
     }
     return;
   }
@@ -267,7 +270,7 @@ void AutoPlayer::CheckHole() {
     step = Step::AwaitHole;
     return;
   }
-  Fail("the board rejected the move " + MoveText(move) + " (tapped " + std::to_string(holeTaps) + " times)");
+  Fail("the board rejected " + moveText + " (tapped " + std::to_string(holeTaps) + " times)");
 }
 
 bool AutoPlayer::TapBoard(glm::vec3 point) {

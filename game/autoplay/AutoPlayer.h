@@ -122,6 +122,7 @@ class AutoPlayer final : public engine::Component {
   std::optional<LiveBoard> board;  // the reading the pending plan is made from
   std::future<SolverResult> plan;
   BoardMove move;
+  std::string moveText;  // the move for failure reasons, in board units
   engine::Weak<ScrewBehavior> screw;
   engine::Weak<BaseHoleBehavior> target;
 };

@@ -53,6 +53,19 @@ bool IsMoving(PlankBehavior& plank) {
                              std::abs(body->AngularVelocity()) > LiveBoard::REST_ANGULAR_SPEED);
 }
 
+// A tap on a board hole looks at everything over its disc, other board holes
+// too; with a second board hole there the holes cannot line up, so a screw
+// never goes in. Nothing on the board moves such a hole: the solver is not
+// shown it while it is free.
+bool NeverTakesScrew(const BaseHoleBehavior& hole, const std::vector<BaseHoleBehavior*>& all) {
+  for (const BaseHoleBehavior* other : all) {
+    if (other == &hole) continue;
+    const float distance = glm::length(glm::vec2(other->Position()) - glm::vec2(hole.Position()));
+    if (distance < hole.PhysicsRadius() + other->ColliderRadius()) return true;
+  }
+  return false;
+}
+
 // No screw holds it, nothing has caught it, and it does not move.
 bool IsStuck(PlankBehavior& plank) {
   return plank.GetGameObject().ActiveSelf() && !plank.IsBeingDisabled() && plank.IsFlying() && !IsMoving(plank);
@@ -60,12 +73,15 @@ bool IsStuck(PlankBehavior& plank) {
 
 }  // namespace
 
-LiveBoard::LiveBoard(const StageLoader& loader) : holes(loader.BaseHoles()), screwInHole(holes.size(), nullptr) {
+LiveBoard::LiveBoard(const StageLoader& loader) {
   input.radii = RadiiOf(loader);
-  for (const BaseHoleBehavior* hole : holes) {
+  for (BaseHoleBehavior* hole : loader.BaseHoles()) {
+    if (!hole->IsActive() && NeverTakesScrew(*hole, loader.BaseHoles())) continue;
+    holes.push_back(hole);
     input.holes.emplace_back(hole->Position());
     input.occupied.push_back(hole->IsActive());
   }
+  screwInHole.assign(holes.size(), nullptr);
   for (ScrewBehavior* screw : loader.Screws()) {
     if (!screw->GetGameObject().ActiveSelf()) continue;
     for (const HoleBehavior* held : screw->ConnectedHoles()) {
