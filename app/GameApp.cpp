@@ -64,6 +64,9 @@ void PrintLine(const std::string& line) {
 }
 
 constexpr int HEADLESS_DEFAULT_FRAMES = 600;
+// An autoplay whose game has not finished loading after this many frames
+// (a minute at the default step) gives up instead of waiting for ever.
+constexpr int AUTOPLAY_LOADING_FRAMES = 3600;
 // A phone screen in portrait, at half the pixels of a common one.
 constexpr int SCREEN_WIDTH = 540;
 constexpr int SCREEN_HEIGHT = 960;
@@ -181,15 +184,18 @@ int GameApp::RunHeadless() {
   // An autoplay runs until its range is done, unless told how many frames it has.
   const std::optional<int> frames = options.autoplay ? options.frames : options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
   int frame = 0;
+  std::string stopped = "the run stopped at its frame limit of " + std::to_string(frames.value_or(0)) + " frames";
   for (; (!frames || frame < *frames) && !engine::Application::QuitRequested() && !AutoplayDone(); ++frame) {
+    if (options.autoplay && autoPlayer.Get() == nullptr && frame >= AUTOPLAY_LOADING_FRAMES) {
+      stopped = "it had waited " + std::to_string(frame) + " frames";
+      break;
+    }
     QueueTaps(frame);
     engine.Frame(options.frameDt);
     AfterFrame(frame);
   }
   int status = engine::Application::ExitCode();
-  if (options.autoplay) {
-    status = EndAutoplay("the run stopped at its frame limit of " + std::to_string(frame) + " frames");
-  }
+  if (options.autoplay) status = EndAutoplay(stopped);
   if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1);
   return Finish(status);
 }
