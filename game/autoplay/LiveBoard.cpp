@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <box2d/b2_common.h>
+
 #include "engine/objects/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/board/PlankBehavior.h"
@@ -24,7 +26,9 @@ bool OnBoard(const PlankBehavior& plank) {
 SolverRadii RadiiOf(const StageLoader& loader) {
   SolverRadii radii;
   radii.binding = ScrewBehavior::BINDING_DISTANCE;
-  if (!loader.BaseHoles().empty()) radii.boardHole = loader.BaseHoles().front()->PhysicsRadius();
+  // Plank colliders are polygons, and the physics gives every polygon a skin
+  // of b2_polygonRadius around its outline: a disc touches a plank that much sooner.
+  if (!loader.BaseHoles().empty()) radii.boardHole = loader.BaseHoles().front()->PhysicsRadius() + b2_polygonRadius;
   for (const ScrewBehavior* screw : loader.Screws()) {
     if (const engine::CircleCollider2D* collider = screw->ScrewCollider()) {
       radii.screw = collider->Radius();
