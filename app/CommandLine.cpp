@@ -13,6 +13,18 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// "N" or "A-B" with 1 <= A <= B.
+bool ParseRange(const std::string& text, AutoplayRange& out) {
+  const size_t dash = text.find('-');
+  if (dash == std::string::npos) {
+    if (!ParseNumber(text, out.first) || out.first < 1) return false;
+    out.last = out.first;
+    return true;
+  }
+  return ParseNumber(text.substr(0, dash), out.first) && ParseNumber(text.substr(dash + 1), out.last) &&
+         out.first >= 1 && out.last >= out.first;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -28,6 +40,9 @@ std::string Usage() {
          "  --skin ID           the board skin (development; default: the first)\n"
          "  --taps FILE         scripted taps: \"FRAME X Y\" in screen pixels or \"FRAME world X Y\"\n"
          "  --dump-state FILE   write the game's state as JSON after the last frame\n"
+         "  --autoplay [A-B]    the built-in solver plays levels A..B (default all) through real taps\n"
+         "                      and physics; one line per level; exit 0 only when every level completed;\n"
+         "                      headless when there is no display, no frame limit unless --frames\n"
          "  --help              this text\n";
 }
 
@@ -85,6 +100,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.taps)) return result;
     } else if (arg == "--dump-state") {
       if (!value(o.dumpState)) return result;
+    } else if (arg == "--autoplay") {
+      AutoplayRange range;
+      // The range is optional: a following option is not one.
+      if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+        v = args[++i];
+        if (!ParseRange(v, range)) {
+          result.error = "--autoplay takes levels as N or A-B counted from 1, not \"" + v + "\"";
+          return result;
+        }
+      }
+      o.autoplay = range;
     } else if (arg == "--seed") {
       if (!value(v)) return result;
       if (!ParseNumber(v, o.seed)) {

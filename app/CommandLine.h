@@ -8,6 +8,12 @@
 
 namespace Brakmor {
 
+// Displayed level numbers from 1, first <= last; last 0: up to the last level.
+struct AutoplayRange {
+  int first = 1;
+  int last = 0;
+};
+
 struct Options {
   bool headless = false;
   std::string dataDir;     // empty: the per-user data directory
@@ -22,6 +28,7 @@ struct Options {
   std::string skin;          // board skin id; empty: the first skin (development)
   std::string taps;          // scripted taps file
   std::string dumpState;     // where the game's state goes after the last frame
+  std::optional<AutoplayRange> autoplay;  // levels the built-in solver plays
 };
 
 struct ParseResult {

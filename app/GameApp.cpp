@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/StateDump.h"
@@ -12,6 +13,7 @@
 #include "engine/io/FileWriter.h"
 #include "engine/json/ContentFile.h"
 #include "engine/loop/Engine.h"
+#include "engine/objects/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Window.h"
@@ -47,7 +49,24 @@ void PrintProblems(const std::vector<std::string>& problems) {
   for (const std::string& line : problems) std::fprintf(stderr, "screwboard: %s\n", line.c_str());
 }
 
+// A display to open a window on.
+bool HasDisplay() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+void PrintLine(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);  // a line per level as it ends, also into a pipe
+}
+
 constexpr int HEADLESS_DEFAULT_FRAMES = 600;
+// An autoplay whose game has not finished loading after this many frames
+// (a minute at the default step) gives up instead of waiting for ever.
+constexpr int AUTOPLAY_LOADING_FRAMES = 3600;
 // A phone screen in portrait, at half the pixels of a common one.
 constexpr int SCREEN_WIDTH = 540;
 constexpr int SCREEN_HEIGHT = 960;
@@ -63,7 +82,8 @@ int GameApp::Run() {
                                          : static_cast<std::uint32_t>(
                                                std::chrono::steady_clock::now().time_since_epoch().count()));
   if (const int status = LoadContent(); status != 0) return status;
-  return options.headless ? RunHeadless() : RunWindowed();
+  headless = options.headless || (options.autoplay && !HasDisplay());
+  return headless ? RunHeadless() : RunWindowed();
 }
 
 int GameApp::LoadContent() {
@@ -80,6 +100,16 @@ int GameApp::LoadContent() {
   if (!problems.empty()) {
     PrintProblems(problems);
     return 1;
+  }
+  if (options.autoplay) {
+    AutoplayRange& range = *options.autoplay;
+    const int levels = content.levels.AmountOfLevels();
+    if (range.last == 0) range.last = levels;
+    if (range.last > levels) {
+      std::fprintf(stderr, "screwboard: --autoplay: there are levels 1 to %d, not %d\n%s", levels, range.last,
+                   Usage().c_str());
+      return 2;
+    }
   }
   if (!options.taps.empty()) {
     taps = engine::TapScript::Load(options.taps);
@@ -120,7 +150,17 @@ void GameApp::AfterFrame(int frame) {
         camera->SetBackgroundColor(SkinsController::GetSelectedSkin()->PlanksSkinData().Board().backgroundColor);
       }
     }
-    if (options.level) {
+    if (options.autoplay) {
+      AutoPlayer& player = engine::GameObject::Create("Auto Player")
+                               ->AddComponent<AutoPlayer>(options.autoplay->first - 1, options.autoplay->last - 1);
+      player.SetPlansInBackground(!headless);
+      player.LevelFinished.Add([this](const LevelOutcome& outcome) {
+        ++autoplayReported;
+        if (outcome.completed) ++autoplayCompleted;
+        PrintLine(outcome.Line());
+      });
+      autoPlayer = &player;
+    } else if (options.level) {
       UIController::DisablePage<UIMainMenu>();
       GameController::LoadLevel(*options.level - 1);
     }
@@ -141,14 +181,23 @@ int GameApp::RunHeadless() {
   }
   engine::RenderSystem renderer(engine, std::move(backend));
   StartScenes(engine);
-  const int frames = options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
-  for (int i = 0; i < frames && !engine::Application::QuitRequested(); ++i) {
-    QueueTaps(i);
+  // An autoplay runs until its range is done, unless told how many frames it has.
+  const std::optional<int> frames = options.autoplay ? options.frames : options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
+  int frame = 0;
+  std::string stopped = "the run stopped at its frame limit of " + std::to_string(frames.value_or(0)) + " frames";
+  for (; (!frames || frame < *frames) && !engine::Application::QuitRequested() && !AutoplayDone(); ++frame) {
+    if (options.autoplay && autoPlayer.Get() == nullptr && frame >= AUTOPLAY_LOADING_FRAMES) {
+      stopped = "it had waited " + std::to_string(frame) + " frames";
+      break;
+    }
+    QueueTaps(frame);
     engine.Frame(options.frameDt);
-    AfterFrame(i);
+    AfterFrame(frame);
   }
+  int status = engine::Application::ExitCode();
+  if (options.autoplay) status = EndAutoplay(stopped);
   if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1);
-  return Finish(engine::Application::ExitCode());
+  return Finish(status);
 }
 
 int GameApp::RunWindowed() {
@@ -162,7 +211,8 @@ int GameApp::RunWindowed() {
   StartScenes(engine);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  for (int frame = 0; window.PumpEvents(engine) && !engine::Application::QuitRequested(); ++frame) {
+  for (int frame = 0; window.PumpEvents(engine) && !engine::Application::QuitRequested() && !AutoplayDone();
+       ++frame) {
     const auto now = Clock::now();
     const double real = std::chrono::duration<double>(now - last).count();
     last = now;
@@ -173,8 +223,30 @@ int GameApp::RunWindowed() {
   }
   // Closing the window is a loss of focus too: the game saves on it.
   engine.SetFocus(false);
+  int status = engine::Application::ExitCode();
+  if (options.autoplay) status = EndAutoplay("the window was closed");
   if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1);
-  return Finish(engine::Application::ExitCode());
+  return Finish(status);
+}
+
+bool GameApp::AutoplayDone() const {
+  if (!options.autoplay) return false;
+  const AutoPlayer* player = autoPlayer.Get();
+  return player != nullptr && player->Finished();
+}
+
+int GameApp::EndAutoplay(const std::string& reason) {
+  const AutoplayRange& range = *options.autoplay;
+  if (AutoPlayer* player = autoPlayer.Get()) {
+    player->Stop(reason);
+  } else {
+    for (int level = range.first; level <= range.last; ++level) {
+      PrintLine(LevelOutcome{level, false, 0, 0.0f, "not reached: the game had not finished loading when " + reason}.Line());
+      ++autoplayReported;
+    }
+  }
+  const int levels = range.last - range.first + 1;
+  return autoplayCompleted == levels && autoplayReported == levels ? 0 : 1;
 }
 
 int GameApp::Finish(int status) {

@@ -6,6 +6,8 @@
 #include "app/CommandLine.h"
 #include "core/init/ProjectInitSettings.h"
 #include "engine/input/TapScript.h"
+#include "engine/objects/ObjectId.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/GameContent.h"
 
 namespace engine {
@@ -31,12 +33,21 @@ class GameApp {
   void QueueTaps(int frame) const;
   int RunHeadless();
   int RunWindowed();
+  // The autoplay has reported every level of its range.
+  bool AutoplayDone() const;
+  // Ends an unfinished autoplay (every level left fails with `reason`) and
+  // answers the exit status: 0 only when every level completed.
+  int EndAutoplay(const std::string& reason);
   int Finish(int status);
 
   Options options;
   GameContent content;
   std::shared_ptr<ProjectInitSettings> initSettings;
   engine::TapScript taps;
+  bool headless = false;
+  engine::Weak<AutoPlayer> autoPlayer;
+  int autoplayReported = 0;
+  int autoplayCompleted = 0;
 };
 
 }  // namespace Brakmor

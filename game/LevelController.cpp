@@ -192,23 +192,30 @@ void LevelController::InitTimer() {
   s.instance->gameplayTimer->Begin();
 }
 
-void LevelController::ProcessClick(const std::vector<IClickableObject*>& clickableObjects2D) {
-  std::vector<HoleBehavior*> newHoles;
+bool LevelController::HolesLineUp(const std::vector<IClickableObject*>& clickableObjects2D) {
+  const HoleBehavior* top = nullptr;
+  int holes = 0;
   int planks = 0;
   for (IClickableObject* object : clickableObjects2D) {
     if (auto* hole = dynamic_cast<HoleBehavior*>(object)) {
-      newHoles.push_back(hole);
+      if (top == nullptr) top = hole;
+      if (PlanarDistance(top->Position(), hole->Position()) > ALIGNMENT_DISTANCE) return false;
+      ++holes;
     } else if (dynamic_cast<PlankBehavior*>(object) != nullptr) {
       ++planks;
     }
   }
-  if (static_cast<int>(newHoles.size()) != planks + 1) return;
-  const glm::vec3 top = newHoles.front()->Position();
-  for (size_t i = 1; i < newHoles.size(); ++i) {
-    if (PlanarDistance(top, newHoles[i]->Position()) > ALIGNMENT_DISTANCE) return;
-  }
+  return holes == planks + 1;
+}
+
+void LevelController::ProcessClick(const std::vector<IClickableObject*>& clickableObjects2D) {
+  if (!HolesLineUp(clickableObjects2D)) return;
   ScrewBehavior* screw = ScrewBehavior::SelectedScrew();
   if (screw == nullptr) return;
+  std::vector<HoleBehavior*> newHoles;
+  for (IClickableObject* object : clickableObjects2D) {
+    if (auto* hole = dynamic_cast<HoleBehavior*>(object)) newHoles.push_back(hole);
+  }
   screw->ChangeHoles(std::move(newHoles));
 }
 

@@ -51,6 +51,9 @@ class LevelController final : public engine::Component {
   static void ReloadStage();
   // A tap on a board hole; `clickableObjects2D` runs from the top of the board down.
   static void ProcessClick(const std::vector<IClickableObject*>& clickableObjects2D);
+  // The objects over a board hole's disc (top down) let a screw in: one
+  // hole more than planks (the board hole), all in line with the top one.
+  static bool HolesLineUp(const std::vector<IClickableObject*>& clickableObjects2D);
   // A plank of the current stage has left the board (each plank reports once).
   static void UpdateDestroyedPlanks();
   static int GetCurrentLevelReward();

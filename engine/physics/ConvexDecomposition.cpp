@@ -13,14 +13,21 @@ constexpr float EPSILON = 1e-7f;
 
 float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
+// Points closer than this count as one: arcs joined end to end leave their
+// meeting point twice, a rounding error apart, and such a sliver edge stops
+// the ear clipping from finding the ears beside it.
+constexpr float SAME_POINT = 1e-5f;
+
+bool SamePoint(glm::vec2 a, glm::vec2 b) { return glm::length(a - b) <= SAME_POINT; }
+
 // Drops repeated and collinear points; answers an empty path when nothing
 // with an area is left.
 Path2D Clean(const Path2D& in) {
   Path2D out;
   for (glm::vec2 p : in) {
-    if (out.empty() || glm::vec2(p - out.back()) != glm::vec2(0.0f)) out.push_back(p);
+    if (out.empty() || !SamePoint(p, out.back())) out.push_back(p);
   }
-  while (out.size() > 1 && out.front() == out.back()) out.pop_back();
+  while (out.size() > 1 && SamePoint(out.front(), out.back())) out.pop_back();
   bool changed = true;
   while (changed && out.size() >= 3) {
     changed = false;

@@ -330,8 +330,18 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
   });
 }
 
+// A body asleep against a collider that moves or goes would hang in the air:
+// a sleeping body only wakes through a touching body that is awake, and a
+// collider's own static body never is.
+void PhysicsWorld::WakeTouching(b2Body& body) {
+  for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+    if (edge->contact->IsTouching()) edge->other->SetAwake(true);
+  }
+}
+
 void PhysicsWorld::DropFixtures(Collider2D& c) {
   if (c.body != nullptr) {
+    WakeTouching(*c.body);
     for (b2Fixture* f : c.fixtures) c.body->DestroyFixture(f);
   }
   c.fixtures.clear();
@@ -485,6 +495,7 @@ void PhysicsWorld::Sync() {
         b2Vec2 position;
         float angle = 0.0f;
         PlanarPose(c.GetTransform(), position, angle);
+        WakeTouching(*c.ownBody);
         c.ownBody->SetTransform(position, angle);
       }
     }

@@ -100,6 +100,7 @@ class PhysicsWorld {
   void OnTouch(b2Fixture* trigger, b2Fixture* other, bool begin);
   void RebuildCollider(Collider2D& collider);
   void DropFixtures(Collider2D& collider);
+  static void WakeTouching(b2Body& body);
   void EnsureJoint(HingeJoint2D& joint);
   void RefilterAll();
 

@@ -162,3 +162,30 @@ TEST_F(BodyTest, BodyOutOfSimulationFollowsAParentThatFell) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box asleep on a peg (a collider without a body of its own) falls as soon
+// as the peg moves away or goes: nothing else would ever wake it.
+TEST_F(BodyTest, ABodyAsleepOnAPegWakesWhenThePegMovesOrGoes) {
+  for (const bool disable : {false, true}) {
+    SCOPED_TRACE(disable ? "peg disabled" : "peg moved");
+    engine::GameObject& box = Box("box", {0, 0.7f}, {1, 1}, BodyType::Dynamic);
+    engine::GameObject& peg = physics_test::StaticCircle("peg", {0, 0}, 0.2f);
+    Frames(180);  // settles and falls asleep
+    ASSERT_FALSE(box.GetComponent<Rigidbody2D>()->IsAwake());
+    const float restingY = At(box).y;
+    if (disable) {
+      peg.GetComponent<engine::CircleCollider2D>()->SetEnabled(false);
+    } else {
+      peg.GetTransform().SetPosition({5, 0, 0});
+    }
+    Frames(30);
+    EXPECT_LT(At(box).y, restingY - 0.5f);
+    engine::GameObject::Destroy(&box);
+    engine::GameObject::Destroy(&peg);
+    Frames(1);
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/ConvexDecomposition.h"
 #include "game/board/PlankShape.h"
 
 namespace {
@@ -52,3 +53,20 @@ TEST(PlankShapeTest, TheDonutHasAHoleThroughIt) {
 }
 
 }  // namespace
+
+// The physics collides a plank as convex pieces of its outline: together
+// they must cover exactly the plank's area, nothing of its insides (a C's
+// mouth, a donut's hole) and nothing outside.
+TEST(PlankShapeTest, CollisionPiecesCoverExactlyThePlank) {
+  const auto& names = engine::EnumNames<PlankType>::names;
+  for (size_t value = 0; value < names.size(); ++value) {
+    if (*names[value] == '\0') continue;
+    SCOPED_TRACE(names[value]);
+    const PlankShape& shape = PlankShape::Of(static_cast<PlankType>(value));
+    float area = 0.0f;
+    for (const Brakmor::Path2D& path : shape.paths) area += SignedArea(path);
+    float pieces = 0.0f;
+    for (const Brakmor::Path2D& piece : engine::DecomposeConvex(shape.paths, 8)) pieces += SignedArea(piece);
+    EXPECT_NEAR(pieces, area, 1e-3f);
+  }
+}

@@ -1,0 +1,346 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/input/Input.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameController.h"
+#include "game/LevelController.h"
+#include "game/RaycastController.h"
+#include "game/board/PlankBehavior.h"
+#include "ui/UIController.h"
+#include "ui/complete/UIComplete.h"
+#include "ui/gameover/UIGameOver.h"
+#include "ui/menu/UIMainMenu.h"
+
+namespace Brakmor {
+namespace {
+
+std::string Seconds(float seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(seconds));
+  return text;
+}
+
+bool PopupOpen() {
+  const LevelController* levels = LevelController::Instance();
+  const RaycastController* input = levels ? levels->GetComponent<RaycastController>() : nullptr;
+  return input != nullptr && input->IsRaycastBlockedByUI();
+}
+
+std::string Unsolved(const SolverResult& result) {
+  if (result.outcome == SolverResult::Outcome::Unsolvable) return "no solution from the live board (unsolvable)";
+  return "no solution from the live board (the solver gave up after " + std::to_string(result.boards) + " boards)";
+}
+
+std::string Point(glm::vec3 p) {
+  char text[48];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+  return text;
+}
+
+}  // namespace
+
+float AutoPlayer::Now() const { return engine::Time::GameTime(); }
+
+void AutoPlayer::Update() {
+  switch (step) {
+    case Step::Start:
+      StartLevel();
+      return;
+    case Step::Starting:
+      WaitForStart();
+      return;
+    case Step::Continue:
+      Continue();
+      return;
+    case Step::Leaving:
+      if (Now() - stepStart >= LEAVE_DELAY) StartLevel();
+      return;
+    case Step::Done:
+      return;
+    default:
+      break;
+  }
+  if (LevelEnded()) return;
+  switch (step) {
+    case Step::Settle:
+      Settle();
+      break;
+    case Step::Planning:
+      if (plan.wait_for(std::chrono::seconds(0)) == std::future_status::ready) PlayMove(plan.get());
+      break;
+    case Step::CheckScrew:
+      CheckScrew();
+      break;
+    case Step::AwaitHole:
+      AwaitHole();
+      break;
+    case Step::CheckHole:
+      CheckHole();
+      break;
+    default:
+      break;
+  }
+}
+
+void AutoPlayer::StartLevel() {
+  // Whatever page the last level ended on goes, as the menu's play button would leave it.
+  UIController::DisablePage<UIMainMenu>();
+  UIController::DisablePage<UIGameOver>();
+  UIController::DisablePage<UIComplete>();
+  GameController::LoadLevel(current);
+  startingViaContinue = false;
+  step = Step::Starting;
+  stepStart = levelStart = Now();
+}
+
+void AutoPlayer::WaitForStart() {
+  const StageLoader* loader = LevelController::StageLoader();
+  if (GameController::IsGameActive() && LevelController::IsLevelLoaded() &&
+      LevelController::DisplayedLevelIndex() == current && loader != nullptr && loader->StageLoaded()) {
+    levelStart = Now();
+    moves = 0;
+    BeginSettle();
+    return;
+  }
+  if (Now() - stepStart > START_LIMIT) {
+    Fail(startingViaContinue ? "the complete page's continue button did not start it" : "it did not start");
+  }
+}
+
+bool AutoPlayer::LevelEnded() {
+  // Completing a level moves the displayed level on by one.
+  if (LevelController::DisplayedLevelIndex() == current + 1) {
+    Complete();
+    return true;
+  }
+  const int stages = LevelController::Level() ? static_cast<int>(LevelController::Level()->Stages().size()) : 0;
+  const std::string where = "in stage " + std::to_string(LevelController::StageId() + 1) + " of " +
+                            std::to_string(stages) + " after " + std::to_string(moves) + " moves";
+  if (!GameController::IsGameActive()) {
+    const GameplayTimer* timer = LevelController::GameplayTimer();
+    if (timer != nullptr && timer->CurrentTime() <= 0.0f) {
+      Fail("the countdown of " + Seconds(timer->MaxTime()) + " ran out " + where);
+    } else {
+      Fail("the level ended without being completed " + where);
+    }
+    return true;
+  }
+  if (Now() - levelStart > LEVEL_TIME_LIMIT) {
+    Fail("not finished within " + Seconds(LEVEL_TIME_LIMIT) + " of game time (" + where + ")");
+    return true;
+  }
+  return false;
+}
+
+void AutoPlayer::BeginSettle() {
+  step = Step::Settle;
+  stepStart = Now();
+  restSince.reset();
+}
+
+void AutoPlayer::Settle() {
+  const StageLoader* loader = LevelController::StageLoader();
+  const bool ready = loader != nullptr && loader->StageLoaded() && !loader->IsHoldingPhysics() &&
+                     LevelController::IsRaycastEnabled() && RaycastController::IsActive() && !PopupOpen() &&
+                     ScrewBehavior::SelectedScrew() == nullptr && LiveBoard::IsAtRest(*loader);
+  if (!ready) {
+    restSince.reset();
+    if (Now() - stepStart > SETTLE_LIMIT) Fail("the board did not come to rest within " + Seconds(SETTLE_LIMIT));
+    return;
+  }
+  if (!restSince) restSince = Now();
+  if (Now() - *restSince < REST_HOLD) return;
+  board.emplace(*loader);
+  // A cleared stage: the next stage or the complete page is on its way.
+  if (!board->HolesUnderStuckPlanks().empty()) {
+    FreeStuckPlank();
+    return;
+  }
+  if (board->PlanksOnBoard() == 0) return;
+  BoardState state(board->Input());
+  if (!plansInBackground) {
+    PlayMove(StageSolver().Solve(state));
+    return;
+  }
+  plan = std::async(std::launch::async, [state = std::move(state)] { return StageSolver().Solve(state); });
+  step = Step::Planning;
+}
+
+void AutoPlayer::FreeStuckPlank() {
+  const std::vector<int>& under = board->HolesUnderStuckPlanks();
+  const BoardState state(board->Input());
+  std::optional<BoardMove> best;
+  std::size_t bestLength = 0;
+  for (const BoardMove candidate : state.LegalMoves()) {
+    if (std::find(under.begin(), under.end(), candidate.from) == under.end()) continue;
+    if (!LiveBoard::TakesScrewNow(*board->Hole(candidate.to))) continue;
+    const SolverResult after = StageSolver().Solve(state.Apply(candidate));
+    // A move after which the board cannot be cleared comes last.
+    const std::size_t length = after.outcome == SolverResult::Outcome::Solved ? after.moves.size() : SIZE_MAX;
+    if (!best || length < bestLength) {
+      best = candidate;
+      bestLength = length;
+    }
+  }
+  if (!best) {
+    Fail("a plank with no screw left rests on the screw at " + Point(board->Hole(under.front())->Position()) +
+         ", which has nowhere to go");
+    return;
+  }
+  SolverResult freeing;
+  freeing.outcome = SolverResult::Outcome::Solved;
+  freeing.moves = {*best};
+  PlayMove(freeing);
+}
+
+void AutoPlayer::PlayMove(const SolverResult& result) {
+  if (result.outcome != SolverResult::Outcome::Solved) {
+    Fail(Unsolved(result));
+    return;
+  }
+  if (result.moves.empty()) {
+    Fail("the solver saw the live board clear while " + std::to_string(board->PlanksOnBoard()) + " planks remain");
+    return;
+  }
+  move = result.moves.front();
+  screw = board->ScrewIn(move.from);
+  target = board->Hole(move.to);
+  if (screw.Get() == nullptr || target.Get() == nullptr) {
+    Fail("the planned move from board hole " + std::to_string(move.from) + " to board hole " +
+         std::to_string(move.to) + " names no screw or no hole of the board");
+    return;
+  }
+  moveText = "the move from " + Point(board->Hole(move.from)->Position()) + " to " + Point(target.Get()->Position());
+  if (!TapBoard(screw.Get()->Position())) return;
+  framesLeft = TAP_FRAMES;
+  step = Step::CheckScrew;
+}
+
+void AutoPlayer::CheckScrew() {
+  if (--framesLeft > 0) return;
+  if (ScrewBehavior::SelectedScrew() == nullptr || ScrewBehavior::SelectedScrew() != screw.Get()) {
+    Fail("the tap on the screw at " + Point(board->Hole(move.from)->Position()) + " did not pick it up");
+    return;
+  }
+  holeTaps = 0;
+  step = Step::AwaitHole;
+  stepStart = Now();
+}
+
+void AutoPlayer::AwaitHole() {
+  const BaseHoleBehavior* hole = target.Get();
+  if (hole == nullptr) {
+    Fail("the target hole of " + moveText + " went away before the screw was put in");
+    return;
+  }
+  if (!LiveBoard::TakesScrewNow(*hole)) {
+    if (Now() - stepStart > HOLE_WAIT_LIMIT) {
+      Fail("the target hole of " + moveText + " did not clear within " + Seconds(HOLE_WAIT_LIMIT));
+    }
+    return;
+  }
+  if (!TapBoard(hole->Position())) return;
+  ++holeTaps;
+  framesLeft = TAP_FRAMES;
+  step = Step::CheckHole;
+}
+
+void AutoPlayer::CheckHole() {
+  if (--framesLeft > 0) return;
+  const ScrewBehavior* moved = screw.Get();
+  const BaseHoleBehavior* hole = target.Get();
+  const bool in = moved != nullptr && hole != nullptr &&
+                  std::find(moved->ConnectedHoles().begin(), moved->ConnectedHoles().end(), hole) !=
+                      moved->ConnectedHoles().end();
+  if (in) {
+    ++moves;
+    BeginSettle();
+    return;
+  }
+  // Something swung over the hole between the look and the tap: try again.
+  if (holeTaps < HOLE_TAPS && moved != nullptr && ScrewBehavior::SelectedScrew() == moved) {
+    step = Step::AwaitHole;
+    return;
+  }
+  Fail("the board rejected " + moveText + " (tapped " + std::to_string(holeTaps) + " times)");
+}
+
+bool AutoPlayer::TapBoard(glm::vec3 point) {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) {
+    Fail("there is no camera to tap through");
+    return false;
+  }
+  const glm::vec3 screen = camera->WorldToScreenPoint({point.x, point.y, 0.0f});
+  engine::Input::QueueTap({screen.x, screen.y});
+  return true;
+}
+
+void AutoPlayer::Complete() {
+  Report({current + 1, true, moves, Now() - levelStart, {}});
+  if (current == last) {
+    step = Step::Done;
+    return;
+  }
+  step = Step::Continue;
+  stepStart = Now();
+  completeShownAt.reset();
+}
+
+void AutoPlayer::Continue() {
+  UIComplete* page = UIController::GetPage<UIComplete>();
+  engine::Button* button = page != nullptr ? page->nextLevelButton.Get() : nullptr;
+  if (button == nullptr || !UIController::IsDisplayed<UIComplete>()) {
+    if (Now() - stepStart > START_LIMIT) {
+      ++current;
+      levelStart = Now();
+      Fail("the complete page with its continue button did not show after the last level");
+    }
+    return;
+  }
+  if (!completeShownAt) completeShownAt = Now();
+  if (Now() - *completeShownAt < CONTINUE_DELAY || !button->interactable) return;
+  engine::Input::QueueTap(engine::RectTransform::Of(button->GetGameObject()).ScreenRect().Center());
+  ++current;
+  startingViaContinue = true;
+  step = Step::Starting;
+  stepStart = levelStart = Now();
+}
+
+void AutoPlayer::Fail(const std::string& reason) {
+  Report({current + 1, false, moves, Now() - levelStart, reason});
+  if (current == last) {
+    step = Step::Done;
+    return;
+  }
+  ++current;
+  step = Step::Leaving;
+  stepStart = Now();
+}
+
+void AutoPlayer::Report(LevelOutcome outcome) {
+  outcomes.push_back(std::move(outcome));
+  LevelFinished.Invoke(outcomes.back());
+}
+
+void AutoPlayer::Stop(const std::string& reason) {
+  if (step == Step::Done) return;
+  // In these steps `current` has not started yet (or, continuing, was just completed).
+  int next = step == Step::Continue ? current + 1 : current;
+  if (step != Step::Start && step != Step::Leaving && step != Step::Continue) {
+    Report({current + 1, false, moves, Now() - levelStart, reason});
+    next = current + 1;
+  }
+  for (int level = next; level <= last; ++level) Report({level + 1, false, 0, 0.0f, "not reached: " + reason});
+  step = Step::Done;
+}
+
+}  // namespace Brakmor

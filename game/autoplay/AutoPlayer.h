@@ -1,0 +1,130 @@
+#pragma once
+// Plays a range of levels the way a player does, for checks and demos. For
+// each move it waits until the board has come to rest, reads the live board
+// (LiveBoard), asks the stage solver for the shortest clearing sequence from
+// there, and plays its first move as two taps through the pointer: on the
+// screw, then on the target hole. It plans again after every move, so a
+// plank that swung somewhere else than a prediction would say is taken as it
+// really lies. A plank swinging on one screw is planned at its rest pose;
+// the tap on the target hole waits for a moment it is clear. A plank that
+// caught on a screw on its way down is freed by moving that screw. Stage changes are waited out; at level complete the next
+// level is started with the complete page's continue button.
+//
+// The level's real rules apply: its countdown runs, and a level that runs
+// out of time fails. A failed level is reported and the next one of the
+// range is started directly (the game flow's LoadLevel).
+//
+// Times are game time. One autoplayer runs in the game scene at a time.
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectId.h"
+#include "game/autoplay/LevelOutcome.h"
+#include "game/autoplay/LiveBoard.h"
+#include "game/board/BaseHoleBehavior.h"
+#include "game/board/ScrewBehavior.h"
+#include "game/solver/StageSolver.h"
+
+namespace Brakmor {
+
+class AutoPlayer final : public engine::Component {
+ public:
+  // A level not finished after this much game time fails.
+  static constexpr float LEVEL_TIME_LIMIT = 600.0f;
+  // The board must stay at rest this long before a move is planned.
+  static constexpr float REST_HOLD = 0.15f;
+  // A board that has not come to rest after this long fails the level.
+  static constexpr float SETTLE_LIMIT = 15.0f;
+  // A level not on the board this long after it was asked for fails.
+  static constexpr float START_LIMIT = 5.0f;
+  // From the complete page showing to its continue button taking taps:
+  // the buttons pop in after 1 s and take 0.25 s, with room to spare.
+  static constexpr float CONTINUE_DELAY = 1.6f;
+  // After a failure, before the next level starts: the ending level's pages
+  // finish their animations first, so none opens over the next level.
+  static constexpr float LEAVE_DELAY = 1.5f;
+  // Frames from queueing a tap to looking at what it did: the pointer path
+  // reads it on the next frame, whichever order the components update in.
+  static constexpr int TAP_FRAMES = 2;
+  // With the screw picked up, how long a plank swinging over the target hole
+  // is waited out, and how often the hole is tapped before the move counts
+  // as rejected.
+  static constexpr float HOLE_WAIT_LIMIT = 20.0f;
+  static constexpr int HOLE_TAPS = 3;
+
+  // Displayed level indices, 0-based, first <= last.
+  AutoPlayer(int first, int last) : first(first), last(last), current(first) {}
+
+  // Plans on a worker thread and keeps the frames coming meanwhile (for a
+  // window); otherwise a plan is made within the frame, so a run with a
+  // fixed frame step is the same every time.
+  void SetPlansInBackground(bool value) { plansInBackground = value; }
+
+  bool Finished() const { return step == Step::Done; }
+  const std::vector<LevelOutcome>& Outcomes() const { return outcomes; }
+  // Ends the run at once: the level being played and every level not
+  // reached fail with `reason`.
+  void Stop(const std::string& reason);
+
+  // Raised once per level of the range, in order.
+  engine::Event<const LevelOutcome&> LevelFinished;
+
+ protected:
+  void Update() override;
+
+ private:
+  enum class Step { Start, Starting, Settle, Planning, CheckScrew, AwaitHole, CheckHole, Continue, Leaving, Done };
+
+  void StartLevel();
+  void WaitForStart();
+  // True when the level has ended (completed or failed) and was reported.
+  bool LevelEnded();
+  void Settle();
+  void Plan();
+  // A plank that lost its last screw but rests on a screw below instead of
+  // falling: that screw moves to the free hole that leaves the shortest
+  // solution, and the plank drops.
+  void FreeStuckPlank();
+  void PlayMove(const SolverResult& result);
+  void CheckScrew();
+  void AwaitHole();
+  void CheckHole();
+  void Continue();
+  void Complete();
+  void Fail(const std::string& reason);
+  void Report(LevelOutcome outcome);
+  void NextLevel();
+  float Now() const;
+  void BeginSettle();
+  // Queues a tap at the screen point of a board point; false without a camera.
+  bool TapBoard(glm::vec3 board);
+
+  int first;
+  int last;
+  int current;
+  Step step = Step::Start;
+  bool plansInBackground = false;
+  bool startingViaContinue = false;
+  std::vector<LevelOutcome> outcomes;
+
+  float stepStart = 0.0f;
+  float levelStart = 0.0f;
+  std::optional<float> restSince;
+  std::optional<float> completeShownAt;
+  int moves = 0;
+  int framesLeft = 0;
+  int holeTaps = 0;
+
+  std::optional<LiveBoard> board;  // the reading the pending plan is made from
+  std::future<SolverResult> plan;
+  BoardMove move;
+  std::string moveText;  // the move for failure reasons, in board units
+  engine::Weak<ScrewBehavior> screw;
+  engine::Weak<BaseHoleBehavior> target;
+};
+
+}  // namespace Brakmor

@@ -1,0 +1,163 @@
+#include "game/autoplay/LiveBoard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_common.h>
+
+#include "engine/objects/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "game/board/PlankBehavior.h"
+#include "game/board/PlankHoleBehavior.h"
+#include "game/LevelController.h"
+#include "game/RaycastController.h"
+
+namespace Brakmor {
+namespace {
+
+// On the board: shown, not caught yet, and pinned by at least one screw (a
+// plank without a pin is on its way down).
+bool OnBoard(const PlankBehavior& plank) {
+  return plank.GetGameObject().ActiveSelf() && !plank.IsBeingDisabled() && !plank.IsFlying();
+}
+
+// The radii the stage's own objects use; the solver's defaults where the
+// stage has no object of a kind.
+SolverRadii RadiiOf(const StageLoader& loader) {
+  SolverRadii radii;
+  radii.binding = ScrewBehavior::BINDING_DISTANCE;
+  // Plank colliders are polygons, and the physics gives every polygon a skin
+  // of b2_polygonRadius around its outline: a disc touches a plank that much sooner.
+  if (!loader.BaseHoles().empty()) radii.boardHole = loader.BaseHoles().front()->PhysicsRadius() + b2_polygonRadius;
+  for (const ScrewBehavior* screw : loader.Screws()) {
+    if (const engine::CircleCollider2D* collider = screw->ScrewCollider()) {
+      radii.screw = collider->Radius();
+      break;
+    }
+  }
+  for (const PlankBehavior* plank : loader.Planks()) {
+    if (plank->Holes().empty()) continue;
+    if (const auto* collider = plank->Holes().front()->GetGameObject().GetComponent<engine::CircleCollider2D>()) {
+      radii.plankHole = collider->Radius();
+      break;
+    }
+  }
+  return radii;
+}
+
+int OccupiedHoles(const PlankBehavior& plank) {
+  int occupied = 0;
+  for (const PlankHoleBehavior* hole : plank.Holes()) occupied += hole->IsActive() ? 1 : 0;
+  return occupied;
+}
+
+bool IsMoving(PlankBehavior& plank) {
+  const engine::Rigidbody2D* body = plank.Rigidbody();
+  return body != nullptr && (glm::length(body->Velocity()) > LiveBoard::REST_SPEED ||
+                             std::abs(body->AngularVelocity()) > LiveBoard::REST_ANGULAR_SPEED);
+}
+
+// A tap on a board hole looks at everything over its disc, other board holes
+// too; with a second board hole there the holes cannot line up, so a screw
+// never goes in. Nothing on the board moves such a hole: the solver is not
+// shown it while it is free.
+bool NeverTakesScrew(const BaseHoleBehavior& hole, const std::vector<BaseHoleBehavior*>& all) {
+  for (const BaseHoleBehavior* other : all) {
+    if (other == &hole) continue;
+    const float distance = glm::length(glm::vec2(other->Position()) - glm::vec2(hole.Position()));
+    if (distance < hole.PhysicsRadius() + other->ColliderRadius()) return true;
+  }
+  return false;
+}
+
+// No screw holds it, nothing has caught it, and it does not move.
+bool IsStuck(PlankBehavior& plank) {
+  return plank.GetGameObject().ActiveSelf() && !plank.IsBeingDisabled() && plank.IsFlying() && !IsMoving(plank);
+}
+
+}  // namespace
+
+LiveBoard::LiveBoard(const StageLoader& loader) {
+  input.radii = RadiiOf(loader);
+  for (BaseHoleBehavior* hole : loader.BaseHoles()) {
+    if (!hole->IsActive() && NeverTakesScrew(*hole, loader.BaseHoles())) continue;
+    holes.push_back(hole);
+    input.holes.emplace_back(hole->Position());
+    input.occupied.push_back(hole->IsActive());
+  }
+  screwInHole.assign(holes.size(), nullptr);
+  for (ScrewBehavior* screw : loader.Screws()) {
+    if (!screw->GetGameObject().ActiveSelf()) continue;
+    for (const HoleBehavior* held : screw->ConnectedHoles()) {
+      const auto it = std::find(holes.begin(), holes.end(), held);
+      if (it != holes.end()) screwInHole[static_cast<size_t>(it - holes.begin())] = screw;
+    }
+  }
+  for (PlankBehavior* plank : loader.Planks()) {
+    if (IsStuck(*plank)) FindScrewsUnder(*plank);
+    const PlankLevelData* data = plank->Data();
+    if (data == nullptr || !OnBoard(*plank)) continue;
+    const engine::Transform& t = plank->GetTransform();
+    BoardInput::Plank record;
+    record.type = data->PlankType();
+    record.layer = data->PlankLayer();
+    record.position = glm::vec2(t.Position());
+    record.rotationDegrees = t.EulerAngles().z;
+    record.scale = glm::vec2(t.LocalScale());
+    // The holes keep their offsets from the record: they are fixed to the plank.
+    for (const glm::vec3& offset : data->ScrewsPositions()) record.holeOffsets.emplace_back(offset);
+    input.planks.push_back(std::move(record));
+  }
+}
+
+void LiveBoard::FindScrewsUnder(const PlankBehavior& plank) {
+  for (size_t h = 0; h < screwInHole.size(); ++h) {
+    const ScrewBehavior* screw = screwInHole[h];
+    if (screw == nullptr || screw->ScrewCollider() == nullptr) continue;
+    const std::vector<IClickableObject*> touching = RaycastController::HasOverlapCircle2D(
+        glm::vec2(screw->Position()), screw->ScrewCollider()->Radius() + CONTACT_SLOP, static_cast<int>(engine::ALL_LAYERS));
+    if (std::find(touching.begin(), touching.end(), &plank) != touching.end() &&
+        std::find(holesUnderStuckPlanks.begin(), holesUnderStuckPlanks.end(), static_cast<int>(h)) ==
+            holesUnderStuckPlanks.end()) {
+      holesUnderStuckPlanks.push_back(static_cast<int>(h));
+    }
+  }
+}
+
+ScrewBehavior* LiveBoard::ScrewIn(int boardHole) const {
+  if (boardHole < 0 || boardHole >= static_cast<int>(screwInHole.size())) return nullptr;
+  return screwInHole[static_cast<size_t>(boardHole)];
+}
+
+BaseHoleBehavior* LiveBoard::Hole(int boardHole) const {
+  if (boardHole < 0 || boardHole >= static_cast<int>(holes.size())) return nullptr;
+  return holes[static_cast<size_t>(boardHole)];
+}
+
+bool LiveBoard::IsAtRest(const StageLoader& loader) {
+  for (const ScrewBehavior* screw : loader.Screws()) {
+    if (screw->GetGameObject().ActiveSelf() && screw->IsMoving()) return false;
+  }
+  for (PlankBehavior* plank : loader.Planks()) {
+    if (!OnBoard(*plank) || OccupiedHoles(*plank) < 2) continue;
+    if (IsMoving(*plank)) return false;
+  }
+  return true;
+}
+
+bool LiveBoard::TakesScrewNow(const BaseHoleBehavior& hole) {
+  const glm::vec2 centre(hole.Position());
+  // The query a tap on the hole makes; the top object must be a hole.
+  const std::vector<IClickableObject*> over =
+      RaycastController::HasOverlapCircle2D(centre, hole.PhysicsRadius(), static_cast<int>(engine::ALL_LAYERS));
+  if (over.empty() || dynamic_cast<HoleBehavior*>(over.front()) == nullptr) return false;
+  if (!LevelController::HolesLineUp(over)) return false;
+  for (IClickableObject* near : RaycastController::HasOverlapCircle2D(centre, hole.PhysicsRadius() + SWING_MARGIN,
+                                                                      static_cast<int>(engine::ALL_LAYERS))) {
+    auto* plank = dynamic_cast<PlankBehavior*>(near);
+    if (plank != nullptr && IsMoving(*plank)) return false;
+  }
+  return true;
+}
+
+}  // namespace Brakmor

@@ -1,0 +1,62 @@
+#pragma once
+// The board of the stage being played, read from its objects as they are
+// now: every board hole with its world position and whether a screw sits in
+// it, every plank still on the board with its current pose (a plank that
+// swung on one screw is read where it hangs, not where the stage put it),
+// and the radii the live objects test coverage with. A free board hole that
+// a tap can never put a screw into (another board hole lies within its
+// disc) is left out. A planned move's board hole indices map back to the
+// screw in its `from` hole and the hole object `to`.
+//
+// A reading is valid until the stage changes; it keeps no object alive.
+#include <vector>
+
+#include "game/board/BaseHoleBehavior.h"
+#include "game/board/ScrewBehavior.h"
+#include "game/board/StageLoader.h"
+#include "game/solver/BoardInput.h"
+
+namespace Brakmor {
+
+class LiveBoard {
+ public:
+  // A plank moving slower than these counts as still (board units/s, degrees/s).
+  static constexpr float REST_SPEED = 0.05f;
+  static constexpr float REST_ANGULAR_SPEED = 2.0f;
+  // Board units around a hole's disc that a moving plank must keep clear of for a tap.
+  static constexpr float SWING_MARGIN = 0.3f;
+
+  explicit LiveBoard(const StageLoader& loader);
+
+  const BoardInput& Input() const { return input; }
+  int PlanksOnBoard() const { return static_cast<int>(input.planks.size()); }
+  // The screw sitting in board hole `boardHole`, or nullptr.
+  ScrewBehavior* ScrewIn(int boardHole) const;
+  BaseHoleBehavior* Hole(int boardHole) const;
+  // Board holes of the screws that a plank with no screw left rests on: it
+  // stopped on them on its way down instead of falling off the board.
+  const std::vector<int>& HolesUnderStuckPlanks() const { return holesUnderStuckPlanks; }
+
+  // Nothing on the stage moves that a plan depends on: no screw slides
+  // between holes and every plank held by two or more screws is still. A
+  // plank on one screw may still swing (its swing dies away over a minute;
+  // the solver takes it at its rest pose), and a falling plank is already
+  // off the board.
+  static bool IsAtRest(const StageLoader& loader);
+  // A tap on `hole` would take the selected screw now, and no moving plank
+  // is near enough its disc to come over it before the tap lands.
+  static bool TakesScrewNow(const BaseHoleBehavior& hole);
+
+ private:
+  // How far past a screw's collider a plank resting on it may lie, board units.
+  static constexpr float CONTACT_SLOP = 0.05f;
+
+  void FindScrewsUnder(const PlankBehavior& plank);
+
+  BoardInput input;
+  std::vector<BaseHoleBehavior*> holes;
+  std::vector<ScrewBehavior*> screwInHole;  // per board hole
+  std::vector<int> holesUnderStuckPlanks;
+};
+
+}  // namespace Brakmor
