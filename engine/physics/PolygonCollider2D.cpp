@@ -6,6 +6,8 @@
 
 namespace engine {
 
+static_assert(PolygonCollider2D::SKIN == b2_polygonRadius);
+
 void PolygonCollider2D::SetPathCount(int count) {
   paths.resize(static_cast<size_t>(std::max(count, 0)));
   ShapeChanged();

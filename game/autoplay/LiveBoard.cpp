@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <box2d/b2_common.h>
-
 #include "engine/objects/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/board/PlankBehavior.h"
@@ -26,9 +24,10 @@ bool OnBoard(const PlankBehavior& plank) {
 SolverRadii RadiiOf(const StageLoader& loader) {
   SolverRadii radii;
   radii.binding = ScrewBehavior::BINDING_DISTANCE;
-  // Plank colliders are polygons, and the physics gives every polygon a skin
-  // of b2_polygonRadius around its outline: a disc touches a plank that much sooner.
-  if (!loader.BaseHoles().empty()) radii.boardHole = loader.BaseHoles().front()->PhysicsRadius() + b2_polygonRadius;
+  if (!loader.BaseHoles().empty()) {
+    radii.boardHole = loader.BaseHoles().front()->PhysicsRadius();
+    radii.boardHoleCollider = loader.BaseHoles().front()->ColliderRadius();
+  }
   for (const ScrewBehavior* screw : loader.Screws()) {
     if (const engine::CircleCollider2D* collider = screw->ScrewCollider()) {
       radii.screw = collider->Radius();
@@ -57,19 +56,6 @@ bool IsMoving(PlankBehavior& plank) {
                              std::abs(body->AngularVelocity()) > LiveBoard::REST_ANGULAR_SPEED);
 }
 
-// A tap on a board hole looks at everything over its disc, other board holes
-// too; with a second board hole there the holes cannot line up, so a screw
-// never goes in. Nothing on the board moves such a hole: the solver is not
-// shown it while it is free.
-bool NeverTakesScrew(const BaseHoleBehavior& hole, const std::vector<BaseHoleBehavior*>& all) {
-  for (const BaseHoleBehavior* other : all) {
-    if (other == &hole) continue;
-    const float distance = glm::length(glm::vec2(other->Position()) - glm::vec2(hole.Position()));
-    if (distance < hole.PhysicsRadius() + other->ColliderRadius()) return true;
-  }
-  return false;
-}
-
 // No screw holds it, nothing has caught it, and it does not move.
 bool IsStuck(PlankBehavior& plank) {
   return plank.GetGameObject().ActiveSelf() && !plank.IsBeingDisabled() && plank.IsFlying() && !IsMoving(plank);
@@ -80,7 +66,6 @@ bool IsStuck(PlankBehavior& plank) {
 LiveBoard::LiveBoard(const StageLoader& loader) {
   input.radii = RadiiOf(loader);
   for (BaseHoleBehavior* hole : loader.BaseHoles()) {
-    if (!hole->IsActive() && NeverTakesScrew(*hole, loader.BaseHoles())) continue;
     holes.push_back(hole);
     input.holes.emplace_back(hole->Position());
     input.occupied.push_back(hole->IsActive());

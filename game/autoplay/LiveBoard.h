@@ -3,9 +3,7 @@
 // now: every board hole with its world position and whether a screw sits in
 // it, every plank still on the board with its current pose (a plank that
 // swung on one screw is read where it hangs, not where the stage put it),
-// and the radii the live objects test coverage with. A free board hole that
-// a tap can never put a screw into (another board hole lies within its
-// disc) is left out. A planned move's board hole indices map back to the
+// and the radii the live objects test coverage with. A planned move's board hole indices map back to the
 // screw in its `from` hole and the hole object `to`.
 //
 // A reading is valid until the stage changes; it keeps no object alive.

@@ -50,7 +50,7 @@ class PlankData {
   float density = 1.0f;
   float friction = 0.3f;
   float linearDrag = 0.1f;
-  float angularDrag = 0.6f;
+  float angularDrag = 3.0f;
   float gravityScale = 2.5f;
   std::shared_ptr<engine::Prefab> prefab;  // shared: records are copied, templates are not
 };

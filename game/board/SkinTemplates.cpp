@@ -157,8 +157,12 @@ std::shared_ptr<engine::Prefab> BuildScrew(const ScrewLook& look, float plankHol
   animator.SetController(ScrewAnimations::Controller());
   head.AddComponent<ScrewAnimCallbackHandler>();
 
-  // The shank through the holes: what planks bump into.
-  root.AddComponent<engine::CircleCollider2D>().SetRadius(plankHoleRadius * 0.9f);
+  // The shank through the holes: what planks bump into. It is smooth, so a
+  // falling plank that lands on it slides off instead of resting there
+  // (only a plank balanced on it, or with it in a mouth, stays).
+  auto& shank = root.AddComponent<engine::CircleCollider2D>();
+  shank.SetRadius(plankHoleRadius * 0.9f);
+  shank.SetFriction(0.0f);
   // Taps reach screws through a 3D target (planks sort in front in 2D).
   root.AddComponent<engine::SphereCollider3D>().radius = r + 0.06f;
   root.AddComponent<ScrewBehavior>();

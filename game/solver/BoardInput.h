@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/physics/PolygonCollider2D.h"
 #include "game/level/PlankType.h"
 #include "game/level/StageData.h"
 
@@ -19,6 +20,10 @@ struct SolverRadii {
   // plank holes, for a screw to go in: the hole's collider radius times the
   // game's visible share (0.32 × 0.9 with the shipped skins and settings).
   float boardHole = 0.288f;
+  // A board hole's own collider. A free hole whose disc reaches another
+  // board hole's collider never takes a screw: the tap finds two board
+  // holes there, and the count of holes no longer matches the planks.
+  float boardHoleCollider = 0.32f;
   // A plank hole's clickable disc.
   float plankHole = 0.2f;
   // A screw's collider, which planks it does not hold bump into (0.9 of the
@@ -26,6 +31,9 @@ struct SolverRadii {
   float screw = 0.18f;
   // A plank hole lines up with a board hole within this distance (inclusive).
   float binding = 0.1f;
+  // The physics skin around every plank outline: discs touch a plank this
+  // much sooner than its outline alone says.
+  float plankSkin = engine::PolygonCollider2D::SKIN;
 };
 
 struct BoardInput {
