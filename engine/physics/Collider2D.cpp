@@ -35,6 +35,10 @@ void Collider2D::ShapeChanged() {
   piecesStale = true;
 }
 
+void Collider2D::LayerChanged() {
+  for (b2Fixture* f : fixtures) f->Refilter();
+}
+
 const std::vector<ColliderPiece>& Collider2D::Pieces() const {
   if (piecesStale) {
     pieces.clear();

@@ -58,6 +58,9 @@ class Collider2D : public Component {
   // Marks the shapes for rebuilding (subclasses call it when their
   // geometry changes).
   void ShapeChanged();
+  // After its object's layer changed: its contacts are checked against the
+  // layer matrix again in the next step.
+  void LayerChanged();
 
   // The convex pieces, built on first use after a shape change and kept, so
   // that re-enabling a pooled collider shapes it again without new work.

@@ -160,10 +160,6 @@ void AutoPlayer::Settle() {
   if (Now() - *restSince < REST_HOLD) return;
   board.emplace(*loader);
   // A cleared stage: the next stage or the complete page is on its way.
-  if (!board->HolesUnderStuckPlanks().empty()) {
-    FreeStuckPlank();
-    return;
-  }
   if (board->PlanksOnBoard() == 0) return;
   BoardState state(board->Input());
   if (!plansInBackground) {
@@ -172,33 +168,6 @@ void AutoPlayer::Settle() {
   }
   plan = std::async(std::launch::async, [state = std::move(state)] { return StageSolver().Solve(state); });
   step = Step::Planning;
-}
-
-void AutoPlayer::FreeStuckPlank() {
-  const std::vector<int>& under = board->HolesUnderStuckPlanks();
-  const BoardState state(board->Input());
-  std::optional<BoardMove> best;
-  std::size_t bestLength = 0;
-  for (const BoardMove candidate : state.LegalMoves()) {
-    if (std::find(under.begin(), under.end(), candidate.from) == under.end()) continue;
-    if (!LiveBoard::TakesScrewNow(*board->Hole(candidate.to))) continue;
-    const SolverResult after = StageSolver().Solve(state.Apply(candidate));
-    // A move after which the board cannot be cleared comes last.
-    const std::size_t length = after.outcome == SolverResult::Outcome::Solved ? after.moves.size() : SIZE_MAX;
-    if (!best || length < bestLength) {
-      best = candidate;
-      bestLength = length;
-    }
-  }
-  if (!best) {
-    Fail("a plank with no screw left rests on the screw at " + Point(board->Hole(under.front())->Position()) +
-         ", which has nowhere to go");
-    return;
-  }
-  SolverResult freeing;
-  freeing.outcome = SolverResult::Outcome::Solved;
-  freeing.moves = {*best};
-  PlayMove(freeing);
 }
 
 void AutoPlayer::PlayMove(const SolverResult& result) {

@@ -6,9 +6,9 @@
 // screw, then on the target hole. It plans again after every move, so a
 // plank that swung somewhere else than a prediction would say is taken as it
 // really lies. A plank swinging on one screw is planned at its rest pose;
-// the tap on the target hole waits for a moment it is clear. A plank that
-// caught on a screw on its way down is freed by moving that screw. Stage changes are waited out; at level complete the next
-// level is started with the complete page's continue button.
+// the tap on the target hole waits for a moment it is clear. Stage changes
+// are waited out; at level complete the next level is started with the
+// complete page's continue button.
 //
 // The level's real rules apply: its countdown runs, and a level that runs
 // out of time fails. A failed level is reported and the next one of the
@@ -85,10 +85,6 @@ class AutoPlayer final : public engine::Component {
   bool LevelEnded();
   void Settle();
   void Plan();
-  // A plank that lost its last screw but rests on a screw below instead of
-  // falling: that screw moves to the free hole that leaves the shortest
-  // solution, and the plank drops.
-  void FreeStuckPlank();
   void PlayMove(const SolverResult& result);
   void CheckScrew();
   void AwaitHole();

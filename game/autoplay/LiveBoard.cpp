@@ -56,11 +56,6 @@ bool IsMoving(PlankBehavior& plank) {
                              std::abs(body->AngularVelocity()) > LiveBoard::REST_ANGULAR_SPEED);
 }
 
-// No screw holds it, nothing has caught it, and it does not move.
-bool IsStuck(PlankBehavior& plank) {
-  return plank.GetGameObject().ActiveSelf() && !plank.IsBeingDisabled() && plank.IsFlying() && !IsMoving(plank);
-}
-
 }  // namespace
 
 LiveBoard::LiveBoard(const StageLoader& loader) {
@@ -79,7 +74,6 @@ LiveBoard::LiveBoard(const StageLoader& loader) {
     }
   }
   for (PlankBehavior* plank : loader.Planks()) {
-    if (IsStuck(*plank)) FindScrewsUnder(*plank);
     const PlankLevelData* data = plank->Data();
     if (data == nullptr || !OnBoard(*plank)) continue;
     const engine::Transform& t = plank->GetTransform();
@@ -92,20 +86,6 @@ LiveBoard::LiveBoard(const StageLoader& loader) {
     // The holes keep their offsets from the record: they are fixed to the plank.
     for (const glm::vec3& offset : data->ScrewsPositions()) record.holeOffsets.emplace_back(offset);
     input.planks.push_back(std::move(record));
-  }
-}
-
-void LiveBoard::FindScrewsUnder(const PlankBehavior& plank) {
-  for (size_t h = 0; h < screwInHole.size(); ++h) {
-    const ScrewBehavior* screw = screwInHole[h];
-    if (screw == nullptr || screw->ScrewCollider() == nullptr) continue;
-    const std::vector<IClickableObject*> touching = RaycastController::HasOverlapCircle2D(
-        glm::vec2(screw->Position()), screw->ScrewCollider()->Radius() + CONTACT_SLOP, static_cast<int>(engine::ALL_LAYERS));
-    if (std::find(touching.begin(), touching.end(), &plank) != touching.end() &&
-        std::find(holesUnderStuckPlanks.begin(), holesUnderStuckPlanks.end(), static_cast<int>(h)) ==
-            holesUnderStuckPlanks.end()) {
-      holesUnderStuckPlanks.push_back(static_cast<int>(h));
-    }
   }
 }
 

@@ -31,9 +31,6 @@ class LiveBoard {
   // The screw sitting in board hole `boardHole`, or nullptr.
   ScrewBehavior* ScrewIn(int boardHole) const;
   BaseHoleBehavior* Hole(int boardHole) const;
-  // Board holes of the screws that a plank with no screw left rests on: it
-  // stopped on them on its way down instead of falling off the board.
-  const std::vector<int>& HolesUnderStuckPlanks() const { return holesUnderStuckPlanks; }
 
   // Nothing on the stage moves that a plan depends on: no screw slides
   // between holes and every plank held by two or more screws is still. A
@@ -46,15 +43,9 @@ class LiveBoard {
   static bool TakesScrewNow(const BaseHoleBehavior& hole);
 
  private:
-  // How far past a screw's collider a plank resting on it may lie, board units.
-  static constexpr float CONTACT_SLOP = 0.05f;
-
-  void FindScrewsUnder(const PlankBehavior& plank);
-
   BoardInput input;
   std::vector<BaseHoleBehavior*> holes;
   std::vector<ScrewBehavior*> screwInHole;  // per board hole
-  std::vector<int> holesUnderStuckPlanks;
 };
 
 }  // namespace Brakmor

@@ -15,6 +15,9 @@ struct BoardPhysics {
   static constexpr int SCREW_LAYER = 10;
   static constexpr int PLANK_HOLE_LAYER = 11;
   static constexpr int CATCHER_LAYER = 12;
+  // A plank no screw holds any more: it drops through everything to the
+  // catcher, so it can never come to rest on a screw or a plank below.
+  static constexpr int FALLING_PLANK_LAYER = 13;
   static constexpr engine::LayerMask PLANKS_AND_HOLES_MASK = (1u << PLANK_LAYER) | (1u << PLANK_HOLE_LAYER);
 
   // Board units per s²: with the planks' gravity scale a free plank clears

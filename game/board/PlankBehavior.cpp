@@ -14,6 +14,7 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "game/LevelController.h"
+#include "game/board/BoardPhysics.h"
 #include "game/board/PlankHoleBehavior.h"
 #include "game/board/SkinsManager.h"
 
@@ -60,7 +61,15 @@ void PlankBehavior::Init(const PlankLevelData& record, engine::Color color, int 
   // A pooled plank may come back kinematic from its last stage; every stage
   // starts with the template's body type.
   if (Rigidbody()) rb->SetBodyType(templateBodyType);
+  SetFalling(false);
   ZeroMotion();
+}
+
+void PlankBehavior::SetFalling(bool falling) {
+  ForEachCollider([falling](engine::Collider2D& c) {
+    c.GetGameObject().SetLayer(falling ? BoardPhysics::FALLING_PLANK_LAYER : BoardPhysics::PLANK_LAYER);
+    c.LayerChanged();
+  });
 }
 
 void PlankBehavior::SetHoles(const std::vector<glm::vec3>& holePositions, SkinsManager& skinsManager) {
@@ -177,6 +186,7 @@ void PlankBehavior::OnHoleUnscrewed() {
       rb->SetBodyType(engine::BodyType::Dynamic);
     }
   }
+  if (n == 0) SetFalling(true);
   engine::Weak<PlankBehavior> self(this);
   Tween::NextFrame([self] {
     if (PlankBehavior* plank = self.Get()) plank->OnHoleUnscrewedNextFrame();

@@ -95,6 +95,8 @@ class PlankBehavior : public engine::Cloneable<PlankBehavior>, public IClickable
   // The colliders of the kind in use.
   template <class Visit>
   void ForEachCollider(Visit visit) const;
+  // Moves the colliders between the planks' layer and the falling planks' one.
+  void SetFalling(bool falling);
   void ZeroMotion();
 
   ColliderType colliderType = ColliderType::Polygon;

@@ -139,7 +139,6 @@ std::vector<BoardMove> BoardState::LegalMoves() const {
 
 BoardState BoardState::Apply(BoardMove move) const {
   BoardState next = *this;
-  next.caught = false;
   std::vector<Cover> covers;
   CoversOf(move.to, covers);
   std::vector<bool> dirty(planks.size(), false);
@@ -176,7 +175,6 @@ void BoardState::Settle(std::vector<bool>& dirty, int freedHole) {
   for (size_t p = 0; p < planks.size(); ++p) {
     const int plank = static_cast<int>(p);
     if (planks[p].onBoard && dirty[p] && PinCount(plank) == 0) {
-      caught = caught || DropsOntoScrew(plank);
       planks[p].onBoard = false;
       WakeBlockedBeside(plank, dirty);
     }
@@ -221,14 +219,6 @@ void BoardState::WakeBlockedBeside(int moved, std::vector<bool>& dirty) const {
       dirty[p] = true;
     }
   }
-}
-
-bool BoardState::DropsOntoScrew(int plank) const {
-  const PlankPose& pose = planks[static_cast<size_t>(plank)].pose;
-  for (size_t h = 0; h < occupied.size(); ++h) {
-    if (occupied[h] && geometry->DropCatches(plank, pose, geometry->Holes()[h], geometry->Radii().screw)) return true;
-  }
-  return false;
 }
 
 void BoardState::SwingToRest(int plank) {

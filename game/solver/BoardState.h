@@ -14,10 +14,7 @@
 // - then a plank without pins falls off the board, one with one pin swings
 //   to its rest pose (PlankSwing), one with two or more stays where it is;
 //   a plank stopped short by a screw or a plank of its layer swings on when
-//   that obstacle leaves or moves;
-// - a plank that falls onto a screw below it does not leave the board: it
-//   rests there. The board says so (PlankCaught) and the solver plays no
-//   such move; the solver's planks simply drop off.
+//   that obstacle leaves or moves.
 // Screws carry no identity: a move names the board holes it goes from and to.
 #include <cstdint>
 #include <memory>
@@ -56,8 +53,6 @@ class BoardState {
   const std::vector<Plank>& Planks() const { return planks; }
   int PlanksLeft() const;
   bool IsCleared() const { return PlanksLeft() == 0; }
-  // A plank fell onto a screw on the last move.
-  bool PlankCaught() const { return caught; }
   int PinCount(int plank) const;
   // Per hole of the plank: the board hole whose screw pins it, or NO_PIN.
   std::span<const int> Pins(int plank) const;
@@ -87,8 +82,6 @@ class BoardState {
   void Settle(std::vector<bool>& dirty, int freedHole);
   void WakeBlockedBeside(int moved, std::vector<bool>& dirty) const;
   void SwingToRest(int plank);
-  // Whether the plank, falling from where it is, meets a screw.
-  bool DropsOntoScrew(int plank) const;
   int PivotOf(int plank) const;
 
   std::shared_ptr<const StageGeometry> geometry;
@@ -96,7 +89,6 @@ class BoardState {
   std::vector<Plank> planks;
   // Every plank's holes in plank order (StageGeometry::Plank::firstHole).
   std::vector<int> pins;
-  bool caught = false;
 };
 
 }  // namespace Brakmor

@@ -9,9 +9,6 @@
 namespace Brakmor {
 namespace {
 
-// Halvings that find where a dropping plank first meets a screw.
-constexpr int CONTACT_STEPS = 12;
-
 glm::vec2 Rotate(glm::vec2 v, float angle) {
   const float c = std::cos(angle), s = std::sin(angle);
   return {c * v.x - s * v.y, s * v.x + c * v.y};
@@ -38,33 +35,6 @@ glm::vec2 Centroid(const std::vector<Path2D>& paths) {
     }
   }
   return std::abs(area) > 1e-9f ? moment / (3.0f * area) : glm::vec2(0.0f);
-}
-
-// Andrew's monotone chain; counter-clockwise, without collinear points.
-Path2D ConvexHull(Path2D points) {
-  std::sort(points.begin(), points.end(),
-            [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  if (points.size() < 3) return points;
-  Path2D hull(2 * points.size());
-  size_t k = 0;
-  for (size_t i = 0; i < points.size(); ++i) {
-    while (k >= 2 && Cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0) --k;
-    hull[k++] = points[i];
-  }
-  for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-    while (k >= lower && Cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0) --k;
-    hull[k++] = points[i];
-  }
-  hull.resize(k - 1);
-  return hull;
-}
-
-bool InsideConvex(const Path2D& hull, glm::vec2 p) {
-  if (hull.size() < 3) return false;
-  for (size_t i = 0, j = hull.size() - 1; i < hull.size(); j = i++) {
-    if (Cross(hull[i] - hull[j], p - hull[j]) < 0) return false;
-  }
-  return true;
 }
 
 // Whether `b`'s box, placed by `bInA` in `a`'s frame, misses `a`'s box
@@ -121,7 +91,6 @@ StageGeometry::StageGeometry(const BoardInput& input)
       }
     }
     plank.centroid = Centroid(plank.paths);
-    if (!plank.paths.empty()) plank.hull = ConvexHull(plank.paths[0]);
     planks.push_back(std::move(plank));
   }
 }
@@ -136,40 +105,16 @@ bool StageGeometry::ContainsLocal(int plank, glm::vec2 local) const {
 
 bool StageGeometry::DiscTouches(int plank, const PlankPose& pose, glm::vec2 centre, float radius) const {
   const Plank& p = planks[static_cast<size_t>(plank)];
-  if (glm::distance(pose.position, centre) > p.reach + radius + radii.plankSkin) return false;
-  const glm::vec2 local = pose.ToLocal(centre);
-  return CapsuleTouchesLocal(p, local, local, radius);
-}
-
-bool StageGeometry::DropCatches(int plank, const PlankPose& pose, glm::vec2 centre, float radius) const {
-  const Plank& p = planks[static_cast<size_t>(plank)];
-  // Seen from the plank, the disc rises through it from where it is to above its top.
-  const float top = pose.position.y + p.reach + radius + radii.plankSkin;
-  if (centre.y > top || std::abs(centre.x - pose.position.x) > p.reach + radius + radii.plankSkin) return false;
-  const glm::vec2 from = pose.ToLocal(centre);
-  if (!CapsuleTouchesLocal(p, from, pose.ToLocal({centre.x, top}), radius)) return false;
-  // Where they first meet: halve the rise.
-  float apart = 0.0f, met = top - centre.y;
-  for (int i = 0; i < CONTACT_STEPS; ++i) {
-    const float mid = (apart + met) / 2;
-    (CapsuleTouchesLocal(p, from, pose.ToLocal({centre.x, centre.y + mid}), radius) ? met : apart) = mid;
-  }
-  return InsideConvex(p.hull, pose.ToLocal({centre.x, centre.y + met}));
-}
-
-bool StageGeometry::CapsuleTouchesLocal(const Plank& p, glm::vec2 a, glm::vec2 b, float radius) const {
   const float reach = radius + radii.plankSkin;
-  if (std::max(a.x, b.x) < p.boundsMin.x - reach || std::min(a.x, b.x) > p.boundsMax.x + reach ||
-      std::max(a.y, b.y) < p.boundsMin.y - reach || std::min(a.y, b.y) > p.boundsMax.y + reach) {
+  if (glm::distance(pose.position, centre) > p.reach + reach) return false;
+  const glm::vec2 local = pose.ToLocal(centre);
+  if (glm::any(glm::lessThan(local, p.boundsMin - reach)) || glm::any(glm::greaterThan(local, p.boundsMax + reach))) {
     return false;
   }
-  if (InsideEvenOdd(p.paths, a)) return true;
+  if (InsideEvenOdd(p.paths, local)) return true;
   for (const Path2D& path : p.paths) {
     for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
-      if (SegmentsCross(a, b, path[j], path[i]) || DistanceToSegment(a, path[j], path[i]) < reach ||
-          DistanceToSegment(b, path[j], path[i]) < reach || DistanceToSegment(path[i], a, b) < reach) {
-        return true;
-      }
+      if (DistanceToSegment(local, path[j], path[i]) < reach) return true;
     }
   }
   return false;

@@ -40,8 +40,6 @@ class StageGeometry {
     float reach = 0.0f;
     // The outline's bounding box in the plank's frame.
     glm::vec2 boundsMin{0.0f}, boundsMax{0.0f};
-    // The convex hull of the outline, counter-clockwise.
-    Path2D hull;
     std::vector<glm::vec2> holeOffsets;
     // Where this plank's holes start in a list of every plank's holes, in plank order.
     int firstHole = 0;
@@ -62,20 +60,11 @@ class StageGeometry {
   // Whether the disc touches plank `plank` (its area, not its inner holes,
   // with the physics skin around it).
   bool DiscTouches(int plank, const PlankPose& pose, glm::vec2 centre, float radius) const;
-  // Whether the plank, dropping straight down from `pose`, catches on the
-  // disc (a screw) instead of leaving the board: the disc meets it inside
-  // its convex hull, in a mouth or an inner hole of the outline. A disc it
-  // meets from outside the hull tips it aside, and it slides off.
-  bool DropCatches(int plank, const PlankPose& pose, glm::vec2 centre, float radius) const;
   bool PlanksTouch(int a, const PlankPose& poseA, int b, const PlankPose& poseB) const;
   // Whether a point given in the plank's local frame lies on its area (even-odd over the paths).
   bool ContainsLocal(int plank, glm::vec2 local) const;
 
  private:
-  // Whether a capsule (the segment from `a` to `b`, both in the plank's
-  // frame, swept by `radius`) touches the plank's area.
-  bool CapsuleTouchesLocal(const Plank& plank, glm::vec2 a, glm::vec2 b, float radius) const;
-
   std::vector<glm::vec2> holes;
   std::vector<bool> takesNoScrew;
   std::vector<Plank> planks;

@@ -27,10 +27,6 @@ int ScrewsStillPinning(const BoardState& board) {
 
 SolverResult StageSolver::Solve(const BoardState& start) const {
   SolverResult result;
-  if (start.PlankCaught()) {
-    result.boards = 1;
-    return result;  // a plank lies on a screw: nothing the solver models clears it
-  }
   if (start.IsCleared()) {
     result.outcome = SolverResult::Outcome::Solved;
     result.boards = 1;
@@ -66,7 +62,6 @@ SolverResult StageSolver::Solve(const BoardState& start) const {
     if (fewest[nodes[top.node].board.Key()] < top.moves) continue;  // reached more cheaply since
     for (const BoardMove& move : nodes[top.node].board.LegalMoves()) {
       BoardState board = nodes[top.node].board.Apply(move);
-      if (board.PlankCaught()) continue;
       const int moves = top.moves + 1;
       const auto [seen, added] = fewest.try_emplace(board.Key(), moves);
       if (!added) {

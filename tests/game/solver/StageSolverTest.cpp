@@ -181,28 +181,5 @@ TEST(BoardState, ScrewIntoAHangingPlankTurnsItOntoTheHole) {
   EXPECT_FALSE(after.Planks()[1].onBoard);
 }
 
-TEST(BoardState, APlankDroppingOntoAScrewInItsMouthIsCaught) {
-  // A U turned mouth down hangs from the middle of its bar; a lone screw
-  // stands below the middle of its mouth. The two free holes are far away.
-  const auto Stage = [](PlankType type, float degrees) {
-    BoardInput probe = Board({}, {Straight(type, 0, {0, 0}, degrees, {})});
-    const StageGeometry::Plank& shape = StageGeometry(probe).Planks()[0];
-    const float bar = degrees == 0 ? shape.boundsMax.y - 0.25f : shape.boundsMin.y + 0.25f;
-    const float below = degrees == 0 ? shape.boundsMin.y - 0.6f : -shape.boundsMax.y - 0.6f;
-    return Board({{{0, degrees == 0 ? bar : -bar}, true}, {{0, below}, true}, {{4, 5}, false}, {{-4, 5}, false}},
-                 {Straight(type, 0, {0, 0}, degrees, {{0, bar}})});
-  };
-  const BoardState u(Stage(PlankType::Custom_shape_U, 180));
-  ASSERT_EQ(u.PinCount(0), 1);
-  EXPECT_TRUE(u.Apply({0, 2}).PlankCaught());
-  // The solver moves the lone screw out of the way first.
-  const SolverResult result = StageSolver().Solve(u);
-  ASSERT_EQ(result.outcome, SolverResult::Outcome::Solved);
-  ASSERT_EQ(result.moves.size(), 2u);
-  EXPECT_EQ(result.moves[0].from, 1);
-  // A bar dropping onto a screw meets it from outside and slides off.
-  EXPECT_FALSE(BoardState(Stage(PlankType::Normal_size_2, 0)).Apply({0, 2}).PlankCaught());
-}
-
 }  // namespace
 }  // namespace Brakmor
