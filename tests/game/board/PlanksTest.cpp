@@ -111,6 +111,33 @@ TEST_F(PlanksTest, CaughtPlankIsCountedOnceThenDiscardedWithConfetti) {
   EXPECT_EQ(Brakmor::LevelController::DestroyedPlanksCounter(), 1);
 }
 
+TEST_F(PlanksTest, PlankWithoutScrewsDropsThroughScrewsAndPlanksBelow) {
+  // A bar balanced on one screw; right under its middle a lone screw, and
+  // lower down a pinned bar of the same layer.
+  Brakmor::PlanksCatcherBehavior::Spawn({0, -12}, {40, 6});
+  Brakmor::StageData stage = board_tests::Stage(R"({
+    "holePositions": [
+      { "position": [0, 0, 0], "hasScrew": true }, { "position": [0, -2, 0], "hasScrew": true },
+      { "position": [-1.5, -4, 0], "hasScrew": true }, { "position": [1.5, -4, 0], "hasScrew": true }
+    ],
+    "planksData": [
+      { "plankType": "Normal_size_4", "position": [0, 0, 0], "screwsPositions": [[0, 0, 0]] },
+      { "plankType": "Normal_size_4", "position": [0, -4, 0], "screwsPositions": [[-1.5, 0, 0], [1.5, 0, 0]] }
+    ]
+  })");
+  LoadAndSettle(stage);
+  PlankBehavior& plank = *loader->Planks()[0];
+  ScrewAt({0, 0})->Unscrew();
+  int frames = 0;
+  while (!plank.IsBeingDisabled() && frames < 120) {
+    Frames(1);
+    ++frames;
+  }
+  ASSERT_TRUE(plank.IsBeingDisabled()) << "rests at " << plank.Position().y;
+  EXPECT_FALSE(loader->Planks()[1]->IsBeingDisabled());
+  EXPECT_NEAR(loader->Planks()[1]->Position().y, -4.0f, 1e-4f);
+}
+
 TEST_F(PlanksTest, DiscardClearsBeingDisabledOnTheNextFrame) {
   Brakmor::StageData stage = board_tests::Stage(R"({
     "holePositions": [],
