@@ -42,7 +42,7 @@ struct BoardLook {
 
 struct BaseHoleLook {
   // Also the radius of the hole's clickable disc.
-  float radius = 0.32f;
+  float radius = 0.28f;
   engine::Color rimColor{0.70f, 0.52f, 0.35f};
   engine::Color depthColor{0.30f, 0.20f, 0.13f};
   engine::Color floorColor{0.22f, 0.14f, 0.09f};

@@ -18,12 +18,12 @@ namespace Brakmor {
 struct SolverRadii {
   // The disc of a board hole that must be clear, or filled only by lined-up
   // plank holes, for a screw to go in: the hole's collider radius times the
-  // game's visible share (0.32 × 0.9 with the shipped skins and settings).
-  float boardHole = 0.288f;
+  // game's visible share (0.28 × 0.9 with the shipped skins and settings).
+  float boardHole = 0.252f;
   // A board hole's own collider. A free hole whose disc reaches another
   // board hole's collider never takes a screw: the tap finds two board
   // holes there, and the count of holes no longer matches the planks.
-  float boardHoleCollider = 0.32f;
+  float boardHoleCollider = 0.28f;
   // A plank hole's clickable disc.
   float plankHole = 0.2f;
   // A screw's collider, which planks it does not hold bump into (0.9 of the

@@ -3,8 +3,8 @@
 // about the screw until its centre of mass hangs straight below it, taking
 // the short way round (the way gravity pulls it first). It stops early
 // against a screw that does not hold it or a plank of its own layer; planks
-// of other layers pass through. Obstacles it already touches where it starts
-// (planks authored overlapping) are disregarded, as the contact solver
+// of other layers pass through. Obstacles it already overlaps where it starts
+// (beyond the slop of a resting contact) are disregarded, as the contact solver
 // would push them apart rather than stop the swing. The swing's momentum
 // and the random push the game gives a newly hanging plank are not
 // modelled: a plank that overshoots swings back to the lowest free pose, and

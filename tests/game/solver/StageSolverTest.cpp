@@ -116,7 +116,7 @@ TEST(BoardState, HoleCoverageFollowsTheTapRules) {
       {"two planks with holes lined up", Board({{{-3, -3}, true}, {{2, 2}, false}, {{1, 2}, true}, {{3, 2}, true}},
                                                {Dot, Over({0, 0}, 1), Over({0.05f, 0}, 0)}),
        true},
-      {"another board hole within its disc's reach", Board({{{-3, -3}, true}, {{2, 2}, false}, {{2.6f, 2}, false}}, {Dot}),
+      {"another board hole within its disc's reach", Board({{{-3, -3}, true}, {{2, 2}, false}, {{2.5f, 2}, false}}, {Dot}),
        false},
       {"a screw right next to it", Board({{{-3, -3}, true}, {{2, 2}, false}, {{2.4f, 2}, true}},
                                          {Dot, Straight(PlankType::Custom_shape_Dot, 0, {2.4f, 2}, 0, {{0, 0}})}),
