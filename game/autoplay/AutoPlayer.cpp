@@ -95,7 +95,9 @@ void AutoPlayer::StartLevel() {
   UIController::DisablePage<UIMainMenu>();
   UIController::DisablePage<UIGameOver>();
   UIController::DisablePage<UIComplete>();
+  engine::Random::Seed(levelSeed + static_cast<std::uint32_t>(current));
   GameController::LoadLevel(current);
+  restOfPlan.clear();
   startingViaContinue = false;
   step = Step::Starting;
   stepStart = levelStart = Now();
@@ -170,16 +172,44 @@ void AutoPlayer::Settle() {
   step = Step::Planning;
 }
 
-void AutoPlayer::PlayMove(const SolverResult& result) {
-  if (result.outcome != SolverResult::Outcome::Solved) {
-    Fail(Unsolved(result));
-    return;
+std::optional<std::vector<BoardMove>> AutoPlayer::AcceptedInstead() const {
+  const BoardState state(board->Input());
+  std::optional<std::vector<BoardMove>> best;
+  for (const BoardMove candidate : state.LegalMoves()) {
+    const BaseHoleBehavior* hole = board->Hole(candidate.to);
+    if (hole == nullptr || !LiveBoard::TakesScrewNow(*hole)) continue;
+    const SolverResult after = StageSolver().Solve(state.Apply(candidate));
+    if (after.outcome != SolverResult::Outcome::Solved) continue;
+    if (!best || after.moves.size() + 1 < best->size()) {
+      best = std::vector<BoardMove>{candidate};
+      best->insert(best->end(), after.moves.begin(), after.moves.end());
+    }
   }
-  if (result.moves.empty()) {
+  return best;
+}
+
+void AutoPlayer::PlayMove(const SolverResult& result) {
+  std::vector<BoardMove> moves = result.moves;
+  if (result.outcome != SolverResult::Outcome::Solved) {
+    // A reading can misjudge where a plank comes to rest (one balanced upright
+    // on its screw, one propped where the model sees no obstacle); the rest of
+    // the last plan may still clear the stage, as long as the game takes its moves.
+    if (restOfPlan.empty() || planStage != LevelController::StageId()) {
+      Fail(Unsolved(result));
+      return;
+    }
+    moves = restOfPlan;
+  }
+  if (moves.empty()) {
     Fail("the solver saw the live board clear while " + std::to_string(board->PlanksOnBoard()) + " planks remain");
     return;
   }
-  move = result.moves.front();
+  if (board->Hole(moves.front().to) != nullptr && !LiveBoard::TakesScrewNow(*board->Hole(moves.front().to))) {
+    if (std::optional<std::vector<BoardMove>> accepted = AcceptedInstead()) moves = std::move(*accepted);
+  }
+  move = moves.front();
+  restOfPlan.assign(moves.begin() + 1, moves.end());
+  planStage = LevelController::StageId();
   screw = board->ScrewIn(move.from);
   target = board->Hole(move.to);
   if (screw.Get() == nullptr || target.Get() == nullptr) {

@@ -5,7 +5,9 @@
 // there, and plays its first move as two taps through the pointer: on the
 // screw, then on the target hole. It plans again after every move, so a
 // plank that swung somewhere else than a prediction would say is taken as it
-// really lies. A plank swinging on one screw is planned at its rest pose;
+// really lies; only when the board as read has no solution does it go on
+// with the rest of its last plan. The game has the last word on the move
+// played: one whose target hole it would refuse now gives way to one it takes. A plank swinging on one screw is planned at its rest pose;
 // the tap on the target hole waits for a moment it is clear. Stage changes
 // are waited out; at level complete the next level is started with the
 // complete page's continue button.
@@ -15,6 +17,7 @@
 // range is started directly (the game flow's LoadLevel).
 //
 // Times are game time. One autoplayer runs in the game scene at a time.
+#include <cstdint>
 #include <future>
 #include <optional>
 #include <string>
@@ -23,6 +26,7 @@
 #include "engine/events/Event.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectId.h"
+#include "engine/random/Random.h"
 #include "game/autoplay/LevelOutcome.h"
 #include "game/autoplay/LiveBoard.h"
 #include "game/board/BaseHoleBehavior.h"
@@ -57,7 +61,8 @@ class AutoPlayer final : public engine::Component {
   static constexpr int HOLE_TAPS = 3;
 
   // Displayed level indices, 0-based, first <= last.
-  AutoPlayer(int first, int last) : first(first), last(last), current(first) {}
+  AutoPlayer(int first, int last)
+      : first(first), last(last), current(first), levelSeed(static_cast<std::uint32_t>(engine::Random::Range(0, INT32_MAX))) {}
 
   // Plans on a worker thread and keeps the frames coming meanwhile (for a
   // window); otherwise a plan is made within the frame, so a run with a
@@ -86,6 +91,10 @@ class AutoPlayer final : public engine::Component {
   void Settle();
   void Plan();
   void PlayMove(const SolverResult& result);
+  // When the game would refuse the planned target as the board lies now (the
+  // reading misjudges a plank over it): the move it takes now that leaves
+  // the shortest solution, followed by that solution.
+  std::optional<std::vector<BoardMove>> AcceptedInstead() const;
   void CheckScrew();
   void AwaitHole();
   void CheckHole();
@@ -102,6 +111,9 @@ class AutoPlayer final : public engine::Component {
   int first;
   int last;
   int current;
+  // Each level starts from a random state of its own (this plus its index),
+  // drawn once from the program's seed: a level plays the same in any range.
+  std::uint32_t levelSeed;
   Step step = Step::Start;
   bool plansInBackground = false;
   bool startingViaContinue = false;
@@ -118,6 +130,9 @@ class AutoPlayer final : public engine::Component {
   std::optional<LiveBoard> board;  // the reading the pending plan is made from
   std::future<SolverResult> plan;
   BoardMove move;
+  // The moves after `move` of the plan it came from, and that plan's stage.
+  std::vector<BoardMove> restOfPlan;
+  int planStage = -1;
   std::string moveText;  // the move for failure reasons, in board units
   engine::Weak<ScrewBehavior> screw;
   engine::Weak<BaseHoleBehavior> target;

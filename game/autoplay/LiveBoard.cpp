@@ -104,7 +104,7 @@ bool LiveBoard::IsAtRest(const StageLoader& loader) {
     if (screw->GetGameObject().ActiveSelf() && screw->IsMoving()) return false;
   }
   for (PlankBehavior* plank : loader.Planks()) {
-    if (!OnBoard(*plank) || OccupiedHoles(*plank) < 2) continue;
+    if (!OnBoard(*plank) || OccupiedHoles(*plank) < 1) continue;
     if (IsMoving(*plank)) return false;
   }
   return true;
