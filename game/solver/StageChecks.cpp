@@ -5,6 +5,7 @@
 
 #include "engine/log/Format.h"
 #include "game/board/SkinLooks.h"
+#include "game/solver/BoardState.h"
 #include "game/solver/StageGeometry.h"
 
 namespace Brakmor {
@@ -15,13 +16,56 @@ using engine::JsonProblem;
 
 std::string Point(glm::vec2 p) { return Format("({0}, {1})", p.x, p.y); }
 
+constexpr float PI = 3.14159265358979f;
+// A plank on one screw further than this from its rest pose swings as the stage starts.
+constexpr float REST_DEGREES = 1.0f;
+
 bool OnBoard(glm::vec2 p, glm::vec2 half) { return std::abs(p.x) <= half.x && std::abs(p.y) <= half.y; }
+
+PlankPose AuthoredPose(const BoardInput::Plank& plank) {
+  return {plank.position, plank.rotationDegrees * PI / 180.0f};
+}
+
+// Planks of one layer collide: authored overlapping, the physics would shove
+// them apart as the stage starts.
+void CheckOverlaps(const BoardInput& input, const StageGeometry& geometry, const std::string& path,
+                   std::vector<JsonProblem>& problems) {
+  for (size_t b = 1; b < input.planks.size(); ++b) {
+    for (size_t a = 0; a < b; ++a) {
+      if (input.planks[a].layer != input.planks[b].layer) continue;
+      if (geometry.PlanksTouch(static_cast<int>(a), AuthoredPose(input.planks[a]), static_cast<int>(b),
+                               AuthoredPose(input.planks[b]))) {
+        problems.push_back({path + ".planksData[" + std::to_string(b) + "]",
+                            Format("overlaps planksData[{0}] of the same layer {1}; planks of one layer collide", a,
+                                   input.planks[b].layer)});
+      }
+    }
+  }
+}
+
+// A plank held by one screw must be authored at rest, hanging below it (or
+// propped against what stops it), else it swings away as the stage starts.
+void CheckAtRest(const BoardInput& input, const std::string& path, std::vector<JsonProblem>& problems) {
+  const BoardState settled(input);
+  for (size_t p = 0; p < input.planks.size(); ++p) {
+    const BoardState::Plank& plank = settled.Planks()[p];
+    if (!plank.onBoard) continue;  // LevelValidator names planks that no screw holds
+    const float turn = std::remainder(plank.pose.angle - AuthoredPose(input.planks[p]).angle, 2 * PI) * 180.0f / PI;
+    if (std::abs(turn) > REST_DEGREES) {
+      problems.push_back({path + ".planksData[" + std::to_string(p) + "]",
+                          Format("hangs on one screw away from its rest and would swing {0} degrees at the start",
+                                 std::lround(turn))});
+    }
+  }
+}
 
 void CheckStage(const StageData& stage, const std::string& path, const SolverRadii& radii,
                 std::vector<JsonProblem>& problems) {
   const glm::vec2 half = StageChecks::VisibleBoardHalfSize();
   const BoardInput input = BoardInput::FromStage(stage, radii);
   const StageGeometry geometry(input);
+  CheckOverlaps(input, geometry, path, problems);
+  CheckAtRest(input, path, problems);
   for (size_t h = 0; h < input.holes.size(); ++h) {
     if (!OnBoard(input.holes[h], half)) {
       problems.push_back({path + ".holePositions[" + std::to_string(h) + "]",

@@ -4,7 +4,8 @@
 // hole lies on it, and no screw is in conflict with a plank: a plank that
 // lies over a screw must have a hole lined up with it (within the binding
 // distance), else the screw would run through the plank's body or rub the
-// rim of a hole that does not line up. Problems name the field at fault as
+// rim of a hole that does not line up; planks of one layer do not overlap;
+// a plank held by one screw starts at rest. Problems name the field at fault as
 // LevelValidator's do ("stages[1].planksData[2]").
 #include <vector>
 

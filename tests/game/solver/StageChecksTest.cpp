@@ -31,23 +31,35 @@ TEST(StageChecks, NamesTheStageAndFieldOfEachBoardFault) {
       {"sound", R"({"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[1,0,0],"hasScrew":true}],)"
                 R"("planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[1,0,0]]}]})",
        {}},
-      {"plank off the board", R"({"holePositions":[{"position":[3.5,0,0],"hasScrew":true}],)"
+      {"plank off the board", R"({"holePositions":[{"position":[4.5,1,0],"hasScrew":true}],)"
                               R"("planksData":[{"plankType":"Normal_size_2","position":[4.5,0,0],)"
-                              R"("screwsPositions":[[-1,0,0]]}]})",
+                              R"("rotation":[0,0,90],"screwsPositions":[[1,0,0]]}]})",
        {"stages[1].planksData[0]"}},
       {"board hole off the board", R"({"holePositions":[{"position":[0,0,0],"hasScrew":true},{"position":[0,7,0]}],)"
                                    R"("planksData":[{"plankType":"Custom_shape_Dot","screwsPositions":[[0,0,0]]}]})",
        {"stages[1].holePositions[1]"}},
       {"plank over a screw without a hole",
-       R"({"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[0,0,0],"hasScrew":true}],)"
-       R"("planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0]]},)"
+       R"({"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[0,0,0],"hasScrew":true},)"
+       R"({"position":[1,0,0],"hasScrew":true}],)"
+       R"("planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[1,0,0]]},)"
        R"({"plankType":"Custom_shape_Dot","plankLayer":1,"screwsPositions":[[0,0,0]]}]})",
        {"stages[1].planksData[0]"}},
       {"plank hole beside its screw",
-       R"({"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[1.15,0,0],"hasScrew":true}],)"
-       R"("planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[1,0,0]]},)"
+       R"({"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[1.15,0,0],"hasScrew":true},)"
+       R"({"position":[0,0,0],"hasScrew":true}],)"
+       R"("planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[1,0,0],[0,0,0]]},)"
        R"({"plankType":"Custom_shape_Dot","plankLayer":1,"position":[1.15,0,0],"screwsPositions":[[0,0,0]]}]})",
        {"stages[1].planksData[0].screwsPositions[1]"}},
+      {"planks of one layer crossing",
+       R"({"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[1,0,0],"hasScrew":true},)"
+       R"({"position":[0,1,0],"hasScrew":true},{"position":[0,-1,0],"hasScrew":true}],)"
+       R"("planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[1,0,0]]},)"
+       R"({"plankType":"Normal_size_2","rotation":[0,0,90],"screwsPositions":[[1,0,0],[-1,0,0]]}]})",
+       {"stages[1].planksData[1]"}},
+      {"plank on one screw away from its rest",
+       R"({"holePositions":[{"position":[-1,0,0],"hasScrew":true}],)"
+       R"("planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0]]}]})",
+       {"stages[1].planksData[0]"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Paths(c.stage), c.paths) << c.what;
 }
