@@ -34,6 +34,10 @@ struct SolverRadii {
   // The physics skin around every plank outline: discs touch a plank this
   // much sooner than its outline alone says.
   float plankSkin = engine::PolygonCollider2D::SKIN;
+  // How deep a plank resting against a screw presses into it (the contact
+  // solver's slop and the skin): a touch that shallow is a contact, not a
+  // plank lying over the screw.
+  float restingContact = 0.03f;
 };
 
 struct BoardInput {

@@ -9,10 +9,6 @@ constexpr float PI = 3.14159265358979f;
 // Closer than this to hanging straight down counts as hanging.
 constexpr float AT_REST = 1e-3f;
 constexpr int REFINE_STEPS = 6;
-// A plank read from the live board rests against what stopped it, touching
-// it within the physics' contact slop: that still stops it. Only a screw it
-// overlaps deeper than this where it starts is disregarded.
-constexpr float RESTING_CONTACT = 0.03f;
 
 }  // namespace
 
@@ -37,7 +33,8 @@ PlankPose PlankSwing::RestPose(const StageGeometry& geometry, int plank, const P
   std::vector<glm::vec2> screws;
   for (const glm::vec2& s : obstacles.screws) {
     if (glm::distance(s, pivot) < reach + screwRadius &&
-        !geometry.DiscTouches(plank, from, s, screwRadius - RESTING_CONTACT)) {
+        // One it rests against where it starts still stops it.
+        !geometry.DiscTouches(plank, from, s, screwRadius - geometry.Radii().restingContact)) {
       screws.push_back(s);
     }
   }

@@ -43,6 +43,22 @@ void CheckOverlaps(const BoardInput& input, const StageGeometry& geometry, const
   }
 }
 
+// A tap on a board hole whose disc reaches another board hole finds two
+// board holes there, and a screw never goes in.
+void CheckHoleSpacing(const BoardInput& input, const std::string& path, std::vector<JsonProblem>& problems) {
+  const float least = input.radii.boardHole + input.radii.boardHoleCollider;
+  for (size_t b = 1; b < input.holes.size(); ++b) {
+    for (size_t a = 0; a < b; ++a) {
+      const float apart = glm::distance(input.holes[a], input.holes[b]);
+      if (apart < least) {
+        problems.push_back({path + ".holePositions[" + std::to_string(b) + "]",
+                            Format("lies {0} from holePositions[{1}]; board holes closer than {2} never take a screw",
+                                   apart, a, least)});
+      }
+    }
+  }
+}
+
 // A plank held by one screw must be authored at rest, hanging below it (or
 // propped against what stops it), else it swings away as the stage starts.
 void CheckAtRest(const BoardInput& input, const std::string& path, std::vector<JsonProblem>& problems) {
@@ -65,6 +81,7 @@ void CheckStage(const StageData& stage, const std::string& path, const SolverRad
   const BoardInput input = BoardInput::FromStage(stage, radii);
   const StageGeometry geometry(input);
   CheckOverlaps(input, geometry, path, problems);
+  CheckHoleSpacing(input, path, problems);
   CheckAtRest(input, path, problems);
   for (size_t h = 0; h < input.holes.size(); ++h) {
     if (!OnBoard(input.holes[h], half)) {
@@ -87,7 +104,7 @@ void CheckStage(const StageData& stage, const std::string& path, const SolverRad
     for (size_t h = 0; h < input.holes.size(); ++h) {
       if (!input.occupied[h]) continue;
       const glm::vec2 screw = input.holes[h];
-      if (!geometry.DiscTouches(plank, pose, screw, radii.screw)) continue;
+      if (!geometry.DiscTouches(plank, pose, screw, radii.screw - radii.restingContact)) continue;
       float nearest = 1e9f;
       size_t nearestHole = 0;
       for (size_t i = 0; i < input.planks[p].holeOffsets.size(); ++i) {

@@ -5,6 +5,7 @@
 // lies over a screw must have a hole lined up with it (within the binding
 // distance), else the screw would run through the plank's body or rub the
 // rim of a hole that does not line up; planks of one layer do not overlap;
+// board holes lie far enough apart for a tap to tell them apart;
 // a plank held by one screw starts at rest. Problems name the field at fault as
 // LevelValidator's do ("stages[1].planksData[2]").
 #include <vector>

@@ -56,6 +56,11 @@ TEST(StageChecks, NamesTheStageAndFieldOfEachBoardFault) {
        R"("planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[1,0,0]]},)"
        R"({"plankType":"Normal_size_2","rotation":[0,0,90],"screwsPositions":[[1,0,0],[-1,0,0]]}]})",
        {"stages[1].planksData[1]"}},
+      {"board holes too close to take a screw",
+       R"({"holePositions":[{"position":[-1,0,0],"hasScrew":true},{"position":[1,0,0],"hasScrew":true},)"
+       R"({"position":[3,3,0]},{"position":[3.5,3,0]}],)"
+       R"("planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0],[1,0,0]]}]})",
+       {"stages[1].holePositions[3]"}},
       {"plank on one screw away from its rest",
        R"({"holePositions":[{"position":[-1,0,0],"hasScrew":true}],)"
        R"("planksData":[{"plankType":"Normal_size_2","screwsPositions":[[-1,0,0]]}]})",
