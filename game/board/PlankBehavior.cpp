@@ -145,6 +145,9 @@ int PlankBehavior::ActiveHolesCount() const {
 }
 
 void PlankBehavior::OnHoleAboutToBeSnapped(PlankHoleBehavior& hole, glm::vec3 desired) {
+  // A screw moved from its last hole into another of its holes: it is held
+  // again and collides as a plank.
+  SetFalling(false);
   lastAlignmentTurns = 0;
   // Right after a build nothing has swung yet.
   if (engine::Time::FixedTime() < 0.1f) return;

@@ -6,6 +6,7 @@
 #include "StageText.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/time/Time.h"
+#include "game/board/BoardPhysics.h"
 #include "game/board/PlanksCatcherBehavior.h"
 
 namespace {
@@ -136,6 +137,20 @@ TEST_F(PlanksTest, PlankWithoutScrewsDropsThroughScrewsAndPlanksBelow) {
   ASSERT_TRUE(plank.IsBeingDisabled()) << "rests at " << plank.Position().y;
   EXPECT_FALSE(loader->Planks()[1]->IsBeingDisabled());
   EXPECT_NEAR(loader->Planks()[1]->Position().y, -4.0f, 1e-4f);
+}
+
+TEST_F(PlanksTest, PlankWhoseOnlyScrewMovesIntoAnotherOfItsHolesCollidesAgain) {
+  // A bar hangs from its top hole; its bottom hole lies over a free board hole.
+  Brakmor::StageData stage = board_tests::Stage(R"({
+    "holePositions": [{ "position": [0, 0, 0], "hasScrew": true }, { "position": [0, -2, 0] }],
+    "planksData": [{ "plankType": "Normal_size_2", "position": [0, -1, 0], "rotation": [0, 0, 90],
+                     "screwsPositions": [[1, 0, 0], [-1, 0, 0]] }]
+  })");
+  LoadAndSettle(stage);
+  PlankBehavior& plank = *loader->Planks()[0];
+  ScrewAt({0, 0})->ChangeHoles({loader->BaseHoles()[1], plank.Holes()[1]});
+  EXPECT_FALSE(plank.IsFlying());
+  EXPECT_EQ(plank.GetGameObject().Layer(), Brakmor::BoardPhysics::PLANK_LAYER);
 }
 
 TEST_F(PlanksTest, DiscardClearsBeingDisabledOnTheNextFrame) {
