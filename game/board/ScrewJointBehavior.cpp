@@ -1,5 +1,7 @@
 #include "game/board/ScrewJointBehavior.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/objects/GameObject.h"
 
 namespace Brakmor {
@@ -14,6 +16,11 @@ void ScrewJointBehavior::SetConnectedBody(engine::Rigidbody2D* body) {
 }
 
 void ScrewJointBehavior::EnableSimulation() {
+  // While it held a screw the body stayed with the screw as the hole moved
+  // under it, so its place under the hole drifted: a screw coming in finds
+  // it at the hole again.
+  GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, GetTransform().LocalPosition().z));
+  GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (rb) rb->SetSimulated(true);
   if (joint) joint->SetEnabled(true);
 }

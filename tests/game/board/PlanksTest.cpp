@@ -153,6 +153,18 @@ TEST_F(PlanksTest, PlankWhoseOnlyScrewMovesIntoAnotherOfItsHolesCollidesAgain) {
   EXPECT_EQ(plank.GetGameObject().Layer(), Brakmor::BoardPhysics::PLANK_LAYER);
 }
 
+TEST_F(PlanksTest, AScrewComingInFindsTheHoleAnchorAtTheHole) {
+  Brakmor::StageData stage = board_tests::Stage(THREE_SCREWS);
+  LoadAndSettle(stage);
+  PlankHoleBehavior& hole = *loader->Planks()[0]->Holes()[0];
+  engine::Transform& anchor = hole.JointBehavior()->GetTransform();
+  // While it held a screw, the anchor stayed with the screw as the hole moved.
+  hole.DisableJoint(nullptr, false);
+  anchor.SetLocalPosition({0.5f, 0.4f, anchor.LocalPosition().z});
+  hole.ActivateJoint(nullptr, hole.Position());
+  EXPECT_NEAR(glm::distance(glm::vec2(anchor.Position()), glm::vec2(hole.Position())), 0.0f, 1e-5f);
+}
+
 TEST_F(PlanksTest, DiscardClearsBeingDisabledOnTheNextFrame) {
   Brakmor::StageData stage = board_tests::Stage(R"({
     "holePositions": [],
