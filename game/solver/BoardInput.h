@@ -38,6 +38,9 @@ struct SolverRadii {
   // solver's slop and the skin): a touch that shallow is a contact, not a
   // plank lying over the screw.
   float restingContact = 0.03f;
+
+  // Two board holes closer than this never take a screw (see boardHoleCollider).
+  float LeastHoleSpacing() const { return boardHole + boardHoleCollider; }
 };
 
 struct BoardInput {

@@ -7,7 +7,6 @@
 namespace Brakmor {
 namespace {
 
-constexpr float PI = 3.14159265358979f;
 // The game's alignment turn leaves a hole this close to the screw untouched.
 constexpr float ALIGNED_ENOUGH = 0.05f;
 // A swing smaller than this (radians) frees nothing it rested against.
@@ -32,7 +31,7 @@ BoardState::BoardState(const BoardInput& input)
   const SolverRadii& radii = input.radii;
   for (size_t p = 0; p < input.planks.size(); ++p) {
     Plank plank;
-    plank.pose = {input.planks[p].position, input.planks[p].rotationDegrees * PI / 180.0f};
+    plank.pose = PlankPose::Of(input.planks[p]);
     planks.push_back(plank);
     const std::span<int> held = PinsOf(static_cast<int>(p));
     for (size_t h = 0; h < input.holes.size(); ++h) {
@@ -249,7 +248,7 @@ std::uint64_t BoardState::Key() const {
     h = Mix(h, p.onBoard ? 1 : 0);
     if (!p.onBoard) continue;
     for (int pin : Pins(static_cast<int>(i))) h = Mix(h, pin);
-    float degrees = std::fmod(p.pose.angle * 180.0f / PI, 360.0f);
+    float degrees = std::fmod(glm::degrees(p.pose.angle), 360.0f);
     if (degrees < 0) degrees += 360.0f;
     h = Mix(h, std::lround(degrees * 4.0f) % 1440);
     h = Mix(h, std::lround(p.pose.position.x * 100.0f));

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <glm/gtc/constants.hpp>
+
 #include "engine/log/Format.h"
 #include "game/board/SkinLooks.h"
 #include "game/solver/BoardState.h"
@@ -16,15 +18,10 @@ using engine::JsonProblem;
 
 std::string Point(glm::vec2 p) { return Format("({0}, {1})", p.x, p.y); }
 
-constexpr float PI = 3.14159265358979f;
 // A plank on one screw further than this from its rest pose swings as the stage starts.
 constexpr float REST_DEGREES = 1.0f;
 
 bool OnBoard(glm::vec2 p, glm::vec2 half) { return std::abs(p.x) <= half.x && std::abs(p.y) <= half.y; }
-
-PlankPose AuthoredPose(const BoardInput::Plank& plank) {
-  return {plank.position, plank.rotationDegrees * PI / 180.0f};
-}
 
 // Planks of one layer collide: authored overlapping, the physics would shove
 // them apart as the stage starts.
@@ -33,8 +30,8 @@ void CheckOverlaps(const BoardInput& input, const StageGeometry& geometry, const
   for (size_t b = 1; b < input.planks.size(); ++b) {
     for (size_t a = 0; a < b; ++a) {
       if (input.planks[a].layer != input.planks[b].layer) continue;
-      if (geometry.PlanksTouch(static_cast<int>(a), AuthoredPose(input.planks[a]), static_cast<int>(b),
-                               AuthoredPose(input.planks[b]))) {
+      if (geometry.PlanksTouch(static_cast<int>(a), PlankPose::Of(input.planks[a]), static_cast<int>(b),
+                               PlankPose::Of(input.planks[b]))) {
         problems.push_back({path + ".planksData[" + std::to_string(b) + "]",
                             Format("overlaps planksData[{0}] of the same layer {1}; planks of one layer collide", a,
                                    input.planks[b].layer)});
@@ -46,7 +43,7 @@ void CheckOverlaps(const BoardInput& input, const StageGeometry& geometry, const
 // A tap on a board hole whose disc reaches another board hole finds two
 // board holes there, and a screw never goes in.
 void CheckHoleSpacing(const BoardInput& input, const std::string& path, std::vector<JsonProblem>& problems) {
-  const float least = input.radii.boardHole + input.radii.boardHoleCollider;
+  const float least = input.radii.LeastHoleSpacing();
   for (size_t b = 1; b < input.holes.size(); ++b) {
     for (size_t a = 0; a < b; ++a) {
       const float apart = glm::distance(input.holes[a], input.holes[b]);
@@ -66,7 +63,8 @@ void CheckAtRest(const BoardInput& input, const std::string& path, std::vector<J
   for (size_t p = 0; p < input.planks.size(); ++p) {
     const BoardState::Plank& plank = settled.Planks()[p];
     if (!plank.onBoard) continue;  // LevelValidator names planks that no screw holds
-    const float turn = std::remainder(plank.pose.angle - AuthoredPose(input.planks[p]).angle, 2 * PI) * 180.0f / PI;
+    const float turn =
+        glm::degrees(std::remainder(plank.pose.angle - PlankPose::Of(input.planks[p]).angle, glm::two_pi<float>()));
     if (std::abs(turn) > REST_DEGREES) {
       problems.push_back({path + ".planksData[" + std::to_string(p) + "]",
                           Format("hangs on one screw away from its rest and would swing {0} degrees at the start",
@@ -92,7 +90,7 @@ void CheckStage(const StageData& stage, const std::string& path, const SolverRad
   for (size_t p = 0; p < input.planks.size(); ++p) {
     const std::string plankPath = path + ".planksData[" + std::to_string(p) + "]";
     const int plank = static_cast<int>(p);
-    const PlankPose pose{input.planks[p].position, input.planks[p].rotationDegrees * 3.14159265358979f / 180.0f};
+    const PlankPose pose = PlankPose::Of(input.planks[p]);
     const std::vector<Path2D>& paths = geometry.Planks()[p].paths;
     for (const glm::vec2& v : paths.empty() ? Path2D{} : paths[0]) {
       const glm::vec2 world = pose.ToWorld(v);

@@ -52,6 +52,10 @@ bool BoxesApart(const StageGeometry::Plank& a, const StageGeometry::Plank& b, co
 
 }  // namespace
 
+PlankPose PlankPose::Of(const BoardInput::Plank& plank) {
+  return {plank.position, glm::radians(plank.rotationDegrees)};
+}
+
 glm::vec2 PlankPose::ToWorld(glm::vec2 local) const { return position + Rotate(local, angle); }
 
 glm::vec2 PlankPose::ToLocal(glm::vec2 world) const { return Rotate(world - position, -angle); }
@@ -66,7 +70,7 @@ StageGeometry::StageGeometry(const BoardInput& input)
     : holes(input.holes), takesNoScrew(input.holes.size(), false), radii(input.radii) {
   for (size_t a = 0; a < holes.size(); ++a) {
     for (size_t b = 0; b < holes.size(); ++b) {
-      if (a != b && glm::distance(holes[a], holes[b]) < radii.boardHole + radii.boardHoleCollider) {
+      if (a != b && glm::distance(holes[a], holes[b]) < radii.LeastHoleSpacing()) {
         takesNoScrew[a] = true;
       }
     }

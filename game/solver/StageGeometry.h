@@ -18,6 +18,9 @@ struct PlankPose {
   glm::vec2 position{0.0f};
   float angle = 0.0f;
 
+  // Where the input puts the plank.
+  static PlankPose Of(const BoardInput::Plank& plank);
+
   glm::vec2 ToWorld(glm::vec2 local) const;
   glm::vec2 ToLocal(glm::vec2 world) const;
   // The pose that takes world points back into this frame: ToWorld of the
