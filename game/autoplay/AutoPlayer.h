@@ -7,10 +7,10 @@
 // plank that swung somewhere else than a prediction would say is taken as it
 // really lies; only when the board as read has no solution does it go on
 // with the rest of its last plan. The game has the last word on the move
-// played: one whose target hole it would refuse now gives way to one it takes. A plank swinging on one screw is planned at its rest pose;
-// the tap on the target hole waits for a moment it is clear. Stage changes
-// are waited out; at level complete the next level is started with the
-// complete page's continue button.
+// played: one whose target hole it would refuse now gives way to one it
+// takes, and the tap on the target hole waits for a moment it is clear.
+// Stage changes are waited out; at level complete the next level is started
+// with the complete page's continue button.
 //
 // The level's real rules apply: its countdown runs, and a level that runs
 // out of time fails. A failed level is reported and the next one of the
@@ -62,7 +62,10 @@ class AutoPlayer final : public engine::Component {
 
   // Displayed level indices, 0-based, first <= last.
   AutoPlayer(int first, int last)
-      : first(first), last(last), current(first), levelSeed(static_cast<std::uint32_t>(engine::Random::Range(0, INT32_MAX))) {}
+      : first(first),
+        last(last),
+        current(first),
+        levelSeed(static_cast<std::uint32_t>(engine::Random::Range(0, INT32_MAX))) {}
 
   // Plans on a worker thread and keeps the frames coming meanwhile (for a
   // window); otherwise a plan is made within the frame, so a run with a
@@ -111,8 +114,11 @@ class AutoPlayer final : public engine::Component {
   int first;
   int last;
   int current;
-  // Each level starts from a random state of its own (this plus its index),
-  // drawn once from the program's seed: a level plays the same in any range.
+  // A level the autoplayer starts itself (the first of the range, or the one
+  // after a failure) starts from a random state of its own, this plus its
+  // index, drawn once from the program's seed: what went before does not
+  // change its random numbers. One reached through the complete page's
+  // continue button goes on with the run's random state, as a player's would.
   std::uint32_t levelSeed;
   Step step = Step::Start;
   bool plansInBackground = false;

@@ -44,12 +44,6 @@ SolverRadii RadiiOf(const StageLoader& loader) {
   return radii;
 }
 
-int OccupiedHoles(const PlankBehavior& plank) {
-  int occupied = 0;
-  for (const PlankHoleBehavior* hole : plank.Holes()) occupied += hole->IsActive() ? 1 : 0;
-  return occupied;
-}
-
 bool IsMoving(PlankBehavior& plank) {
   const engine::Rigidbody2D* body = plank.Rigidbody();
   return body != nullptr && (glm::length(body->Velocity()) > LiveBoard::REST_SPEED ||
@@ -104,8 +98,7 @@ bool LiveBoard::IsAtRest(const StageLoader& loader) {
     if (screw->GetGameObject().ActiveSelf() && screw->IsMoving()) return false;
   }
   for (PlankBehavior* plank : loader.Planks()) {
-    if (!OnBoard(*plank) || OccupiedHoles(*plank) < 1) continue;
-    if (IsMoving(*plank)) return false;
+    if (OnBoard(*plank) && IsMoving(*plank)) return false;
   }
   return true;
 }

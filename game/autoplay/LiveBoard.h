@@ -33,10 +33,8 @@ class LiveBoard {
   BaseHoleBehavior* Hole(int boardHole) const;
 
   // Nothing on the stage moves that a plan depends on: no screw slides
-  // between holes and every plank held by two or more screws is still. A
-  // plank on one screw may still swing (its swing dies away over a minute;
-  // the solver takes it at its rest pose), and a falling plank is already
-  // off the board.
+  // between holes and every plank a screw holds is still (a plank on one
+  // screw settles within seconds); a falling plank is already off the board.
   static bool IsAtRest(const StageLoader& loader);
   // A tap on `hole` would take the selected screw now, and no moving plank
   // is near enough its disc to come over it before the tap lands.
