@@ -39,6 +39,10 @@ std::string Unsolved(const SolverResult& result) {
   return "no solution from the live board (the solver gave up after " + std::to_string(result.boards) + " boards)";
 }
 
+// A move that lets a plank go nearly upright, to fall whichever way the
+// game's push sends it, is worth a detour.
+StageSolver Solver() { return StageSolver(StageSolver::DEFAULT_BOARD_CAP, StageSolver::CAUTIOUS_GAMBLE_PENALTY); }
+
 std::string Point(glm::vec3 p) {
   char text[48];
   std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
@@ -85,6 +89,9 @@ void AutoPlayer::Update() {
     case Step::CheckHole:
       CheckHole();
       break;
+    case Step::CheckPutDown:
+      CheckPutDown();
+      break;
     default:
       break;
   }
@@ -109,6 +116,9 @@ void AutoPlayer::WaitForStart() {
       LevelController::DisplayedLevelIndex() == current && loader != nullptr && loader->StageLoaded()) {
     levelStart = Now();
     moves = 0;
+    putDowns = 0;
+    blindMoves = 0;
+    putDownMoves.clear();
     BeginSettle();
     return;
   }
@@ -165,47 +175,68 @@ void AutoPlayer::Settle() {
   if (board->PlanksOnBoard() == 0) return;
   BoardState state(board->Input());
   if (!plansInBackground) {
-    PlayMove(StageSolver().Solve(state));
+    PlayMove(Solver().Solve(state));
     return;
   }
-  plan = std::async(std::launch::async, [state = std::move(state)] { return StageSolver().Solve(state); });
+  plan = std::async(std::launch::async, [state = std::move(state)] { return Solver().Solve(state); });
   step = Step::Planning;
 }
 
-std::optional<std::vector<BoardMove>> AutoPlayer::AcceptedInstead() const {
+bool AutoPlayer::GameTakes(BoardMove candidate) const {
+  const BaseHoleBehavior* hole = board->Hole(candidate.to);
+  return board->ScrewIn(candidate.from) != nullptr && hole != nullptr && !hole->IsActive() &&
+         LiveBoard::TakesScrewNow(*hole) &&
+         std::find(putDownMoves.begin(), putDownMoves.end(), candidate) == putDownMoves.end();
+}
+
+std::optional<std::vector<BoardMove>> AutoPlayer::Instead() {
   const BoardState state(board->Input());
   std::optional<std::vector<BoardMove>> best;
+  std::optional<BoardMove> blind;
+  int fewestLeft = 0;
   for (const BoardMove candidate : state.LegalMoves()) {
-    const BaseHoleBehavior* hole = board->Hole(candidate.to);
-    if (hole == nullptr || !LiveBoard::TakesScrewNow(*hole)) continue;
-    const SolverResult after = StageSolver().Solve(state.Apply(candidate));
+    if (!GameTakes(candidate)) continue;
+    const BoardState next = state.Apply(candidate);
+    if (!blind || next.PlanksLeft() < fewestLeft) {
+      blind = candidate;
+      fewestLeft = next.PlanksLeft();
+    }
+    const SolverResult after = Solver().Solve(next);
     if (after.outcome != SolverResult::Outcome::Solved) continue;
     if (!best || after.moves.size() + 1 < best->size()) {
       best = std::vector<BoardMove>{candidate};
       best->insert(best->end(), after.moves.begin(), after.moves.end());
     }
   }
-  return best;
+  if (best || !blind || blindMoves >= BLIND_MOVE_LIMIT) return best;
+  ++blindMoves;
+  return std::vector<BoardMove>{*blind};
 }
 
 void AutoPlayer::PlayMove(const SolverResult& result) {
   std::vector<BoardMove> moves = result.moves;
-  if (result.outcome != SolverResult::Outcome::Solved) {
-    // A reading can misjudge where a plank comes to rest (one balanced upright
-    // on its screw, one propped where the model sees no obstacle); the rest of
-    // the last plan may still clear the stage, as long as the game takes its moves.
-    if (restOfPlan.empty() || planStage != LevelController::StageId()) {
-      Fail(Unsolved(result));
-      return;
-    }
-    moves = restOfPlan;
-  }
-  if (moves.empty()) {
+  if (result.outcome == SolverResult::Outcome::Solved && moves.empty()) {
     Fail("the solver saw the live board clear while " + std::to_string(board->PlanksOnBoard()) + " planks remain");
     return;
   }
-  if (board->Hole(moves.front().to) != nullptr && !LiveBoard::TakesScrewNow(*board->Hole(moves.front().to))) {
-    if (std::optional<std::vector<BoardMove>> accepted = AcceptedInstead()) moves = std::move(*accepted);
+  // A reading can misjudge where a plank comes to rest (one balanced upright
+  // on its screw, one propped where the model sees no obstacle); the rest of
+  // the last plan may still clear the stage, as long as the game takes its moves.
+  if (result.outcome != SolverResult::Outcome::Solved && planStage == LevelController::StageId()) moves = restOfPlan;
+  if (moves.empty() || !GameTakes(moves.front())) {
+    // With nothing better the planned move stands: a plank swinging near its
+    // target may yet clear it.
+    if (std::optional<std::vector<BoardMove>> instead = Instead()) moves = std::move(*instead);
+  }
+  if (moves.empty()) {
+    Fail(Unsolved(result));
+    return;
+  }
+  if (std::find(putDownMoves.begin(), putDownMoves.end(), moves.front()) != putDownMoves.end()) {
+    Fail(result.outcome == SolverResult::Outcome::Solved
+             ? "the game takes no move from the live board that leads anywhere: the reading misjudges it"
+             : Unsolved(result));
+    return;
   }
   move = moves.front();
   restOfPlan.assign(moves.begin() + 1, moves.end());
@@ -232,6 +263,7 @@ void AutoPlayer::CheckScrew() {
   holeTaps = 0;
   step = Step::AwaitHole;
   stepStart = Now();
+  restSince.reset();
 }
 
 void AutoPlayer::AwaitHole() {
@@ -241,6 +273,17 @@ void AutoPlayer::AwaitHole() {
     return;
   }
   if (!LiveBoard::TakesScrewNow(*hole)) {
+    // Covered while everything is still: some plank the reading saw at rest was not.
+    const StageLoader* loader = LevelController::StageLoader();
+    if (loader != nullptr && LiveBoard::IsAtRest(*loader)) {
+      if (!restSince) restSince = Now();
+      if (Now() - *restSince >= REST_HOLD) {
+        PutDown();
+        return;
+      }
+    } else {
+      restSince.reset();
+    }
     if (Now() - stepStart > HOLE_WAIT_LIMIT) {
       Fail("the target hole of " + moveText + " did not clear within " + Seconds(HOLE_WAIT_LIMIT));
     }
@@ -261,6 +304,7 @@ void AutoPlayer::CheckHole() {
                       moved->ConnectedHoles().end();
   if (in) {
     ++moves;
+    putDownMoves.clear();
     BeginSettle();
     return;
   }
@@ -270,6 +314,33 @@ void AutoPlayer::CheckHole() {
     return;
   }
   Fail("the board rejected " + moveText + " (tapped " + std::to_string(holeTaps) + " times)");
+}
+
+void AutoPlayer::PutDown() {
+  const ScrewBehavior* up = screw.Get();
+  if (up == nullptr) {
+    Fail("the picked-up screw of " + moveText + " went away");
+    return;
+  }
+  if (++putDowns > PUT_DOWN_LIMIT) {
+    Fail("the target hole was covered when the screw was up " + std::to_string(putDowns) + " times");
+    return;
+  }
+  // The board as read again may plan the same move: the game has the last word.
+  putDownMoves.push_back(move);
+  restOfPlan.insert(restOfPlan.begin(), move);
+  if (!TapBoard(up->Position())) return;
+  framesLeft = TAP_FRAMES;
+  step = Step::CheckPutDown;
+}
+
+void AutoPlayer::CheckPutDown() {
+  if (--framesLeft > 0) return;
+  if (ScrewBehavior::SelectedScrew() != nullptr) {
+    Fail("the tap on the picked-up screw at " + Point(board->Hole(move.from)->Position()) + " did not put it down");
+    return;
+  }
+  BeginSettle();
 }
 
 bool AutoPlayer::TapBoard(glm::vec3 point) {

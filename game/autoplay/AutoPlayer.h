@@ -5,10 +5,14 @@
 // there, and plays its first move as two taps through the pointer: on the
 // screw, then on the target hole. It plans again after every move, so a
 // plank that swung somewhere else than a prediction would say is taken as it
-// really lies; only when the board as read has no solution does it go on
-// with the rest of its last plan. The game has the last word on the move
-// played: one whose target hole it would refuse now gives way to one it
-// takes, and the tap on the target hole waits for a moment it is clear.
+// really lies; where the board as read has no solution it goes on with the
+// rest of its last plan. The game has the last word on the move played: one
+// whose target hole it would refuse now gives way to the move it takes that
+// leaves the shortest solution (or, with none left as read, the one leaving
+// the fewest planks, a few times per level), and the tap on the target hole
+// waits for a moment it is clear. A board that comes to rest again with the
+// target covered (a plank that only seemed still) has the screw put down and
+// is read again, with that move set aside until a move goes in.
 // Stage changes are waited out; at level complete the next level is started
 // with the complete page's continue button.
 //
@@ -59,6 +63,11 @@ class AutoPlayer final : public engine::Component {
   // as rejected.
   static constexpr float HOLE_WAIT_LIMIT = 20.0f;
   static constexpr int HOLE_TAPS = 3;
+  // How often a level may find its target covered once the board is still
+  // again and put the screw down to plan afresh.
+  static constexpr int PUT_DOWN_LIMIT = 10;
+  // Moves per level played without a solution in sight, as the board is read.
+  static constexpr int BLIND_MOVE_LIMIT = 8;
 
   // Displayed level indices, 0-based, first <= last.
   AutoPlayer(int first, int last)
@@ -85,22 +94,39 @@ class AutoPlayer final : public engine::Component {
   void Update() override;
 
  private:
-  enum class Step { Start, Starting, Settle, Planning, CheckScrew, AwaitHole, CheckHole, Continue, Leaving, Done };
+  enum class Step {
+    Start,
+    Starting,
+    Settle,
+    Planning,
+    CheckScrew,
+    AwaitHole,
+    CheckHole,
+    CheckPutDown,
+    Continue,
+    Leaving,
+    Done
+  };
 
   void StartLevel();
   void WaitForStart();
   // True when the level has ended (completed or failed) and was reported.
   bool LevelEnded();
   void Settle();
-  void Plan();
   void PlayMove(const SolverResult& result);
-  // When the game would refuse the planned target as the board lies now (the
-  // reading misjudges a plank over it): the move it takes now that leaves
-  // the shortest solution, followed by that solution.
-  std::optional<std::vector<BoardMove>> AcceptedInstead() const;
+  // Whether the game would take the move now, and it was not set aside.
+  bool GameTakes(BoardMove candidate) const;
+  // When the plan's first move cannot be played (the reading misjudges a
+  // plank over its target, or sees no solution): the move the game takes
+  // now that leaves the shortest solution, followed by that solution; with
+  // none, while blind moves are left, the one that leaves the fewest planks.
+  std::optional<std::vector<BoardMove>> Instead();
   void CheckScrew();
   void AwaitHole();
   void CheckHole();
+  // Taps the picked-up screw to put it back down.
+  void PutDown();
+  void CheckPutDown();
   void Continue();
   void Complete();
   void Fail(const std::string& reason);
@@ -132,6 +158,10 @@ class AutoPlayer final : public engine::Component {
   int moves = 0;
   int framesLeft = 0;
   int holeTaps = 0;
+  int putDowns = 0;
+  int blindMoves = 0;
+  // Moves whose screw was put down, until the next move goes in.
+  std::vector<BoardMove> putDownMoves;
 
   std::optional<LiveBoard> board;  // the reading the pending plan is made from
   std::future<SolverResult> plan;

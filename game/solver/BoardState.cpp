@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 #include "game/solver/PlankSwing.h"
 
 namespace Brakmor {
@@ -47,6 +49,8 @@ BoardState::BoardState(const BoardInput& input)
   }
   std::vector<bool> dirty(planks.size(), true);
   Settle(dirty, -1);
+  // Settling the board as given is no move of anyone's.
+  gambles = 0;
 }
 
 int BoardState::PlanksLeft() const {
@@ -93,11 +97,18 @@ bool BoardState::CoversOf(int target, std::vector<Cover>& covers) const {
   for (size_t p = 0; p < planks.size(); ++p) {
     if (!planks[p].onBoard) continue;
     const int plank = static_cast<int>(p);
-    if (!geometry->DiscTouches(plank, planks[p].pose, at, radii.boardHole)) continue;
+    // Holes lie inside the outline, within the plank's reach of its centre.
+    if (glm::distance(planks[p].pose.position, at) > geometry->Planks()[p].reach + radii.boardHole + radii.plankHole) {
+      continue;
+    }
+    // The tap's query finds a plank hole overlapping the disc even where the
+    // plank's area around it stays clear of the disc.
     int found = -1;
+    bool touches = geometry->DiscTouches(plank, planks[p].pose, at, radii.boardHole);
     for (size_t i = 0; i < geometry->Planks()[p].holeOffsets.size(); ++i) {
       const glm::vec2 hole = geometry->HoleWorld(plank, static_cast<int>(i), planks[p].pose);
       if (glm::distance(hole, at) >= radii.boardHole + radii.plankHole) continue;
+      touches = true;
       if (found >= 0) return false;  // two holes of one plank over the disc: the counts differ
       found = static_cast<int>(i);
       holes.push_back(hole);
@@ -107,6 +118,7 @@ bool BoardState::CoversOf(int target, std::vector<Cover>& covers) const {
         front = hole;
       }
     }
+    if (!touches) continue;
     if (found < 0) return false;  // a plank covers the disc without a hole there
     covers.push_back({plank, found});
   }
@@ -171,6 +183,7 @@ BoardState BoardState::Apply(BoardMove move) const {
 }
 
 void BoardState::Settle(std::vector<bool>& dirty, int freedHole) {
+  std::vector<bool> letGo = dirty;
   for (size_t p = 0; p < planks.size(); ++p) {
     const int plank = static_cast<int>(p);
     if (planks[p].onBoard && dirty[p] && PinCount(plank) == 0) {
@@ -200,7 +213,8 @@ void BoardState::Settle(std::vector<bool>& dirty, int freedHole) {
         continue;
       }
       const PlankPose before = planks[p].pose;
-      SwingToRest(plank);
+      SwingToRest(plank, letGo[p]);
+      letGo[p] = false;
       if (std::abs(planks[p].pose.angle - before.angle) > MOVED_ANGLE) {
         WakeBlockedBeside(plank, dirty);
         any = true;
@@ -220,7 +234,7 @@ void BoardState::WakeBlockedBeside(int moved, std::vector<bool>& dirty) const {
   }
 }
 
-void BoardState::SwingToRest(int plank) {
+void BoardState::SwingToRest(int plank, bool letGo) {
   const int pivotHole = PivotOf(plank);
   const glm::vec2 pivot = geometry->Holes()[static_cast<size_t>(pivotHole)];
   Plank& hanging = planks[static_cast<size_t>(plank)];
@@ -236,7 +250,13 @@ void BoardState::SwingToRest(int plank) {
       obstacles.planks.emplace_back(static_cast<int>(p), planks[p].pose);
     }
   }
-  hanging.pose = PlankSwing::RestPose(*geometry, plank, hanging.pose, pivot, obstacles);
+  const PlankPose from = hanging.pose;
+  hanging.pose = PlankSwing::RestPose(*geometry, plank, from, pivot, obstacles);
+  if (letGo && PlankSwing::Balanced(*geometry, plank, from, pivot)) {
+    const PlankPose other = PlankSwing::RestPose(*geometry, plank, from, pivot, obstacles, PlankSwing::Way::LongWayRound);
+    const float apart = std::remainder(other.angle - hanging.pose.angle, 2 * glm::pi<float>());
+    if (std::abs(apart) > MOVED_ANGLE) ++gambles;
+  }
   hanging.blocked = PlankSwing::TurnToHang(*geometry, plank, hanging.pose, pivot) != 0.0f;
 }
 

@@ -14,7 +14,10 @@
 // - then a plank without pins falls off the board, one with one pin swings
 //   to its rest pose (PlankSwing), one with two or more stays where it is;
 //   a plank stopped short by a screw or a plank of its layer swings on when
-//   that obstacle leaves or moves.
+//   that obstacle leaves or moves;
+// - a plank let go nearly upright falls whichever way the game's push sends
+//   it: where the two ways end differently, the board counts a gamble (the
+//   model follows the short way round).
 // Screws carry no identity: a move names the board holes it goes from and to.
 #include <cstdint>
 #include <memory>
@@ -53,6 +56,8 @@ class BoardState {
   const std::vector<Plank>& Planks() const { return planks; }
   int PlanksLeft() const;
   bool IsCleared() const { return PlanksLeft() == 0; }
+  // Moves so far that let a plank go nearly upright with two ways to fall.
+  int Gambles() const { return gambles; }
   int PinCount(int plank) const;
   // Per hole of the plank: the board hole whose screw pins it, or NO_PIN.
   std::span<const int> Pins(int plank) const;
@@ -81,7 +86,8 @@ class BoardState {
   // board is still.
   void Settle(std::vector<bool>& dirty, int freedHole);
   void WakeBlockedBeside(int moved, std::vector<bool>& dirty) const;
-  void SwingToRest(int plank);
+  // `letGo`: its pins just changed, so the game pushes it one way or the other.
+  void SwingToRest(int plank, bool letGo);
   int PivotOf(int plank) const;
 
   std::shared_ptr<const StageGeometry> geometry;
@@ -89,6 +95,7 @@ class BoardState {
   std::vector<Plank> planks;
   // Every plank's holes in plank order (StageGeometry::Plank::firstHole).
   std::vector<int> pins;
+  int gambles = 0;
 };
 
 }  // namespace Brakmor

@@ -23,10 +23,15 @@ float PlankSwing::TurnToHang(const StageGeometry& geometry, int plank, const Pla
   return std::abs(delta) < AT_REST ? 0.0f : delta;
 }
 
+bool PlankSwing::Balanced(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot) {
+  return std::abs(TurnToHang(geometry, plank, from, pivot)) > PI - BALANCE;
+}
+
 PlankPose PlankSwing::RestPose(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot,
-                               const Obstacles& obstacles) {
-  const float delta = TurnToHang(geometry, plank, from, pivot);
+                               const Obstacles& obstacles, Way way) {
+  float delta = TurnToHang(geometry, plank, from, pivot);
   if (delta == 0.0f) return from;
+  if (way == Way::LongWayRound) delta -= std::copysign(2 * PI, delta);
 
   const float screwRadius = geometry.Radii().screw;
   const float reach = glm::distance(from.position, pivot) + geometry.Planks()[static_cast<size_t>(plank)].reach;
@@ -38,10 +43,14 @@ PlankPose PlankSwing::RestPose(const StageGeometry& geometry, int plank, const P
       screws.push_back(s);
     }
   }
+  // Planks meet where their skins do; only outlines that already overlap
+  // where it starts are disregarded.
+  const float contact = 2 * geometry.Radii().plankSkin;
   std::vector<std::pair<int, PlankPose>> planks;
   for (const auto& [other, pose] : obstacles.planks) {
     const float otherReach = geometry.Planks()[static_cast<size_t>(other)].reach;
-    if (glm::distance(pose.position, pivot) < reach + otherReach && !geometry.PlanksTouch(plank, from, other, pose)) {
+    if (glm::distance(pose.position, pivot) < reach + otherReach + contact &&
+        !geometry.PlanksTouch(plank, from, other, pose)) {
       planks.emplace_back(other, pose);
     }
   }
@@ -50,7 +59,7 @@ PlankPose PlankSwing::RestPose(const StageGeometry& geometry, int plank, const P
       if (geometry.DiscTouches(plank, pose, s, screwRadius)) return true;
     }
     for (const auto& [other, otherPose] : planks) {
-      if (geometry.PlanksTouch(plank, pose, other, otherPose)) return true;
+      if (geometry.PlanksTouch(plank, pose, other, otherPose, contact)) return true;
     }
     return false;
   };

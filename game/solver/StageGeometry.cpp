@@ -22,6 +22,18 @@ bool SegmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
   return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
 }
 
+// Whether segments ab and cd cross or pass within `margin` of each other.
+bool SegmentsMeet(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, float margin) {
+  if (glm::any(glm::lessThan(glm::max(a, b) + margin, glm::min(c, d))) ||
+      glm::any(glm::lessThan(glm::max(c, d) + margin, glm::min(a, b)))) {
+    return false;
+  }
+  if (SegmentsCross(a, b, c, d)) return true;
+  if (margin <= 0.0f) return false;
+  return DistanceToSegment(a, c, d) < margin || DistanceToSegment(b, c, d) < margin ||
+         DistanceToSegment(c, a, b) < margin || DistanceToSegment(d, a, b) < margin;
+}
+
 // Area-weighted centre of the paths; holes are wound the other way, so
 // their signed areas subtract.
 glm::vec2 Centroid(const std::vector<Path2D>& paths) {
@@ -38,8 +50,9 @@ glm::vec2 Centroid(const std::vector<Path2D>& paths) {
 }
 
 // Whether `b`'s box, placed by `bInA` in `a`'s frame, misses `a`'s box
-// along `a`'s axes (half of a separating-axis test; the caller tries both).
-bool BoxesApart(const StageGeometry::Plank& a, const StageGeometry::Plank& b, const PlankPose& bInA) {
+// grown by `margin` along `a`'s axes (half of a separating-axis test; the
+// caller tries both).
+bool BoxesApart(const StageGeometry::Plank& a, const StageGeometry::Plank& b, const PlankPose& bInA, float margin) {
   glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   for (const glm::vec2 corner : {b.boundsMin, glm::vec2(b.boundsMax.x, b.boundsMin.y), b.boundsMax,
                                  glm::vec2(b.boundsMin.x, b.boundsMax.y)}) {
@@ -47,7 +60,7 @@ bool BoxesApart(const StageGeometry::Plank& a, const StageGeometry::Plank& b, co
     lo = glm::min(lo, v);
     hi = glm::max(hi, v);
   }
-  return glm::any(glm::lessThan(hi, a.boundsMin)) || glm::any(glm::greaterThan(lo, a.boundsMax));
+  return glm::any(glm::lessThan(hi, a.boundsMin - margin)) || glm::any(glm::greaterThan(lo, a.boundsMax + margin));
 }
 
 }  // namespace
@@ -124,19 +137,19 @@ bool StageGeometry::DiscTouches(int plank, const PlankPose& pose, glm::vec2 cent
   return false;
 }
 
-bool StageGeometry::PlanksTouch(int a, const PlankPose& poseA, int b, const PlankPose& poseB) const {
+bool StageGeometry::PlanksTouch(int a, const PlankPose& poseA, int b, const PlankPose& poseB, float margin) const {
   const Plank& pa = planks[static_cast<size_t>(a)];
   const Plank& pb = planks[static_cast<size_t>(b)];
-  if (glm::distance(poseA.position, poseB.position) > pa.reach + pb.reach) return false;
+  if (glm::distance(poseA.position, poseB.position) > pa.reach + pb.reach + margin) return false;
   // B's points in A's frame.
   const PlankPose bInA{poseA.ToLocal(poseB.position), poseB.angle - poseA.angle};
-  if (BoxesApart(pa, pb, bInA) || BoxesApart(pb, pa, bInA.Inverse())) return false;
+  if (BoxesApart(pa, pb, bInA, margin) || BoxesApart(pb, pa, bInA.Inverse(), margin)) return false;
   for (const Path2D& eb : pb.paths) {
     for (size_t k = 0, l = eb.size() - 1; k < eb.size(); l = k++) {
       const glm::vec2 c = bInA.ToWorld(eb[l]), d = bInA.ToWorld(eb[k]);
       for (const Path2D& ea : pa.paths) {
         for (size_t i = 0, j = ea.size() - 1; i < ea.size(); j = i++) {
-          if (SegmentsCross(ea[j], ea[i], c, d)) return true;
+          if (SegmentsMeet(ea[j], ea[i], c, d, margin)) return true;
         }
       }
     }

@@ -63,7 +63,9 @@ class StageGeometry {
   // Whether the disc touches plank `plank` (its area, not its inner holes,
   // with the physics skin around it).
   bool DiscTouches(int plank, const PlankPose& pose, glm::vec2 centre, float radius) const;
-  bool PlanksTouch(int a, const PlankPose& poseA, int b, const PlankPose& poseB) const;
+  // Whether the outlines overlap or come within `margin` of each other
+  // (twice the physics skin: where the contact solver keeps them apart).
+  bool PlanksTouch(int a, const PlankPose& poseA, int b, const PlankPose& poseB, float margin = 0.0f) const;
   // Whether a point given in the plank's local frame lies on its area (even-odd over the paths).
   bool ContainsLocal(int plank, glm::vec2 local) const;
 

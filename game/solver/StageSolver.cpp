@@ -27,67 +27,65 @@ int ScrewsStillPinning(const BoardState& board) {
 
 SolverResult StageSolver::Solve(const BoardState& start) const {
   SolverResult result;
-  if (start.IsCleared()) {
-    result.outcome = SolverResult::Outcome::Solved;
-    result.boards = 1;
-    return result;
-  }
   struct Node {
     BoardState board;
     std::size_t parent;
     BoardMove move;
-    int moves;
+    int cost;  // moves made, plus the penalty for each gamble among them
   };
   struct Open {
-    int estimate;  // moves made + the lower bound of moves left
-    int moves;
+    int estimate;  // cost so far + the lower bound of moves left
+    int cost;
     std::size_t node;
-    // The heap's top is the smallest estimate, then the most moves made
+    // The heap's top is the smallest estimate, then the largest cost so far
     // (nearest the goal), then the oldest board.
     bool operator<(const Open& o) const {
       if (estimate != o.estimate) return estimate > o.estimate;
-      if (moves != o.moves) return moves < o.moves;
+      if (cost != o.cost) return cost < o.cost;
       return node > o.node;
     }
   };
   std::vector<Node> nodes;
   nodes.push_back({start, 0, {}, 0});
-  // Per board seen: the fewest moves it has been reached in.
-  std::unordered_map<std::uint64_t, int> fewest{{start.Key(), 0}};
+  // Per board seen: the lowest cost it has been reached at.
+  std::unordered_map<std::uint64_t, int> cheapest{{start.Key(), 0}};
   std::priority_queue<Open> open;
   open.push({ScrewsStillPinning(start), 0, 0});
   while (!open.empty()) {
     const Open top = open.top();
     open.pop();
-    if (fewest[nodes[top.node].board.Key()] < top.moves) continue;  // reached more cheaply since
-    for (const BoardMove& move : nodes[top.node].board.LegalMoves()) {
+    const BoardState& here = nodes[top.node].board;  // valid until a node is added
+    if (cheapest[here.Key()] < top.cost) continue;  // reached more cheaply since
+    if (here.IsCleared()) {
+      // Nothing left in the heap is cheaper: the lower bound never overestimates.
+      for (std::size_t at = top.node; at != 0; at = nodes[at].parent) result.moves.push_back(nodes[at].move);
+      std::reverse(result.moves.begin(), result.moves.end());
+      result.outcome = SolverResult::Outcome::Solved;
+      result.gambles = here.Gambles() - start.Gambles();
+      result.boards = cheapest.size();
+      return result;
+    }
+    const int gamblesHere = here.Gambles();
+    for (const BoardMove& move : here.LegalMoves()) {
       BoardState board = nodes[top.node].board.Apply(move);
-      const int moves = top.moves + 1;
-      const auto [seen, added] = fewest.try_emplace(board.Key(), moves);
+      const int cost = top.cost + 1 + gamblePenalty * (board.Gambles() - gamblesHere);
+      const auto [seen, added] = cheapest.try_emplace(board.Key(), cost);
       if (!added) {
-        if (seen->second <= moves) continue;
-        seen->second = moves;
+        if (seen->second <= cost) continue;
+        seen->second = cost;
       }
-      const bool cleared = board.IsCleared();
-      const int estimate = moves + ScrewsStillPinning(board);
-      nodes.push_back({std::move(board), top.node, move, moves});
-      if (cleared) {
-        for (std::size_t at = nodes.size() - 1; at != 0; at = nodes[at].parent) result.moves.push_back(nodes[at].move);
-        std::reverse(result.moves.begin(), result.moves.end());
-        result.outcome = SolverResult::Outcome::Solved;
-        result.boards = fewest.size();
-        return result;
-      }
-      if (fewest.size() >= boardCap) {
+      const int estimate = cost + ScrewsStillPinning(board);
+      nodes.push_back({std::move(board), top.node, move, cost});
+      if (cheapest.size() >= boardCap) {
         result.outcome = SolverResult::Outcome::GaveUp;
-        result.boards = fewest.size();
+        result.boards = cheapest.size();
         return result;
       }
-      open.push({estimate, moves, nodes.size() - 1});
+      open.push({estimate, cost, nodes.size() - 1});
     }
   }
   result.outcome = SolverResult::Outcome::Unsolvable;
-  result.boards = fewest.size();
+  result.boards = cheapest.size();
   return result;
 }
 

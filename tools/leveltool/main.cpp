@@ -80,7 +80,8 @@ int Solve(const std::string& content, const std::string& path) {
   bool ok = false;
   const std::vector<LevelFile> files = ReadAll(content, {path}, ok);
   if (!ok) return 1;
-  const StageSolver solver;
+  // The way a player can follow: one that leaves nothing to chance where it can.
+  const StageSolver solver(StageSolver::DEFAULT_BOARD_CAP, StageSolver::CAUTIOUS_GAMBLE_PENALTY);
   const std::vector<Brakmor::StageData>& stages = files[0].level.Stages();
   for (size_t s = 0; s < stages.size(); ++s) {
     const BoardState start(BoardInput::FromStage(stages[s]));
@@ -90,11 +91,14 @@ int Solve(const std::string& content, const std::string& path) {
       ok = false;
       continue;
     }
-    std::printf("stage %zu: %zu moves (%zu boards searched)\n", s + 1, result.moves.size(), result.boards);
+    std::printf("stage %zu: %zu moves (%zu boards searched)%s\n", s + 1, result.moves.size(), result.boards,
+                result.gambles > 0 ? engine::Format(", {0} of them left to chance", result.gambles).c_str() : "");
     BoardState board = start;
     for (size_t m = 0; m < result.moves.size(); ++m) {
-      std::printf("  %zu. %s\n", m + 1, MoveText(board, result.moves[m]).c_str());
-      board = board.Apply(result.moves[m]);
+      const BoardState next = board.Apply(result.moves[m]);
+      std::printf("  %zu. %s%s\n", m + 1, MoveText(board, result.moves[m]).c_str(),
+                  next.Gambles() > board.Gambles() ? " (lets a plank go upright: it may fall either way)" : "");
+      board = next;
     }
   }
   return ok ? 0 : 1;

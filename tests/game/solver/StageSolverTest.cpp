@@ -183,3 +183,31 @@ TEST(BoardState, ScrewIntoAHangingPlankTurnsItOntoTheHole) {
 
 }  // namespace
 }  // namespace Brakmor
+
+namespace Brakmor {
+namespace {
+
+TEST(BoardState, PlankLetGoUprightWithTwoEndingsIsAGambleACautiousSearchAvoids) {
+  // A vertical bar from (0, 0) to (0, 2), held at both ends; free holes far off.
+  const auto Upright = [](bool screwBeside) {
+    std::vector<Hole> holes{{{0, 0}, true}, {{0, 2}, true}, {{-3, 4}, false}, {{3, 4}, false}};
+    // A lone screw to the upper right stops the bar falling that way.
+    if (screwBeside) holes.push_back({{1.2f, 1.2f}, true});
+    return BoardState(Board(holes, {Straight(PlankType::Normal_size_2, 0, {0, 1}, 90, {{-1, 0}, {1, 0}})}));
+  };
+  // Its top screw leaving lets it go balanced on the bottom one.
+  EXPECT_EQ(Upright(false).Apply({1, 2}).Gambles(), 0) << "both ways end hanging straight down";
+  EXPECT_EQ(Upright(true).Apply({1, 2}).Gambles(), 1) << "one way ends against the screw";
+  // Its bottom screw leaving first leaves it hanging from the top: nothing to chance.
+  EXPECT_EQ(Upright(true).Apply({0, 2}).Gambles(), 0);
+
+  const SolverResult cautious =
+      StageSolver(StageSolver::DEFAULT_BOARD_CAP, StageSolver::CAUTIOUS_GAMBLE_PENALTY).Solve(Upright(true));
+  ASSERT_EQ(cautious.outcome, SolverResult::Outcome::Solved);
+  EXPECT_EQ(cautious.moves.size(), 2u);
+  EXPECT_EQ(cautious.gambles, 0);
+  EXPECT_EQ(cautious.moves.front().from, 0);
+}
+
+}  // namespace
+}  // namespace Brakmor
