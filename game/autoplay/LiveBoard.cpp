@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/objects/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -60,11 +61,20 @@ LiveBoard::LiveBoard(const StageLoader& loader) {
     input.occupied.push_back(hole->IsActive());
   }
   screwInHole.assign(holes.size(), nullptr);
+  // Per plank hole a screw holds, the board hole that screw sits in.
+  std::unordered_map<const HoleBehavior*, int> heldIn;
   for (ScrewBehavior* screw : loader.Screws()) {
     if (!screw->GetGameObject().ActiveSelf()) continue;
+    int boardHole = BoardInput::NO_PIN;
     for (const HoleBehavior* held : screw->ConnectedHoles()) {
       const auto it = std::find(holes.begin(), holes.end(), held);
-      if (it != holes.end()) screwInHole[static_cast<size_t>(it - holes.begin())] = screw;
+      if (it == holes.end()) continue;
+      boardHole = static_cast<int>(it - holes.begin());
+      screwInHole[static_cast<size_t>(boardHole)] = screw;
+    }
+    if (boardHole == BoardInput::NO_PIN) continue;
+    for (const HoleBehavior* held : screw->ConnectedHoles()) {
+      if (dynamic_cast<const PlankHoleBehavior*>(held) != nullptr) heldIn[held] = boardHole;
     }
   }
   for (PlankBehavior* plank : loader.Planks()) {
@@ -79,6 +89,13 @@ LiveBoard::LiveBoard(const StageLoader& loader) {
     record.scale = glm::vec2(t.LocalScale());
     // The holes keep their offsets from the record: they are fixed to the plank.
     for (const glm::vec3& offset : data->ScrewsPositions()) record.holeOffsets.emplace_back(offset);
+    // The plank's hole objects follow its record's holes, one for one.
+    if (plank->Holes().size() == record.holeOffsets.size()) {
+      for (const PlankHoleBehavior* hole : plank->Holes()) {
+        const auto it = heldIn.find(hole);
+        record.pins.push_back(it != heldIn.end() ? it->second : BoardInput::NO_PIN);
+      }
+    }
     input.planks.push_back(std::move(record));
   }
 }

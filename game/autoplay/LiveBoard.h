@@ -2,9 +2,10 @@
 // The board of the stage being played, read from its objects as they are
 // now: every board hole with its world position and whether a screw sits in
 // it, every plank still on the board with its current pose (a plank that
-// swung on one screw is read where it hangs, not where the stage put it),
-// and the radii the live objects test coverage with. A planned move's board hole indices map back to the
-// screw in its `from` hole and the hole object `to`.
+// swung on one screw is read where it hangs, not where the stage put it)
+// with the board hole whose screw holds each of its holes, and the radii the
+// live objects test coverage with. A planned move's board hole indices map
+// back to the screw in its `from` hole and the hole object `to`.
 //
 // A reading is valid until the stage changes; it keeps no object alive.
 #include <vector>

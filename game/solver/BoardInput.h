@@ -52,7 +52,12 @@ struct BoardInput {
     glm::vec2 scale{1.0f};
     // Offsets from the centre along the plank's turned axes, not scaled.
     std::vector<glm::vec2> holeOffsets;
+    // Per hole, the board hole whose screw holds it (NO_PIN for none), as the
+    // live game has them: a plank hole knocked a little off its screw is
+    // still held. Empty: a hole is held by a screw within the binding distance.
+    std::vector<int> pins;
   };
+  static constexpr int NO_PIN = -1;
 
   std::vector<glm::vec2> holes;
   // One entry per board hole: a screw sits in it.

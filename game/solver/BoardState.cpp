@@ -1,5 +1,6 @@
 #include "game/solver/BoardState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -36,6 +37,10 @@ BoardState::BoardState(const BoardInput& input)
     plank.pose = PlankPose::Of(input.planks[p]);
     planks.push_back(plank);
     const std::span<int> held = PinsOf(static_cast<int>(p));
+    if (input.planks[p].pins.size() == held.size()) {
+      std::copy(input.planks[p].pins.begin(), input.planks[p].pins.end(), held.begin());
+      continue;
+    }
     for (size_t h = 0; h < input.holes.size(); ++h) {
       if (!occupied[h]) continue;
       for (size_t i = 0; i < held.size(); ++i) {

@@ -37,7 +37,7 @@ struct BoardMove {
 
 class BoardState {
  public:
-  static constexpr int NO_PIN = -1;
+  static constexpr int NO_PIN = BoardInput::NO_PIN;
 
   struct Plank {
     bool onBoard = true;
