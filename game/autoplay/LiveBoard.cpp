@@ -55,6 +55,8 @@ bool IsMoving(PlankBehavior& plank) {
 
 LiveBoard::LiveBoard(const StageLoader& loader) {
   input.radii = RadiiOf(loader);
+  // Read once the board has come to rest (IsAtRest): what props a plank, the model may not see.
+  input.atRest = true;
   for (BaseHoleBehavior* hole : loader.BaseHoles()) {
     holes.push_back(hole);
     input.holes.emplace_back(hole->Position());

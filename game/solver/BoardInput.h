@@ -64,6 +64,11 @@ struct BoardInput {
   std::vector<bool> occupied;
   std::vector<Plank> planks;
   SolverRadii radii;
+  // The planks lie where they came to rest (a reading of the live board):
+  // one on a single screw that does not hang straight down is propped there,
+  // so it stays until something near it moves. Otherwise (a stage as
+  // authored) planks on one screw first swing to their rest.
+  bool atRest = false;
 
   // The stage as it is built, before its simulation starts.
   static BoardInput FromStage(const StageData& stage, const SolverRadii& radii = {});

@@ -52,6 +52,16 @@ BoardState::BoardState(const BoardInput& input)
       }
     }
   }
+  if (input.atRest) {
+    for (size_t p = 0; p < planks.size(); ++p) {
+      const int plank = static_cast<int>(p);
+      if (PinCount(plank) == 0) planks[p].onBoard = false;  // on its way down
+      if (PinCount(plank) != 1) continue;
+      const glm::vec2 pivot = geometry->Holes()[static_cast<size_t>(PivotOf(plank))];
+      planks[p].blocked = PlankSwing::TurnToHang(*geometry, plank, planks[p].pose, pivot) != 0.0f;
+    }
+    return;
+  }
   std::vector<bool> dirty(planks.size(), true);
   Settle(dirty, -1);
   // Settling the board as given is no move of anyone's.

@@ -211,3 +211,31 @@ TEST(BoardState, PlankLetGoUprightWithTwoEndingsIsAGambleACautiousSearchAvoids) 
 
 }  // namespace
 }  // namespace Brakmor
+
+namespace Brakmor {
+namespace {
+
+TEST(BoardState, ALiveReadingKeepsItsPinsAndItsPropsUntilSomethingMoves) {
+  // A bar hanging from (0, 0), read lying level as if propped, and a dot far off.
+  BoardInput input = Board({{{0, 0}, true}, {{-3, 3}, true}, {{3, 3}, false}},
+                           {Straight(PlankType::Normal_size_2, 0, {1, 0}, 0, {{-1, 0}, {1, 0}}),
+                            Straight(PlankType::Custom_shape_Dot, 0, {-3, 3}, 0, {{0, 0}})});
+  EXPECT_NEAR(BoardState(input).Planks()[0].pose.angle, -PI / 2, 1e-3f) << "as authored it swings down at once";
+
+  input.atRest = true;
+  // The game still holds its left hole, knocked 0.15 off the screw.
+  input.planks[0].position = {1.15f, 0};
+  input.planks[0].pins = {0, BoardInput::NO_PIN};
+  input.planks[1].pins = {1};
+  const BoardState read(input);
+  ASSERT_TRUE(read.Planks()[0].onBoard);
+  EXPECT_EQ(read.PinCount(0), 1);
+  EXPECT_NEAR(read.Planks()[0].pose.angle, 0.0f, 1e-6f);
+  EXPECT_TRUE(read.Planks()[0].blocked);
+  // A plank of its layer moving (the dot falling) lets it swing on.
+  const BoardState after = read.Apply({1, 2});
+  EXPECT_NEAR(std::remainder(after.Planks()[0].pose.angle + PI / 2, 2 * PI), 0.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Brakmor
