@@ -26,6 +26,8 @@ constexpr float FRAME = 1.0f / 60.0f;
 // Frames one level may take at most (ten minutes of game time, past the
 // autoplayer's own limit).
 constexpr int FRAME_CAP = 36000;
+// Frames between one level's end and the next level's start.
+constexpr int BETWEEN_LEVELS = static_cast<int>(Brakmor::AutoPlayer::LEAVE_DELAY / FRAME) + 1;
 
 struct GameSceneRun {
   std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
@@ -68,6 +70,11 @@ void BM_AutoplayEachLevel(benchmark::State& state) {
       completed += player.Outcomes().front().completed ? 1 : 0;
     }
     level = (level + 1) % levels;
+    // The ending level's pages open after their animations, as a player
+    // would see them, before the next level starts from the program.
+    state.PauseTiming();
+    for (int frame = 0; frame < BETWEEN_LEVELS; ++frame) run.engine->Frame(FRAME);
+    state.ResumeTiming();
   }
   state.counters["game_s_per_level"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
   state.counters["completed_share"] = benchmark::Counter(completed, benchmark::Counter::kAvgIterations);
