@@ -46,9 +46,11 @@ class BoardState {
     PlankPose pose;
   };
 
-  // Pins every plank hole within the binding distance of a screw (the first
-  // such hole of each plank per screw, as screws take them), lets planks
-  // without a pin fall and planks on one pin swing to rest.
+  // Pins each plank's holes as the input gives them, or else every plank hole
+  // within the binding distance of a screw (the first such hole of each
+  // plank per screw, as screws take them); lets planks without a pin fall
+  // and, unless the input lies at rest already, planks on one pin swing to
+  // rest.
   explicit BoardState(const BoardInput& input);
 
   const StageGeometry& Geometry() const { return *geometry; }
