@@ -39,10 +39,6 @@ std::string Unsolved(const SolverResult& result) {
   return "no solution from the live board (the solver gave up after " + std::to_string(result.boards) + " boards)";
 }
 
-// A move that lets a plank go nearly upright, to fall whichever way the
-// game's push sends it, is worth a detour.
-StageSolver Solver() { return StageSolver(StageSolver::DEFAULT_BOARD_CAP, StageSolver::CAUTIOUS_GAMBLE_PENALTY); }
-
 std::string Point(glm::vec3 p) {
   char text[48];
   std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
@@ -174,59 +170,35 @@ void AutoPlayer::Settle() {
   // A cleared stage: the next stage or the complete page is on its way.
   if (board->PlanksOnBoard() == 0) return;
   BoardState state(board->Input());
+  MoveOptions options = OptionsNow();
   if (!plansInBackground) {
-    PlayMove(Solver().Solve(state));
+    PlayMove(ChooseMove(state, options));
     return;
   }
-  plan = std::async(std::launch::async, [state = std::move(state)] { return Solver().Solve(state); });
+  plan = std::async(std::launch::async, [state = std::move(state), options = std::move(options)] {
+    return ChooseMove(state, options);
+  });
   step = Step::Planning;
 }
 
-bool AutoPlayer::GameTakes(BoardMove candidate) const {
-  const BaseHoleBehavior* hole = board->Hole(candidate.to);
-  return board->ScrewIn(candidate.from) != nullptr && hole != nullptr && !hole->IsActive() &&
-         LiveBoard::TakesScrewNow(*hole) &&
-         std::find(putDownMoves.begin(), putDownMoves.end(), candidate) == putDownMoves.end();
-}
-
-std::optional<std::vector<BoardMove>> AutoPlayer::Instead() {
-  const BoardState state(board->Input());
-  std::optional<std::vector<BoardMove>> best;
-  std::optional<BoardMove> blind;
-  int fewestLeft = 0;
-  for (const BoardMove candidate : state.LegalMoves()) {
-    if (!GameTakes(candidate)) continue;
-    const BoardState next = state.Apply(candidate);
-    if (!blind || next.PlanksLeft() < fewestLeft) {
-      blind = candidate;
-      fewestLeft = next.PlanksLeft();
-    }
-    const SolverResult after = Solver().Solve(next);
-    if (after.outcome != SolverResult::Outcome::Solved) continue;
-    if (!best || after.moves.size() + 1 < best->size()) {
-      best = std::vector<BoardMove>{candidate};
-      best->insert(best->end(), after.moves.begin(), after.moves.end());
-    }
+MoveOptions AutoPlayer::OptionsNow() const {
+  MoveOptions options;
+  for (int h = 0; h < static_cast<int>(board->Input().holes.size()); ++h) {
+    const BaseHoleBehavior* hole = board->Hole(h);
+    options.holeTakesScrew.push_back(hole != nullptr && !hole->IsActive() && LiveBoard::TakesScrewNow(*hole));
   }
-  if (best || !blind || blindMoves >= BLIND_MOVE_LIMIT) return best;
-  ++blindMoves;
-  return std::vector<BoardMove>{*blind};
+  options.setAside = putDownMoves;
+  if (planStage == LevelController::StageId()) options.lastPlanRest = restOfPlan;
+  options.blindAllowed = blindMoves < BLIND_MOVE_LIMIT;
+  return options;
 }
 
-void AutoPlayer::PlayMove(const SolverResult& result) {
-  std::vector<BoardMove> moves = result.moves;
-  if (result.outcome == SolverResult::Outcome::Solved && moves.empty()) {
+void AutoPlayer::PlayMove(const MoveChoice& choice) {
+  const SolverResult& result = choice.plan;
+  const std::vector<BoardMove>& moves = choice.moves;
+  if (result.outcome == SolverResult::Outcome::Solved && result.moves.empty()) {
     Fail("the solver saw the live board clear while " + std::to_string(board->PlanksOnBoard()) + " planks remain");
     return;
-  }
-  // A reading can misjudge where a plank comes to rest (one balanced upright
-  // on its screw, one propped where the model sees no obstacle); the rest of
-  // the last plan may still clear the stage, as long as the game takes its moves.
-  if (result.outcome != SolverResult::Outcome::Solved && planStage == LevelController::StageId()) moves = restOfPlan;
-  if (moves.empty() || !GameTakes(moves.front())) {
-    // With nothing better the planned move stands: a plank swinging near its
-    // target may yet clear it.
-    if (std::optional<std::vector<BoardMove>> instead = Instead()) moves = std::move(*instead);
   }
   if (moves.empty()) {
     Fail(Unsolved(result));
@@ -238,6 +210,7 @@ void AutoPlayer::PlayMove(const SolverResult& result) {
              : Unsolved(result));
     return;
   }
+  if (choice.blind) ++blindMoves;
   move = moves.front();
   restOfPlan.assign(moves.begin() + 1, moves.end());
   planStage = LevelController::StageId();

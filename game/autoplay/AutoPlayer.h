@@ -1,18 +1,15 @@
 #pragma once
 // Plays a range of levels the way a player does, for checks and demos. For
 // each move it waits until the board has come to rest, reads the live board
-// (LiveBoard), asks the stage solver for the shortest clearing sequence from
-// there, and plays its first move as two taps through the pointer: on the
-// screw, then on the target hole. It plans again after every move, so a
-// plank that swung somewhere else than a prediction would say is taken as it
-// really lies; where the board as read has no solution it goes on with the
-// rest of its last plan. The game has the last word on the move played: one
-// whose target hole it would refuse now gives way to the move it takes that
-// leaves the shortest solution (or, with none left as read, the one leaving
-// the fewest planks, a few times per level), and the tap on the target hole
-// waits for a moment it is clear. A board that comes to rest again with the
-// target covered (a plank that only seemed still) has the screw put down and
-// is read again, with that move set aside until a move goes in.
+// (LiveBoard), chooses a move from there (MoveChoice: the first of the
+// cheapest plan, or one the game takes now when it would refuse that), and
+// plays it as two taps through the pointer: on the screw, then on the
+// target hole. It plans again after every move, so a plank that swung
+// somewhere else than a prediction would say is taken as it really lies.
+// The tap on the target hole waits for a moment it is clear; a board that
+// comes to rest again with the target covered (a plank that only seemed
+// still) has the screw put back down and is read again, with that move set
+// aside until a move goes in.
 // Stage changes are waited out; at level complete the next level is started
 // with the complete page's continue button.
 //
@@ -33,6 +30,7 @@
 #include "engine/random/Random.h"
 #include "game/autoplay/LevelOutcome.h"
 #include "game/autoplay/LiveBoard.h"
+#include "game/autoplay/MoveChoice.h"
 #include "game/board/BaseHoleBehavior.h"
 #include "game/board/ScrewBehavior.h"
 #include "game/solver/StageSolver.h"
@@ -113,14 +111,9 @@ class AutoPlayer final : public engine::Component {
   // True when the level has ended (completed or failed) and was reported.
   bool LevelEnded();
   void Settle();
-  void PlayMove(const SolverResult& result);
-  // Whether the game would take the move now, and it was not set aside.
-  bool GameTakes(BoardMove candidate) const;
-  // When the plan's first move cannot be played (the reading misjudges a
-  // plank over its target, or sees no solution): the move the game takes
-  // now that leaves the shortest solution, followed by that solution; with
-  // none, while blind moves are left, the one that leaves the fewest planks.
-  std::optional<std::vector<BoardMove>> Instead();
+  // What the game allows now, for choosing a move from the reading.
+  MoveOptions OptionsNow() const;
+  void PlayMove(const MoveChoice& choice);
   void CheckScrew();
   void AwaitHole();
   void CheckHole();
@@ -164,7 +157,7 @@ class AutoPlayer final : public engine::Component {
   std::vector<BoardMove> putDownMoves;
 
   std::optional<LiveBoard> board;  // the reading the pending plan is made from
-  std::future<SolverResult> plan;
+  std::future<MoveChoice> plan;
   BoardMove move;
   // The moves after `move` of the plan it came from, and that plan's stage.
   std::vector<BoardMove> restOfPlan;

@@ -5,42 +5,17 @@
 #include <cmath>
 
 #include "game/solver/BoardState.h"
+#include "tests/game/solver/BoardBuilders.h"
 
 namespace Brakmor {
 namespace {
 
 constexpr float PI = 3.14159265358979f;
 
-BoardInput::Plank Straight(PlankType type, int layer, glm::vec2 position, float degrees,
-                           std::vector<glm::vec2> holes) {
-  BoardInput::Plank plank;
-  plank.type = type;
-  plank.layer = layer;
-  plank.position = position;
-  plank.rotationDegrees = degrees;
-  plank.holeOffsets = std::move(holes);
-  return plank;
-}
-
-struct Hole {
-  glm::vec2 at;
-  bool screw;
-};
-
-BoardInput Board(std::vector<Hole> holes, std::vector<BoardInput::Plank> planks) {
-  BoardInput input;
-  for (const Hole& h : holes) {
-    input.holes.push_back(h.at);
-    input.occupied.push_back(h.screw);
-  }
-  input.planks = std::move(planks);
-  return input;
-}
-
-// A plank of size 2 lying along x from (-1, 0) to (1, 0), held at both ends.
-BoardInput::Plank Bar(int layer = 0) {
-  return Straight(PlankType::Normal_size_2, layer, {0, 0}, 0, {{-1, 0}, {1, 0}});
-}
+using test::Bar;
+using test::Board;
+using test::Hole;
+using test::Straight;
 
 TEST(StageSolver, ReportsAStageWithoutAUsableHoleUnsolvable) {
   // The only free hole lies under the middle of a second plank that has no hole there.
@@ -181,11 +156,6 @@ TEST(BoardState, ScrewIntoAHangingPlankTurnsItOntoTheHole) {
   EXPECT_FALSE(after.Planks()[1].onBoard);
 }
 
-}  // namespace
-}  // namespace Brakmor
-
-namespace Brakmor {
-namespace {
 
 TEST(BoardState, PlankLetGoUprightWithTwoEndingsIsAGambleACautiousSearchAvoids) {
   // A vertical bar from (0, 0) to (0, 2), held at both ends; free holes far off.
@@ -209,11 +179,6 @@ TEST(BoardState, PlankLetGoUprightWithTwoEndingsIsAGambleACautiousSearchAvoids) 
   EXPECT_EQ(cautious.moves.front().from, 0);
 }
 
-}  // namespace
-}  // namespace Brakmor
-
-namespace Brakmor {
-namespace {
 
 TEST(BoardState, ALiveReadingKeepsItsPinsAndItsPropsUntilSomethingMoves) {
   // A bar hanging from (0, 0), read lying level as if propped, and a dot far off.

@@ -1,0 +1,56 @@
+#include "game/autoplay/MoveChoice.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Brakmor {
+namespace {
+
+bool GameTakes(const BoardState& board, const MoveOptions& options, BoardMove move) {
+  const auto hole = static_cast<size_t>(move.to);
+  return move.from >= 0 && static_cast<size_t>(move.from) < board.Occupied().size() &&
+         board.Occupied()[static_cast<size_t>(move.from)] && hole < options.holeTakesScrew.size() &&
+         options.holeTakesScrew[hole] &&
+         std::find(options.setAside.begin(), options.setAside.end(), move) == options.setAside.end();
+}
+
+}  // namespace
+
+StageSolver CautiousSolver() {
+  return StageSolver(StageSolver::DEFAULT_BOARD_CAP, StageSolver::CAUTIOUS_GAMBLE_PENALTY);
+}
+
+MoveChoice ChooseMove(const BoardState& board, const MoveOptions& options) {
+  MoveChoice choice;
+  choice.plan = CautiousSolver().Solve(board);
+  choice.moves = choice.plan.outcome == SolverResult::Outcome::Solved ? choice.plan.moves : options.lastPlanRest;
+  if (!choice.moves.empty() && GameTakes(board, options, choice.moves.front())) return choice;
+
+  std::optional<std::vector<BoardMove>> best;
+  std::optional<BoardMove> fewestPlanks;
+  int fewestLeft = 0;
+  for (const BoardMove candidate : board.LegalMoves()) {
+    if (!GameTakes(board, options, candidate)) continue;
+    const BoardState next = board.Apply(candidate);
+    if (!fewestPlanks || next.PlanksLeft() < fewestLeft) {
+      fewestPlanks = candidate;
+      fewestLeft = next.PlanksLeft();
+    }
+    const SolverResult after = CautiousSolver().Solve(next);
+    if (after.outcome != SolverResult::Outcome::Solved) continue;
+    if (!best || after.moves.size() + 1 < best->size()) {
+      best = std::vector<BoardMove>{candidate};
+      best->insert(best->end(), after.moves.begin(), after.moves.end());
+    }
+  }
+  if (best) {
+    choice.moves = std::move(*best);
+  } else if (fewestPlanks && options.blindAllowed) {
+    choice.moves = {*fewestPlanks};
+    choice.blind = true;
+  }
+  // Otherwise the planned move stands: a plank swinging near its target may yet clear it.
+  return choice;
+}
+
+}  // namespace Brakmor

@@ -1,0 +1,43 @@
+#pragma once
+// What the autoplayer plays next from a reading of the live board: the first
+// move of the cheapest plan (a cautious search, which takes a short detour
+// rather than let a plank go upright to fall either way), or, where the
+// board as read has no solution, the rest of the last plan. When the game
+// would not take that move now (a plank the reading misjudges lies over its
+// target, or the move was set aside), the move the game takes that leaves the
+// shortest solution; with none, if allowed, the one that leaves the fewest
+// planks. Plain data in and out, so it can run on a worker thread.
+#include <vector>
+
+#include "game/solver/BoardState.h"
+#include "game/solver/StageSolver.h"
+
+namespace Brakmor {
+
+// What the game allows now, read from the live scene.
+struct MoveOptions {
+  // Per board hole: free, and a tap there would take the picked-up screw.
+  std::vector<bool> holeTakesScrew;
+  // Moves not to play again yet (their screw was put back down).
+  std::vector<BoardMove> setAside;
+  // The moves of the last plan still to come on this stage; empty for none.
+  std::vector<BoardMove> lastPlanRest;
+  // Whether a move may be played with no solution in sight.
+  bool blindAllowed = false;
+};
+
+struct MoveChoice {
+  // The solver's answer from the board as read.
+  SolverResult plan;
+  // The move to play first, then the moves expected to follow; empty: none.
+  std::vector<BoardMove> moves;
+  // Chosen with no solution in sight.
+  bool blind = false;
+};
+
+// The solver the choice plans with.
+StageSolver CautiousSolver();
+
+MoveChoice ChooseMove(const BoardState& board, const MoveOptions& options);
+
+}  // namespace Brakmor
