@@ -13,7 +13,6 @@
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/RaycastController.h"
-#include "game/board/PlankBehavior.h"
 #include "ui/UIController.h"
 #include "ui/complete/UIComplete.h"
 #include "ui/gameover/UIGameOver.h"

@@ -33,7 +33,7 @@
 #include "game/autoplay/MoveChoice.h"
 #include "game/board/BaseHoleBehavior.h"
 #include "game/board/ScrewBehavior.h"
-#include "game/solver/StageSolver.h"
+#include "game/solver/BoardState.h"
 
 namespace Brakmor {
 
