@@ -7,7 +7,6 @@
 
 #include "app/StateDump.h"
 #include "core/init/GameLoading.h"
-#include "core/init/InitModuleCatalog.h"
 #include "core/init/StartupScene.h"
 #include "engine/input/Input.h"
 #include "engine/io/FileWriter.h"
@@ -25,6 +24,7 @@
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/WindowBackend.h"
 #include "game/GameController.h"
+#include "game/GameModules.h"
 #include "game/GameScene.h"
 #include "skins/SkinsController.h"
 #include "ui/UIController.h"
@@ -90,7 +90,7 @@ int GameApp::LoadContent() {
   // Bad content: say exactly what is wrong and refuse to run on it.
   std::vector<std::string> problems = content.Load();
   initSettings = std::make_shared<ProjectInitSettings>();
-  const std::vector<std::string> moduleProblems = ProjectInitSettings::Load(InitModuleCatalog::Core(), *initSettings);
+  const std::vector<std::string> moduleProblems = ProjectInitSettings::Load(GameModules::Catalog(), *initSettings);
   problems.insert(problems.end(), moduleProblems.begin(), moduleProblems.end());
   if (problems.empty() && !options.skin.empty() && content.skins.GetSkinData(options.skin) == nullptr) {
     std::string known;

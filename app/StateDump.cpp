@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "economy/CurrenciesController.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -103,6 +104,8 @@ nlohmann::json StateDump::Capture() {
   out["timer"] = {{"enabled", GameController::Data().GameplayTimerEnabled()},
                   {"running", timer != nullptr && timer->IsActive()},
                   {"timeLeft", timer != nullptr ? timer->CurrentTime() : 0.0f}};
+  out["coins"] = CurrenciesController::IsInitialized() ? nlohmann::json(CurrenciesController::Get(CurrencyType::Coins))
+                                                       : nlohmann::json(nullptr);
   if (const LevelSave* save = LevelController::GetLevelSave()) {
     out["levelSave"] = nlohmann::json::parse(engine::JsonWriter::Write(*save));
   }
