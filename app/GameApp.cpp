@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/StateDump.h"
+#include "core/common/GameClock.h"
 #include "core/init/GameLoading.h"
 #include "core/init/StartupScene.h"
 #include "engine/input/Input.h"
@@ -78,6 +79,7 @@ int GameApp::Run() {
   engine::DataDirectory::Set(options.dataDir.empty() ? engine::DataDirectory::Default() : options.dataDir);
   engine::Preferences::Load(engine::DataDirectory::Get());
   engine::ContentFile::SetRoot(FindContent(options.contentDir));
+  GameClock::SetOffset(options.clockOffset);
   engine::Random::Seed(options.seedGiven ? options.seed
                                          : static_cast<std::uint32_t>(
                                                std::chrono::steady_clock::now().time_since_epoch().count()));

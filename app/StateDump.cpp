@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "economy/CurrenciesController.h"
+#include "economy/lives/LivesManager.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -106,6 +107,14 @@ nlohmann::json StateDump::Capture() {
                   {"timeLeft", timer != nullptr ? timer->CurrentTime() : 0.0f}};
   out["coins"] = CurrenciesController::IsInitialized() ? nlohmann::json(CurrenciesController::Get(CurrencyType::Coins))
                                                        : nlohmann::json(nullptr);
+  if (LivesManager::Data() != nullptr) {
+    out["lives"] = {{"count", LivesManager::Lives()},
+                    {"infinite", LivesManager::IsInfinite()},
+                    {"secondsLeft", LivesManager::TimeLeft().TotalSeconds()},
+                    {"text", LivesManager::DurationText()}};
+  } else {
+    out["lives"] = nullptr;
+  }
   if (const LevelSave* save = LevelController::GetLevelSave()) {
     out["levelSave"] = nlohmann::json::parse(engine::JsonWriter::Write(*save));
   }
