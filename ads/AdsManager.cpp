@@ -24,6 +24,10 @@ const AdsSettings& AdsManager::Settings() { return state().settings; }
 
 bool AdsManager::IsForcedAdEnabled() { return state().isForcedAdEnabled; }
 
+void AdsManager::ShowRewardBasedVideo(SimpleBoolCallback onFinished, bool /*showErrorMessage*/) {
+  onFinished.Invoke(false);
+}
+
 void AdsManager::DisableForcedAd() {
   if (!state().isForcedAdEnabled) return;
   engine::Log::Info("[Ads Manager]: Banners and interstitials are disabled!");

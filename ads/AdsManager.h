@@ -5,6 +5,7 @@
 // showing ads come with the advertising module; until then nothing is
 // shown and these are the whole state.
 #include "ads/AdsSettings.h"
+#include "core/common/SimpleCallback.h"
 
 namespace Brakmor {
 
@@ -20,6 +21,9 @@ class AdsManager {
   // flow never waits for an advertisement either way.
   static void ShowInterstitial() {}
   static void EnableBanner() {}
+  // A rewarded video; `onFinished` hears whether it earned its reward. With
+  // no provider there is no video, so the answer is no at once.
+  static void ShowRewardBasedVideo(SimpleBoolCallback onFinished, bool showErrorMessage = true);
   // Turns banners and interstitials off and gives the banner strip back to
   // the screens at once.
   static void DisableForcedAd();
