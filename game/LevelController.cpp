@@ -62,6 +62,9 @@ float PlanarDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a)
 
 void PlayLevelSound(const std::string& clip) { AudioController::PlaySound(clip, 1.0f, 1.0f, 0.0f); }
 
+// The level record changed: it must reach the file at the next save.
+void LevelProgressChanged() { SaveController::MarkAsSaveIsRequired(); }
+
 }  // namespace
 
 void LevelController::Init() {
@@ -117,6 +120,7 @@ void LevelController::LoadLevel(int levelIndex, SimpleCallback onLevelLoaded) {
     return;
   }
   const int databaseIndex = LevelProgress::SelectLevel(*s.levelSave, *database, levelIndex);
+  LevelProgressChanged();
   s.firstTimeCompletedLevel = false;
   s.stageId = 0;
   s.level = database->GetLevel(databaseIndex);
@@ -247,6 +251,7 @@ void LevelController::UpdateDestroyedPlanks() {
   }
 
   s.firstTimeCompletedLevel = LevelProgress::CompleteLevel(*s.levelSave);
+  LevelProgressChanged();
   for (const PUPrice& reward : GetPUReward()) PUController::AddPowerUp(reward.powerUpType, reward.amount);
   s.isRaycastEnabled = false;
   GameController::OnLevelCompleted();
@@ -284,6 +289,7 @@ void LevelController::ClampMaxReachedLevel() {
   State& s = S();
   if (s.levelSave == nullptr || s.instance == nullptr) return;
   LevelProgress::ClampMaxReachedLevel(*s.levelSave, s.instance->database->AmountOfLevels());
+  LevelProgressChanged();
 }
 
 void LevelController::PlaceAdditionalBaseHole(glm::vec3 position) {
