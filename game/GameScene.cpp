@@ -12,6 +12,7 @@
 #include "game/LevelController.h"
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksCatcherBehavior.h"
+#include "ui/OverlayLayout.h"
 #include "ui/UIController.h"
 #include "ui/complete/UICompleteLayout.h"
 #include "ui/game/UIGameLayout.h"
@@ -39,6 +40,7 @@ UIController& BuildPages() {
   UIGameLayout::Build(root, label);
   UICompleteLayout::Build(root);
   UIGameOverLayout::Build(root);
+  OverlayLayout::Build(root);
   return controller;
 }
 

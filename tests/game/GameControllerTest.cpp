@@ -6,6 +6,8 @@
 #include "game/LevelController.h"
 #include "game/tutorial/TutorialController.h"
 #include "support/GameSceneFixture.h"
+#include "ui/Overlay.h"
+#include "ui/SwapOverlayPanel.h"
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UILevelNumberText.h"
 #include "ui/game/UIGame.h"
@@ -167,6 +169,22 @@ TEST_F(GameControllerTest, TheGameCameraShowsTheBoardsWidthOnEveryPhone) {
     const engine::Camera& camera = *engine::Camera::Main();
     EXPECT_NEAR(camera.Aspect() * camera.OrthographicSize(), Brakmor::GameScene::MIN_HALF_WIDTH, 1e-4f);
   }
+}
+
+// Level changes go behind the game's own sliding overlay, which starts
+// switched off and covers the screen when asked.
+TEST_F(GameControllerTest, TheSceneCoversLevelChangesWithItsSlidingOverlay) {
+  Build();
+  auto* panel = dynamic_cast<Brakmor::SwapOverlayPanel*>(Brakmor::Overlay::Panel());
+  ASSERT_NE(panel, nullptr);
+  engine::Canvas* canvas = panel->GetGameObject().GetComponent<engine::Canvas>();
+  EXPECT_FALSE(canvas->Enabled());
+  bool covered = false;
+  Brakmor::Overlay::Show(0.3f, [&] { covered = true; }, true);
+  EXPECT_TRUE(canvas->Enabled());
+  EXPECT_TRUE(panel->loadingObject.Get()->ActiveSelf());
+  EXPECT_TRUE(RunUntil([&] { return covered; }, 0.5f));
+  EXPECT_EQ(panel->image.Get()->GetRectTransform().anchoredPosition, panel->Center());
 }
 
 // Finishes the level being played by letting every plank go, and waits
