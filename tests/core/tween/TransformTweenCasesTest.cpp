@@ -209,10 +209,10 @@ TEST_F(TransformTweenTest, YoyoLoopForeverAlternatesUntilDisabled) {
     Frames(1, 0.1f);
     if (i % 2 == 1) ends.push_back(T().LocalScale().x);
   }
-  // Each loop's completion lands on its end, then the next loop (started in
-  // the same pass) takes its first step back.
-  EXPECT_NEAR(ends[0], 1.5f, 1e-5f);  // 2 reached, then 2 -> 1 half way
-  EXPECT_NEAR(ends[1], 1.5f, 1e-5f);  // 1 reached, then 1 -> 2 half way
+  // Each loop's completion lands on its end; the next loop starts from
+  // there on the following frame.
+  EXPECT_NEAR(ends[0], 2.0f, 1e-5f);
+  EXPECT_NEAR(ends[1], 1.0f, 1e-5f);
   EXPECT_GE(behavior.LoopCounter(), 4);
   TweenCaseRef running = behavior.Case();
   behavior.SetEnabled(false);

@@ -162,8 +162,9 @@ TEST_F(UITweenTest, FadeLoopForeverYoyosUntilDisabled) {
   fade.target = 0.0f;
   object.SetActive(true);  // records alpha 1, plays 1 -> 0 -> 1 -> ...
   auto& group = *object.GetComponent<engine::CanvasGroup>();
-  // A loop that ends starts the next in the same pass, which advances it at once.
-  const float expected[] = {0.75f, 0.5f, 0.25f, 0.25f, 0.5f, 0.75f, 0.75f, 0.5f};
+  // A loop that ends lands on its end; the next one starts there and moves
+  // from the next frame on.
+  const float expected[] = {0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
   for (float value : expected) {
     Frames(1, 0.1f);
     EXPECT_NEAR(group.alpha, value, 1e-4f);
