@@ -55,7 +55,7 @@ std::vector<Looping> LoopingComponents() {
       BehaviorCase<Brakmor::RotateTweenBehavior>("Rotate", glm::vec3(0.0f, 0.0f, 90.0f)),
       BehaviorCase<Brakmor::FadeTweenBehavior>("Fade", 0.0f),
       BehaviorCase<Brakmor::ColorTweenBehavior>("Color", engine::Color{1.0f, 0.0f, 0.0f, 1.0f}),
-      BehaviorCase<Brakmor::AnchoredPositionTweenBehavior>("AnchoredPosition", glm::vec2(0.0f, 50.0f)),
+      BehaviorCase<Brakmor::AnchoredPositionTweenBehavior>("AnchoredPosition", glm::vec3(0.0f, 50.0f, 0.0f)),
       {"Pulse",
        [](engine::RectTransform& rect) -> std::function<int()> {
          auto pulse = std::make_shared<Brakmor::PulseLoop>();
