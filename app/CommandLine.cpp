@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 
 namespace Brakmor {
 namespace {
@@ -40,8 +41,10 @@ std::string Usage() {
          "  --seed N            seed of the random source\n"
          "  --level N           start displayed level N at once instead of showing the menu\n"
          "  --skin ID           the board skin (development; default: the first)\n"
-         "  --taps FILE         scripted taps: \"FRAME X Y\" in screen pixels or \"FRAME world X Y\"\n"
-         "  --dump-state FILE   write the game's state as JSON after the last frame\n"
+         "  --taps FILE         scripted taps: \"FRAME X Y\" in screen pixels, \"FRAME world X Y\"\n"
+         "                      or \"FRAME button NAME\" on the active button of that name\n"
+         "  --dump-state FILE   write the game's state as JSON after the last frame, with every\n"
+         "                      active button's name, label and screen rectangle\n"
          "  --autoplay [A-B]    the built-in solver plays levels A..B (default all) through real taps\n"
          "                      and physics; one line per level; exit 0 only when every level completed;\n"
          "                      headless when there is no display, no frame limit unless --frames\n"
@@ -100,8 +103,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.level = n;
     } else if (arg == "--skin") {
       if (!value(o.skin)) return result;
+      if (o.skin.empty()) {
+        result.error = "--skin takes the id of a board skin, not an empty text";
+        return result;
+      }
     } else if (arg == "--taps") {
       if (!value(o.taps)) return result;
+      std::error_code ec;
+      if (o.taps.empty() || std::filesystem::is_directory(o.taps, ec)) {
+        result.error = "--taps takes a file of taps, not \"" + o.taps + "\"" + (o.taps.empty() ? "" : " (a folder)");
+        return result;
+      }
     } else if (arg == "--dump-state") {
       if (!value(o.dumpState)) return result;
     } else if (arg == "--autoplay") {

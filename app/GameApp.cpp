@@ -8,6 +8,7 @@
 #include "app/StateDump.h"
 #include "core/common/GameClock.h"
 #include "core/init/GameLoading.h"
+#include "core/init/InitializerInitModule.h"
 #include "core/init/StartupScene.h"
 #include "engine/input/Input.h"
 #include "engine/io/FileWriter.h"
@@ -24,10 +25,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/WindowBackend.h"
+#include "engine/ui/ActiveButtons.h"
 #include "game/GameController.h"
 #include "game/GameModules.h"
 #include "game/GameScene.h"
 #include "skins/SkinsController.h"
+#include "ui/SystemMessage.h"
 #include "ui/UIController.h"
 #include "ui/menu/UIMainMenu.h"
 
@@ -94,6 +97,10 @@ int GameApp::LoadContent() {
   initSettings = std::make_shared<ProjectInitSettings>();
   const std::vector<std::string> moduleProblems = ProjectInitSettings::Load(GameModules::Catalog(), *initSettings);
   problems.insert(problems.end(), moduleProblems.begin(), moduleProblems.end());
+  if (auto* initializer = initSettings->Find<InitializerInitModule>()) {
+    systemMessagesTemplate = SystemMessage::BuildTemplate();
+    initializer->systemMessagesTemplate = &systemMessagesTemplate->Root();
+  }
   if (problems.empty() && !options.skin.empty() && content.skins.GetSkinData(options.skin) == nullptr) {
     std::string known;
     for (const PlankSkinData& s : content.skins.Skins()) known += (known.empty() ? "" : ", ") + s.ID();
@@ -132,6 +139,11 @@ void GameApp::QueueTaps(int frame) const {
   for (const engine::ScriptedTap& tap : taps.taps) {
     if (tap.frame != frame) continue;
     glm::vec2 screen{tap.x, tap.y};
+    if (tap.space == engine::ScriptedTap::Space::Button) {
+      const std::optional<glm::vec2> centre = ButtonCentre(tap);
+      if (!centre) return;
+      screen = *centre;
+    }
     if (tap.space == engine::ScriptedTap::Space::World) {
       const engine::Camera* camera = engine::Camera::Main();
       if (camera == nullptr) continue;  // no board to tap yet
@@ -140,6 +152,24 @@ void GameApp::QueueTaps(int frame) const {
     }
     engine::Input::QueueTap(screen);
   }
+}
+
+std::optional<glm::vec2> GameApp::ButtonCentre(const engine::ScriptedTap& tap) const {
+  int found = 0;
+  glm::vec2 centre{0.0f};
+  for (const engine::ActiveButton& button : engine::ActiveButtons()) {
+    if (button.name != tap.button) continue;
+    ++found;
+    centre = button.screenRect.Center();
+  }
+  if (found == 1) return centre;
+  // A script that cannot do what it says stops the run: later taps would land elsewhere.
+  const std::string problem = found == 0 ? "no active button is named \"" + tap.button + "\""
+                                         : std::to_string(found) + " active buttons are named \"" + tap.button + "\"";
+  std::fprintf(stderr, "screwboard: %s: line %d: frame %d: %s\n", options.taps.c_str(), tap.line, tap.frame,
+               problem.c_str());
+  engine::Application::Quit(2);
+  return std::nullopt;
 }
 
 void GameApp::AfterFrame(int frame) {
@@ -196,6 +226,8 @@ int GameApp::RunHeadless() {
     engine.Frame(options.frameDt);
     AfterFrame(frame);
   }
+  // The run ends as closing the window does: the game saves on the loss of focus.
+  engine.SetFocus(false);
   int status = engine::Application::ExitCode();
   if (options.autoplay) status = EndAutoplay(stopped);
   if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1);

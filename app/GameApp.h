@@ -2,10 +2,14 @@
 // Sets the platform up from the options, reads the content, and runs the
 // build order [start-up scene, game scene] in a window or headless.
 #include <memory>
+#include <optional>
+
+#include <glm/glm.hpp>
 
 #include "app/CommandLine.h"
 #include "core/init/ProjectInitSettings.h"
 #include "engine/input/TapScript.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectId.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/GameContent.h"
@@ -31,6 +35,9 @@ class GameApp {
   void AfterFrame(int frame);
   // Queues the scripted taps of frame `frame`.
   void QueueTaps(int frame) const;
+  // The middle of the one active button the tap names; with none or several,
+  // says so with the script's line and ends the run with status 2.
+  std::optional<glm::vec2> ButtonCentre(const engine::ScriptedTap& tap) const;
   int RunHeadless();
   int RunWindowed();
   // The autoplay has reported every level of its range.
@@ -43,6 +50,8 @@ class GameApp {
   Options options;
   GameContent content;
   std::shared_ptr<ProjectInitSettings> initSettings;
+  // The system-message bar that start-up copies; lives as long as the run.
+  std::shared_ptr<engine::Prefab> systemMessagesTemplate;
   engine::TapScript taps;
   bool headless = false;
   engine::Weak<AutoPlayer> autoPlayer;

@@ -9,6 +9,7 @@
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/ActiveButtons.h"
 #include "game/LevelController.h"
 #include "game/board/BaseHoleBehavior.h"
 #include "game/board/PlankBehavior.h"
@@ -105,6 +106,11 @@ nlohmann::json StateDump::Capture() {
   out["timer"] = {{"enabled", GameController::Data().GameplayTimerEnabled()},
                   {"running", timer != nullptr && timer->IsActive()},
                   {"timeLeft", timer != nullptr ? timer->CurrentTime() : 0.0f}};
+  out["buttons"] = nlohmann::json::array();
+  for (const engine::ActiveButton& button : engine::ActiveButtons()) {
+    const engine::Rect& r = button.screenRect;
+    out["buttons"].push_back({{"name", button.name}, {"label", button.label}, {"rect", {r.x, r.y, r.width, r.height}}});
+  }
   out["coins"] = CurrenciesController::IsInitialized() ? nlohmann::json(CurrenciesController::Get(CurrencyType::Coins))
                                                        : nlohmann::json(nullptr);
   if (LivesManager::Data() != nullptr) {

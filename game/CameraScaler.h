@@ -11,14 +11,16 @@ class CameraScaler : public engine::Cloneable<CameraScaler> {
  public:
   static constexpr const char* WIDTH_PREFERENCE = "CameraScalerWidth";
 
+  // The width takes effect when the component is made, so it comes with it.
+  explicit CameraScaler(float minWidth = 6.0f) : minWidth(minWidth) {}
+
   float MinWidth() const { return minWidth; }
-  void SetMinWidth(float value) { minWidth = value; }
 
  protected:
   void Awake() override;
 
  private:
-  float minWidth = 6.0f;  // board units
+  float minWidth;  // board units
 };
 
 }  // namespace Brakmor

@@ -13,6 +13,7 @@
 #include "game/LevelController.h"
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksCatcherBehavior.h"
+#include "ui/OverlayLayout.h"
 #include "ui/UIController.h"
 #include "ui/complete/UICompleteLayout.h"
 #include "ui/game/UIGameLayout.h"
@@ -40,6 +41,7 @@ UIController& BuildPages() {
   UIGameLayout::Build(root, label);
   UICompleteLayout::Build(root);
   UIGameOverLayout::Build(root);
+  OverlayLayout::Build(root);
   return controller;
 }
 
@@ -55,7 +57,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.SetOrthographicSize(CAMERA_SIZE);
   camera.SetBackgroundColor(content.skins.GetSkinData(0)->PlanksSkinData().Board().backgroundColor);
-  cameraObject.AddComponent<CameraScaler>().SetMinWidth(MIN_HALF_WIDTH);
+  cameraObject.AddComponent<CameraScaler>(MIN_HALF_WIDTH);
 
   const glm::vec2 board = content.skins.GetSkinData(0)->PlanksSkinData().Board().size;
   PlanksCatcherBehavior::Spawn({0.0f, -board.y * 0.5f - CATCHER_DROP}, {board.x * 4.0f, CATCHER_HEIGHT});

@@ -18,7 +18,8 @@ class GameScene {
   static constexpr const char* SCRIPTS_HOLDER_NAME = "Scripts Holder";
   static constexpr const char* CAMERA_NAME = "Game Camera";
   static constexpr const char* CANVAS_NAME = "UI Canvas";
-  // The board is 13.4 units tall; a little backdrop shows above and below.
+  // The board is 9.6 x 13.4 units; a little backdrop shows above and below,
+  // and at least 0.4 beside it on the narrowest phone.
   static constexpr float CAMERA_SIZE = 7.6f;
   static constexpr float MIN_HALF_WIDTH = 5.2f;
 

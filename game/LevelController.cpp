@@ -63,6 +63,9 @@ float PlanarDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a)
 
 void PlayLevelSound(const std::string& clip) { AudioController::PlaySound(clip, 1.0f, 1.0f, 0.0f); }
 
+// The level record changed: it must reach the file at the next save.
+void LevelProgressChanged() { SaveController::MarkAsSaveIsRequired(); }
+
 }  // namespace
 
 void LevelController::Init() {
@@ -118,6 +121,7 @@ void LevelController::LoadLevel(int levelIndex, SimpleCallback onLevelLoaded) {
     return;
   }
   const int databaseIndex = LevelProgress::SelectLevel(*s.levelSave, *database, levelIndex);
+  LevelProgressChanged();
   s.firstTimeCompletedLevel = false;
   s.stageId = 0;
   s.level = database->GetLevel(databaseIndex);
@@ -248,6 +252,7 @@ void LevelController::UpdateDestroyedPlanks() {
   }
 
   s.firstTimeCompletedLevel = LevelProgress::CompleteLevel(*s.levelSave);
+  LevelProgressChanged();
   for (const PUPrice& reward : GetPUReward()) PUController::AddPowerUp(reward.powerUpType, reward.amount);
   // The coins are paid as the level ends; the complete page only shows them.
   CurrenciesController::Add(CurrencyType::Coins, GetCurrentLevelReward());
@@ -287,6 +292,7 @@ void LevelController::ClampMaxReachedLevel() {
   State& s = S();
   if (s.levelSave == nullptr || s.instance == nullptr) return;
   LevelProgress::ClampMaxReachedLevel(*s.levelSave, s.instance->database->AmountOfLevels());
+  LevelProgressChanged();
 }
 
 void LevelController::PlaceAdditionalBaseHole(glm::vec3 position) {

@@ -54,6 +54,9 @@ class LevelController final : public engine::Component {
   // The objects over a board hole's disc (top down) let a screw in: one
   // hole more than planks (the board hole), all in line with the top one.
   static bool HolesLineUp(const std::vector<IClickableObject*>& clickableObjects2D);
+  // A board hole can take a screw: nothing over its disc but planks each
+  // holed there in line with it.
+  static bool CanTakeScrew(const BaseHoleBehavior& hole);
   // A plank of the current stage has left the board (each plank reports once).
   static void UpdateDestroyedPlanks();
   static int GetCurrentLevelReward();
@@ -95,9 +98,6 @@ class LevelController final : public engine::Component {
   static void OnGameplayTimerFinished();
   // Builds stage `stageId` of the level one frame from now.
   static void LoadCurrentStageNextFrame();
-  // A board hole can take a screw: nothing over its disc but planks each
-  // holed there in line with it.
-  static bool CanTakeScrew(const BaseHoleBehavior& hole);
   engine::Routine ObstructedHolesChecker();
 
   LevelDatabase* database;

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider3D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics3D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/LevelController.h"
 #include "game/board/BaseHoleBehavior.h"
@@ -109,23 +110,72 @@ void RaycastController::ProcessTap(glm::vec2 screenPoint) {
 
   const std::vector<IClickableObject*> objects =
       ProcessRaycastColliders2D(engine::Physics2D::OverlapPointAll({ray.origin.x, ray.origin.y}));
-  if (objects.empty()) return;
-
   // A board hole lies right in front of the board, the last entry.
   auto* baseHole = objects.size() > 1 ? dynamic_cast<BaseHoleBehavior*>(objects[objects.size() - 2]) : nullptr;
-  if (baseHole == nullptr) {
+  const bool takesTap = baseHole != nullptr ? ScrewBehavior::SelectedScrew() != nullptr
+                                            : !objects.empty() && dynamic_cast<ScrewBehavior*>(objects.front());
+  if (!takesTap && !PUController::HasSelectedPU()) {
+    // Half a finger's target, from screen pixels to board units.
+    const float reachPixels = 0.5f * FINGER_TARGET_MM * engine::Screen::PixelsPerMillimetre();
+    const float reach = glm::length(camera->ScreenPointToRay(screenPoint + glm::vec2(reachPixels, 0.0f)).origin -
+                                    ray.origin);
+    if (IClickableObject* target = NearestTarget({ray.origin.x, ray.origin.y}, reach)) {
+      if (auto* hole = dynamic_cast<BaseHoleBehavior*>(target)) {
+        ProcessBaseHoleTap(*hole, clickPosition);
+      } else {
+        ApplyPUOrClick(*target, clickPosition);
+      }
+      return;
+    }
+  }
+  if (objects.empty()) return;
+  if (baseHole != nullptr) {
+    ProcessBaseHoleTap(*baseHole, clickPosition);
+  } else {
     ApplyPUOrClick(*objects.front(), clickPosition);
+  }
+}
+
+void RaycastController::ProcessBaseHoleTap(const BaseHoleBehavior& baseHole, glm::vec3 clickPosition) {
+  const glm::vec3 holePosition = baseHole.Position();
+  const std::vector<IClickableObject*> holeList =
+      HasOverlapCircle2D({holePosition.x, holePosition.y}, baseHole.PhysicsRadius(), static_cast<int>(engine::ALL_LAYERS));
+  if (holeList.empty()) return;
+  ScrewBehavior* screw = ScrewBehavior::SelectedScrew();
+  if (screw == nullptr) {
+    ApplyPUOrClick(*holeList.front(), clickPosition);
     return;
   }
-  const glm::vec3 holePosition = baseHole->Position();
-  const std::vector<IClickableObject*> holeList =
-      HasOverlapCircle2D({holePosition.x, holePosition.y}, baseHole->PhysicsRadius(), static_cast<int>(engine::ALL_LAYERS));
-  if (holeList.empty()) return;
-  if (ScrewBehavior::SelectedScrew() == nullptr) {
-    ApplyPUOrClick(*holeList.front(), clickPosition);
-  } else if (dynamic_cast<HoleBehavior*>(holeList.front()) != nullptr) {
-    LevelController::ProcessClick(holeList);
+  if (dynamic_cast<HoleBehavior*>(holeList.front()) == nullptr || !LevelController::HolesLineUp(holeList)) {
+    screw->ShakeRefusal();  // covered, or its holes do not line up
+    return;
   }
+  LevelController::ProcessClick(holeList);
+}
+
+IClickableObject* RaycastController::NearestTarget(glm::vec2 board, float reach) {
+  const StageLoader* loader = LevelController::StageLoader();
+  if (loader == nullptr) return nullptr;
+  IClickableObject* nearest = nullptr;
+  float best = reach;
+  const auto consider = [&](IClickableObject& target) {
+    const float distance = glm::length(glm::vec2(target.Position()) - board);
+    if (distance <= best) {
+      best = distance;
+      nearest = &target;
+    }
+  };
+  for (ScrewBehavior* screw : loader->Screws()) {
+    if (screw->GetGameObject().ActiveInHierarchy()) consider(*screw);
+  }
+  if (ScrewBehavior::SelectedScrew() != nullptr) {
+    for (BaseHoleBehavior* hole : loader->BaseHoles()) {
+      if (hole->GetGameObject().ActiveInHierarchy() && !hole->IsActive() && LevelController::CanTakeScrew(*hole)) {
+        consider(*hole);
+      }
+    }
+  }
+  return nearest;
 }
 
 }  // namespace Brakmor

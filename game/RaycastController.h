@@ -10,6 +10,13 @@
 // holes, a plank hole and the plank one layer up); among those the exact
 // depth decides, so a plank's hole always comes before its plank, and
 // objects at exactly one depth keep the order the physics query found them.
+//
+// A finger is wider than a screw: a tap that reaches nothing that takes it
+// (empty space, the board, a plank, a board hole with no screw selected),
+// with no booster selected, goes to the nearest screw, or with a screw
+// selected the nearest board hole it could move into, whose centre lies
+// within half a FINGER_TARGET_MM target of the tap. A tap on a hole that
+// cannot take the selected screw shakes the screw.
 #include <vector>
 
 #include "core/common/SimpleCallback.h"
@@ -23,10 +30,13 @@ class Collider2D;
 
 namespace Brakmor {
 
+class BaseHoleBehavior;
 class IPopupWindow;
 
 class RaycastController final : public engine::Component {
  public:
+  static constexpr float FINGER_TARGET_MM = 7.0f;
+
   // Subscribes to the page system's popup notices; input on.
   void Init();
   void OnPopupStateChanged(IPopupWindow& popupWindow, bool state);
@@ -51,6 +61,11 @@ class RaycastController final : public engine::Component {
 
  private:
   void ProcessTap(glm::vec2 screenPoint);
+  // A tap that lands on a board hole: with a screw selected the
+  // objects over the hole go to the level controller.
+  static void ProcessBaseHoleTap(const BaseHoleBehavior& baseHole, glm::vec3 clickPosition);
+  // The nearest tap target within a finger's reach of `board`, or nullptr.
+  static IClickableObject* NearestTarget(glm::vec2 board, float reach);
 
   bool isPopupOpened = false;
   engine::EventToken popupOpenedToken = 0;

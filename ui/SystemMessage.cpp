@@ -31,12 +31,11 @@ engine::Label& AddLabel(engine::RectTransform& rect, float size, bool bold) {
 
 }  // namespace
 
-SystemMessage& SystemMessage::Create() {
+std::shared_ptr<engine::Prefab> SystemMessage::BuildTemplate() {
   using engine::RectTransform;
-  if (SystemMessage* existing = Instance()) return *existing;
-  RectTransform& root = RectTransform::Create("[SYSTEM MESSAGE]");
-  engine::GameObject& object = root.GetGameObject();
-  object.SetActive(false);  // wakes once its settings are filled in
+  auto prefab = std::make_shared<engine::Prefab>(TEMPLATE_NAME);
+  engine::GameObject& object = prefab->Root();
+  RectTransform& root = RectTransform::Of(object);
   object.SetLayer(UIUtils::UI_LAYER);
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.sortingOrder = SORTING_ORDER;
@@ -83,9 +82,23 @@ SystemMessage& SystemMessage::Create() {
   message.loadingPanelObject = &loading.GetGameObject();
   message.loadingStatusText = &statusLabel;
   message.loadingIconRectTransform = &icon;
-  object.SetActive(true);
+  return prefab;
+}
+
+SystemMessage& SystemMessage::Create() {
+  if (SystemMessage* existing = Instance()) return *existing;
+  const std::shared_ptr<engine::Prefab> prefab = BuildTemplate();
+  engine::GameObject& object = *engine::GameObject::Instantiate(prefab->Root());
   object.DontDestroyOnLoad();
-  return message;
+  return *object.GetComponent<SystemMessage>();
+}
+
+void SystemMessage::OnCloned(const engine::CloneMap& map) {
+  messagePanelRectTransform = map.MapAs(messagePanelRectTransform.Get());
+  messageText = map.MapAs(messageText.Get());
+  loadingPanelObject = map.Map(loadingPanelObject.Get());
+  loadingStatusText = map.MapAs(loadingStatusText.Get());
+  loadingIconRectTransform = map.MapAs(loadingIconRectTransform.Get());
 }
 
 void SystemMessage::Awake() {

@@ -2,12 +2,14 @@
 // The transient message bar ("Network error. Please try again later") and
 // the full-screen loading panel, on a canvas of their own above every page
 // and the overlay. Only the first SystemMessage registers itself; later
-// ones stay inert. Create() builds the whole thing from the toolkit.
+// ones stay inert. BuildTemplate() builds the whole thing from the toolkit
+// as an object template, which start-up copies under its own object.
 //
 // A message shows at full alpha, waits `duration` seconds of real time and
 // fades out over 0.5 s; a tap on it fades it out over 0.3 s. While the
 // loading panel is up no message shows, and its icon turns by
 // LOADING_ICON_SPEED degrees per second of game time.
+#include <memory>
 #include <string>
 
 #include "core/init/ISystemMessageDisplay.h"
@@ -21,8 +23,9 @@
 
 namespace Brakmor {
 
-class SystemMessage final : public engine::Component, public ISystemMessageDisplay {
+class SystemMessage final : public engine::Cloneable<SystemMessage>, public ISystemMessageDisplay {
  public:
+  static constexpr const char* TEMPLATE_NAME = "[SYSTEM MESSAGE]";
   static constexpr int SORTING_ORDER = 1000;  // above the overlay's 999
   static constexpr float LOADING_ICON_SPEED = -50.0f;
 
@@ -33,8 +36,10 @@ class SystemMessage final : public engine::Component, public ISystemMessageDispl
   engine::Weak<engine::Label> loadingStatusText;
   engine::Weak<engine::RectTransform> loadingIconRectTransform;
 
-  // A persistent "[SYSTEM MESSAGE]" canvas with the bar and the loading
-  // panel; answers its component (the registered one if there is one).
+  // A "[SYSTEM MESSAGE]" canvas with the bar and the loading panel.
+  static std::shared_ptr<engine::Prefab> BuildTemplate();
+  // A persistent copy of the template; answers its component (the
+  // registered one if there is one).
   static SystemMessage& Create();
 
   static void ShowMessage(const std::string& message, float duration = 2.5f);
@@ -50,6 +55,7 @@ class SystemMessage final : public engine::Component, public ISystemMessageDispl
  protected:
   void Awake() override;
   void Update() override;
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   void Dismiss();

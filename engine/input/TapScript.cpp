@@ -36,8 +36,23 @@ TapScript TapScript::Parse(const std::string& text) {
       return script;
     };
     ScriptedTap tap;
+    tap.line = lineNumber;
+    if (parts.size() >= 2 && parts[1] == "button") {
+      if (!Number(parts[0], tap.frame) || tap.frame < 0) return refuse("the frame must be a whole number from 0 up");
+      if (parts.size() == 2) return refuse("expected \"FRAME button NAME\"");
+      // The name is the rest of the line, inner spaces kept.
+      const size_t keyword = line.find("button", line.find(parts[0]) + parts[0].size());
+      const size_t first = line.find_first_not_of(" \t", keyword + 6);
+      const size_t last = line.find_last_not_of(" \t\r");
+      tap.space = ScriptedTap::Space::Button;
+      tap.button = line.substr(first, last - first + 1);
+      script.taps.push_back(tap);
+      continue;
+    }
     const bool world = parts.size() == 4 && parts[1] == "world";
-    if (parts.size() != 3 && !world) return refuse("expected \"FRAME X Y\" or \"FRAME world X Y\"");
+    if (parts.size() != 3 && !world) {
+      return refuse("expected \"FRAME X Y\", \"FRAME world X Y\" or \"FRAME button NAME\"");
+    }
     if (!Number(parts[0], tap.frame) || tap.frame < 0) return refuse("the frame must be a whole number from 0 up");
     const std::string& xs = parts[world ? 2 : 1];
     const std::string& ys = parts[world ? 3 : 2];

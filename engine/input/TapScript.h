@@ -1,7 +1,9 @@
 #pragma once
 // Scripted taps for headless runs: one tap a line, "FRAME X Y" in screen
-// pixels (origin top-left) or "FRAME world X Y" in world units; "#" starts a
-// comment; blank lines are skipped. A malformed line refuses the whole script
+// pixels (origin top-left), "FRAME world X Y" in world units, or
+// "FRAME button NAME" in the middle of the active button of that object name
+// (the rest of the line, spaces included); "#" starts a comment; blank lines
+// are skipped. A malformed line refuses the whole script
 // with its line number, so a typo never silently drops a tap.
 #include <string>
 #include <vector>
@@ -9,11 +11,13 @@
 namespace engine {
 
 struct ScriptedTap {
-  enum class Space { Screen, World };
+  enum class Space { Screen, World, Button };
   int frame = 0;
   Space space = Space::Screen;
   float x = 0.0f;
   float y = 0.0f;
+  std::string button;  // Space::Button: the button's object name
+  int line = 0;        // in the script, for errors found when the tap is due
 };
 
 struct TapScript {

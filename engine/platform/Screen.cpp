@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -9,6 +10,7 @@ struct State {
   int width = 1080;
   int height = 1920;
   float dpi = 440.0f;
+  bool dpiReported = false;
   std::optional<Rect> safeArea;
   bool fakeNotch = false;
   RefreshRate refreshRate;
@@ -30,6 +32,12 @@ constexpr float NOTCH_BOTTOM_SHARE = 0.03f;
 int Screen::Width() { return state().width; }
 int Screen::Height() { return state().height; }
 float Screen::Dpi() { return state().dpi; }
+
+float Screen::PixelsPerMillimetre() {
+  const State& s = state();
+  if (s.dpiReported) return s.dpi / 25.4f;
+  return static_cast<float>(std::min(s.width, s.height)) / PHONE_WIDTH_MM;
+}
 
 Rect Screen::SafeArea() {
   const State& s = state();
@@ -57,7 +65,10 @@ void Screen::SetSize(int width, int height) {
   state().height = height;
 }
 
-void Screen::SetDpi(float dpi) { state().dpi = dpi; }
+void Screen::SetDpi(float dpi) {
+  state().dpi = dpi;
+  state().dpiReported = true;
+}
 void Screen::SetSafeArea(std::optional<Rect> area) { state().safeArea = area; }
 void Screen::SetFakeNotch(bool enabled) { state().fakeNotch = enabled; }
 bool Screen::FakeNotch() { return state().fakeNotch; }

@@ -26,6 +26,11 @@ class Screen {
   static int Height();
   // Dots per inch; 0 would be unknown, so desktop reports a phone-like 440.
   static float Dpi();
+  // For sizes a finger must meet: the density the platform reported
+  // (SetDpi); on desktop and headless the window stands for a phone
+  // PHONE_WIDTH_MM across, so its width over that.
+  static constexpr float PHONE_WIDTH_MM = 65.0f;
+  static float PixelsPerMillimetre();
   // Pixels, origin at the bottom-left corner, y up.
   static Rect SafeArea();
   // Landscape when wider than tall.
@@ -51,7 +56,7 @@ class Screen {
   static int SleepTimeout();
   static void SetSleepTimeout(int seconds);
 
-  // Back to 1080 x 1920, 440 dpi, no override, no notch, an unknown refresh
+  // Back to 1080 x 1920, 440 dpi (not reported), no override, no notch, an unknown refresh
   // rate and the device's own sleep setting.
   static void Reset();
 };

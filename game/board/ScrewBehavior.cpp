@@ -6,6 +6,7 @@
 #include "core/audio/AudioController.h"
 #include "core/haptic/Haptic.h"
 #include "core/tween/TransformTweenCases.h"
+#include "core/tween/Tween.h"
 #include "core/tween/TweenExtensions.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
@@ -116,6 +117,7 @@ void ScrewBehavior::Deselect() {
 }
 
 void ScrewBehavior::ChangeHoles(std::vector<HoleBehavior*> newHoles) {
+  StopRefusalShake();
   Unscrew();
   connectedHoles = std::move(newHoles);
   if (connectedHoles.empty()) return;
@@ -171,12 +173,37 @@ void ScrewBehavior::OnUnscrewPUAnimEnded() {
 }
 
 void ScrewBehavior::Discard() {
+  StopRefusalShake();
   connectedHoles.clear();
   GetGameObject().SetActive(false);
   TweenExtensions::KillActive(moveTweenCase);
   moveTweenCase.reset();
   if (visuals) visuals->SetLocalPosition(cachedVisualsLocalPos);
   if (screwCollider) screwCollider->SetEnabled(false);
+}
+
+void ScrewBehavior::ShakeRefusal() {
+  if (visuals == nullptr || IsMoving()) return;
+  StopRefusalShake();
+  refusalRestLocalPos = visuals->LocalPosition();
+  engine::Weak<ScrewBehavior> self(this);
+  // Swings that die away and end exactly at rest (sin of whole turns, times 1 - t = 0).
+  refusalTweenCase = Tween::DoFloat(0.0f, 1.0f, REFUSAL_SHAKE_TIME, [self](float t) {
+    ScrewBehavior* screw = self.Get();
+    if (screw == nullptr || screw->visuals == nullptr) return;
+    const float swing = std::sin(t * static_cast<float>(REFUSAL_SHAKE_SWINGS) * 2.0f * glm::pi<float>());
+    const float offset = REFUSAL_SHAKE_AMPLITUDE * swing * (1.0f - t);
+    screw->visuals->SetLocalPosition(screw->refusalRestLocalPos + glm::vec3(offset, 0.0f, 0.0f));
+  })->OnComplete([self] {
+    if (ScrewBehavior* screw = self.Get()) screw->refusalTweenCase.reset();
+  });
+}
+
+void ScrewBehavior::StopRefusalShake() {
+  if (refusalTweenCase == nullptr) return;
+  TweenExtensions::KillActive(refusalTweenCase);
+  refusalTweenCase.reset();
+  if (visuals) visuals->SetLocalPosition(refusalRestLocalPos);
 }
 
 void ScrewBehavior::Highlight() {

@@ -31,6 +31,9 @@ class ScrewBehavior : public engine::Cloneable<ScrewBehavior>, public IClickable
   static constexpr float BINDING_DISTANCE = 0.1f;  // board units, x and y only
   static constexpr glm::vec3 DEFAULT_HIGHLIGHT_SIZE{1.0f, 1.0f, 1.0f};
   static constexpr float HIGHLIGHT_BREATHING_SPEED = 1.2f;
+  static constexpr float REFUSAL_SHAKE_TIME = 0.3f;        // seconds
+  static constexpr float REFUSAL_SHAKE_AMPLITUDE = 0.07f;  // board units
+  static constexpr int REFUSAL_SHAKE_SWINGS = 3;
 
   static constexpr std::int32_t UNSCREW_TRIGGER = engine::StringToHash("Unscrew");
   static constexpr std::int32_t UNSCREW_PU_TRIGGER = engine::StringToHash("Unscrew PU");
@@ -63,6 +66,8 @@ class ScrewBehavior : public engine::Cloneable<ScrewBehavior>, public IClickable
   void Discard();
   void Highlight();
   void Unhighlight();
+  // A short side-to-side shake of the picture: the hole tapped cannot take it.
+  void ShakeRefusal();
 
   glm::vec3 Position() const override { return GetTransform().Position(); }
   const std::vector<HoleBehavior*>& ConnectedHoles() const { return connectedHoles; }
@@ -93,6 +98,10 @@ class ScrewBehavior : public engine::Cloneable<ScrewBehavior>, public IClickable
   std::vector<HoleBehavior*> connectedHoles;
   bool isHighlighted = false;
   TweenCaseRef moveTweenCase;
+  // The refusal shake, and where the picture rests while it runs.
+  void StopRefusalShake();
+  TweenCaseRef refusalTweenCase;
+  glm::vec3 refusalRestLocalPos{0.0f};
   float highlightBreathingState = 0.0f;
   glm::vec3 cachedVisualsLocalPos{0.0f};
 };

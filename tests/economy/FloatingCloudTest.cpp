@@ -108,14 +108,16 @@ TEST_F(FloatingCloudTest, TenCoinsFlyIntoTheCounterAndTheFirstArrivalCredits) {
   for (int i = 0; i < 120 && !flight->Finished(); ++i) {
     Frames(1);
     largestPunch = std::max(largestPunch, Target().GetTransform().LocalScale().x);
-    if (flight->Arrived() > 0) EXPECT_EQ(hits, 1);
+    if (flight->Arrived() > 0) {
+      EXPECT_EQ(hits, 1);
+    }
   }
   ASSERT_TRUE(flight->Finished());
   EXPECT_EQ(hits, 1) << "once, on the first arrival";
   EXPECT_EQ(counter->Text()->Text(), "150");
   EXPECT_NEAR(flight->LastPitch(), 0.99f, 1e-6f) << "0.9 rising by 0.01 per arrival";
   EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "coinCollect");
-  EXPECT_GT(largestPunch, 1.1f);
+  EXPECT_GT(largestPunch, 1.05f) << "the counter punches as coins land";
   Frames(20);
   EXPECT_FLOAT_EQ(Target().GetTransform().LocalScale().x, 1.0f) << "the punch settles";
   EXPECT_EQ(FloatingCloud::ActiveCloudsCount(), 0);

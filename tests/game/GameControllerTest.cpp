@@ -6,7 +6,10 @@
 #include "game/LevelController.h"
 #include "game/tutorial/TutorialController.h"
 #include "support/GameSceneFixture.h"
+#include "ui/Overlay.h"
+#include "ui/SwapOverlayPanel.h"
 #include "ui/complete/UIComplete.h"
+#include "ui/game/UILevelNumberText.h"
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
 #include "ui/menu/UIMainMenu.h"
@@ -152,6 +155,91 @@ TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) 
   EXPECT_EQ(Brakmor::AudioController::PlayedCount(), 0);
   EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIGameOver>());
   EXPECT_TRUE(LevelController::IsRaycastEnabled());
+}
+
+// On phones from 9:16 to 9:21 the game camera shows the board's whole width
+// (9.6 units) with a margin beside it.
+TEST_F(GameControllerTest, TheGameCameraShowsTheBoardsWidthOnEveryPhone) {
+  for (const glm::ivec2 size : {glm::ivec2{1080, 1920}, glm::ivec2{1080, 2520}, glm::ivec2{540, 960}}) {
+    SCOPED_TRACE(size.y);
+    TearDown();
+    SetUp();
+    engine::Screen::SetSize(size.x, size.y);
+    Build();
+    const engine::Camera& camera = *engine::Camera::Main();
+    EXPECT_NEAR(camera.Aspect() * camera.OrthographicSize(), Brakmor::GameScene::MIN_HALF_WIDTH, 1e-4f);
+  }
+}
+
+// Level changes go behind the game's own sliding overlay, which starts
+// switched off and covers the screen when asked.
+TEST_F(GameControllerTest, TheSceneCoversLevelChangesWithItsSlidingOverlay) {
+  Build();
+  auto* panel = dynamic_cast<Brakmor::SwapOverlayPanel*>(Brakmor::Overlay::Panel());
+  ASSERT_NE(panel, nullptr);
+  engine::Canvas* canvas = panel->GetGameObject().GetComponent<engine::Canvas>();
+  EXPECT_FALSE(canvas->Enabled());
+  bool covered = false;
+  Brakmor::Overlay::Show(0.3f, [&] { covered = true; }, true);
+  EXPECT_TRUE(canvas->Enabled());
+  EXPECT_TRUE(panel->loadingObject.Get()->ActiveSelf());
+  EXPECT_TRUE(RunUntil([&] { return covered; }, 0.5f));
+  EXPECT_EQ(panel->image.Get()->GetRectTransform().anchoredPosition, panel->Center());
+}
+
+// Finishes the level being played by letting every plank go, and waits
+// for the complete page's buttons to take taps.
+class LevelEndTest : public GameControllerTest {
+ protected:
+  void CompleteLevel() {
+    for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
+    ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIComplete>(); }, 4.0f));
+    Frames(90);  // the buttons pop in after a second
+  }
+  Brakmor::UIComplete& Complete() { return *UIController::GetPage<Brakmor::UIComplete>(); }
+  Brakmor::UIMainMenu& Menu() { return *UIController::GetPage<Brakmor::UIMainMenu>(); }
+};
+
+// The menu's header and its play button name the level the button starts.
+TEST_F(LevelEndTest, AfterTwoLevelsAndHomeTheMenuNamesTheNextLevelTwice) {
+  Build();
+  StartLevel(1);  // one stage, like the next
+  for (int level = 1; level <= 2; ++level) {
+    CompleteLevel();
+    TapButtonOf(level == 1 ? Complete().nextLevelButton.Get() : Complete().homeButton.Get());
+    Frames(40);
+  }
+  ASSERT_TRUE(UIController::IsDisplayed<Brakmor::UIMainMenu>());
+  EXPECT_EQ(Menu().playButtonText.Get()->Text(), "LEVEL 4");
+  EXPECT_EQ(Brakmor::UILevelNumberText::LevelNumberText()->Text(), "LEVEL 4");
+}
+
+// Random levels off: the last authored level leads home, whichever button
+// the player takes, and the menu offers that level again. On: next goes on.
+TEST_F(LevelEndTest, TheLastAuthoredLevelLeadsHomeUnlessRandomLevelsAreOn) {
+  const int last = static_cast<int>(content.levels.Levels().size()) - 1;
+  struct Case {
+    bool infinite;
+    engine::Weak<engine::Button> Brakmor::UIComplete::*button;
+    bool toTheMenu;
+    int maxReached;
+  };
+  for (const Case& c : {Case{false, &Brakmor::UIComplete::nextLevelButton, true, last},
+                        Case{false, &Brakmor::UIComplete::homeButton, true, last},
+                        Case{true, &Brakmor::UIComplete::nextLevelButton, false, last + 1}}) {
+    SCOPED_TRACE(c.infinite);
+    TearDown();
+    SetUp();
+    SetData({{"infiniteLevels", c.infinite}});
+    Build();
+    StartLevel(last);
+    CompleteLevel();
+    TapButtonOf((Complete().*c.button).Get());
+    Frames(40);
+    EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIMainMenu>(), c.toTheMenu);
+    EXPECT_EQ(LevelController::MaxReachedLevelIndex(), c.maxReached);
+    if (c.toTheMenu) EXPECT_EQ(Menu().playButtonText.Get()->Text(), "LEVEL " + std::to_string(last + 1));
+  }
 }
 
 }  // namespace

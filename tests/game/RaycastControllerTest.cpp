@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/SphereCollider3D.h"
 #include "game/RaycastController.h"
@@ -92,8 +94,10 @@ TEST_F(RaycastControllerTest, TapsAreIgnoredWhileAPopupIsOpenTheLevelHasEndedOrN
 
 TEST_F(RaycastControllerTest, LoadingALevelActivatesInputOnce) {
   int activations = 0;
-  RaycastController::OnInputActivated().Add([&] { ++activations; });
+  // The event outlives the test: the subscriber must not.
+  const engine::EventToken token = RaycastController::OnInputActivated().Add([&] { ++activations; });
   StartLevel(1);
+  RaycastController::OnInputActivated().Remove(token);
   EXPECT_EQ(activations, 1);
   EXPECT_TRUE(RaycastController::IsActive());
 }
@@ -110,6 +114,74 @@ TEST_F(RaycastControllerTest, ACoveredHoleOrEmptySpaceDoesNothing) {
   Frames(20);
   EXPECT_EQ(ScrewBehavior::SelectedScrew(), screw);
   EXPECT_EQ(ScrewAt({-1.5f, 3.0f}), screw);
+}
+
+// A finger is wider than a screw. Reach on this 1080-wide screen, a 65 mm
+// phone: half of 7 mm is 58 px, 0.56 board units. Level 4 has screws at
+// (-1, -1) and (1, -1) and free holes at (0, 2) and (0.9, 2).
+TEST_F(RaycastControllerTest, ATapThatHitsNothingGoesToTheNearestTargetWithinAFingersReach) {
+  const glm::vec2 left{-1.0f, -1.0f};
+  const glm::vec2 right{1.0f, -1.0f};
+  struct Case {
+    const char* name;
+    bool selectLeftFirst;
+    glm::vec2 tap;
+    glm::vec2 expectedScrew;  // where the left screw is afterwards
+    bool leftSelected;
+  };
+  const Case cases[] = {
+      {"on the screw", false, left, left, true},
+      {"just off its tap target", false, left + glm::vec2(0.0f, 0.45f), left, true},
+      {"at the finger's reach", false, left + glm::vec2(-0.54f, 0.0f), left, true},
+      {"past the reach", false, left + glm::vec2(-0.62f, 0.0f), left, false},
+      {"on the plank between the screws, nearer the left", false, {-0.45f, -1.0f}, left, true},
+      {"on the plank between the screws, nearer the right", false, {0.45f, -1.0f}, left, false},
+      {"on a hole, no screw selected", false, {0.0f, 2.0f}, left, false},
+      {"on a free hole", true, {0.0f, 2.0f}, {0.0f, 2.0f}, false},
+      {"just off a free hole", true, {-0.4f, 2.2f}, {0.0f, 2.0f}, false},
+      {"between two holes, nearer the right one", true, {0.6f, 2.0f}, {0.9f, 2.0f}, false},
+      {"between two holes, nearer the left one", true, {0.3f, 2.1f}, {0.0f, 2.0f}, false},
+      {"past the reach of a hole", true, {-0.7f, 2.0f}, left, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    StartLevel(4);
+    ScrewBehavior* leftScrew = ScrewAt(left);
+    ASSERT_NE(leftScrew, nullptr);
+    if (c.selectLeftFirst) {
+      TapBoard(left);
+      ASSERT_EQ(ScrewBehavior::SelectedScrew(), leftScrew);
+    }
+    TapBoard(c.tap);
+    Frames(40);  // a move slides over and screws in
+    EXPECT_EQ(ScrewAt(c.expectedScrew), leftScrew);
+    EXPECT_EQ(ScrewBehavior::SelectedScrew() == leftScrew, c.leftSelected);
+    if (!c.selectLeftFirst && !c.leftSelected && glm::length(c.tap - right) < 0.56f) {
+      EXPECT_EQ(ScrewBehavior::SelectedScrew(), ScrewAt(right));
+    }
+  }
+}
+
+// A tap on a hole that cannot take the selected screw shakes it, and the
+// shake ends with the picture back where it was.
+TEST_F(RaycastControllerTest, AHoleThatCannotTakeTheScrewShakesIt) {
+  StartLevel(3);
+  TapBoard({-1.5f, 3.0f});
+  ScrewBehavior* screw = ScrewBehavior::SelectedScrew();
+  ASSERT_NE(screw, nullptr);
+  Frames(30);  // lifted
+  const glm::vec3 rest = screw->Visuals()->LocalPosition();
+  TapBoard({0.0f, 3.0f});  // covered by a plank without a hole there
+  float widest = 0.0f;
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    widest = std::max(widest, glm::length(screw->Visuals()->LocalPosition() - rest));
+  }
+  EXPECT_GT(widest, 0.03f);
+  EXPECT_EQ(screw->Visuals()->LocalPosition(), rest);
+  EXPECT_EQ(ScrewBehavior::SelectedScrew(), screw);
 }
 
 }  // namespace

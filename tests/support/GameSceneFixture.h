@@ -6,7 +6,9 @@
 //   1 a plank pinned at both ends whose middle hole lies 0.05 beside a free
 //     board hole, and a free uncovered hole at (3, -4);
 //   2 the same with the middle hole 0.11 away;
-//   3 a free board hole at (0, 3) under two planks, only the upper one holed there.
+//   3 a free board hole at (0, 3) under two planks, only the upper one holed there;
+//   4 a plank pinned by screws at (-1, -1) and (1, -1), and free uncovered
+//     board holes at (0, 2) and (0.9, 2).
 // Taps go through the real pointer path, at the screen point of a board point.
 #include <gtest/gtest.h>
 

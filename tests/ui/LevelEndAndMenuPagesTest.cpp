@@ -177,12 +177,17 @@ TEST_F(MainMenuTest, ANewPlayerIsOfferedLevelOne) {
   EXPECT_EQ(PlayLabel().Text(), "LEVEL 1");
 }
 
-TEST_F(MainMenuTest, TheMenuShowsTheSharedLevelLabelWithTheLevelLoadedLast) {
+// The shared label last named the level just played; the menu makes it
+// name the level its play button starts.
+TEST_F(MainMenuTest, TheSharedLevelLabelNamesTheLevelThePlayButtonStarts) {
+  Brakmor::SaveController::Init(0.0f, true, -1.0f);
+  Brakmor::SaveController::GetSaveObject<Brakmor::LevelSave>(Brakmor::LevelSave::SAVE_NAME)->MaxReachedLevelIndex = 7;
   BuildPages();
   game->UpdateLevelNumber(7);
   UIController::ShowPage<UIMainMenu>();
   EXPECT_TRUE(Brakmor::UILevelNumberText::IsDisplayed());
-  EXPECT_EQ(Brakmor::UILevelNumberText::LevelNumberText()->Text(), "LEVEL 7");
+  EXPECT_EQ(Brakmor::UILevelNumberText::LevelNumberText()->Text(), "LEVEL 8");
+  EXPECT_EQ(PlayLabel().Text(), "LEVEL 8");
 }
 
 }  // namespace

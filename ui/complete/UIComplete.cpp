@@ -1,6 +1,7 @@
 #include "ui/complete/UIComplete.h"
 
 #include "game/GameController.h"
+#include "game/LevelController.h"
 #include "ui/NotchSaveArea.h"
 #include "ui/Overlay.h"
 #include "ui/UIController.h"
@@ -48,13 +49,26 @@ void UIComplete::PlayShowAnimation() {
 void UIComplete::PlayHideAnimation() { UIController::OnPageClosed(*this); }
 
 void UIComplete::NextLevelButton() {
+  if (AuthoredLevelsUsedUp()) {
+    HomeButton();
+    return;
+  }
   SetButtonsInteractable(false);
   BehindTheOverlay([] { GameController::LoadNextLevel({}); });
 }
 
 void UIComplete::HomeButton() {
+  // Without random levels the menu offers the last authored level again,
+  // whichever button left the last one.
+  if (AuthoredLevelsUsedUp()) LevelController::ClampMaxReachedLevel();
   SetButtonsInteractable(false);
   BehindTheOverlay([] { GameController::ReturnToMenu(); });
+}
+
+bool UIComplete::AuthoredLevelsUsedUp() {
+  const LevelDatabase* database = LevelController::Database();
+  return !GameController::Data().InfiniteLevels() && database != nullptr &&
+         LevelController::MaxReachedLevelIndex() >= database->AmountOfLevels();
 }
 
 void UIComplete::SetButtonsInteractable(bool interactable) {

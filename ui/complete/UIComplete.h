@@ -1,7 +1,8 @@
 #pragma once
 // The page shown when a level is completed: the title pops in over the
 // dimmed board, then the next and home buttons. Next loads the following
-// level behind the overlay; home goes back to the menu the same way. The
+// level behind the overlay (with random levels off, after the last authored
+// level it goes home instead); home goes back to the menu the same way. The
 // coin reward line, the coin counter, the booster reward tiles and the
 // multiply-for-a-video button join when coins, boosters and ads exist.
 #include "engine/objects/ObjectId.h"
@@ -38,6 +39,8 @@ class UIComplete final : public UIPage {
   // The buttons take no tap from a leaving tap until the page shows again,
   // so one tap starts one level change.
   void SetButtonsInteractable(bool interactable);
+  // Random levels are off and the player has completed the last authored level.
+  static bool AuthoredLevelsUsedUp();
 };
 
 }  // namespace Brakmor

@@ -34,10 +34,12 @@ void UIMainMenu::Init() {
 
 void UIMainMenu::PlayShowAnimation() {
   ShowTapToPlay();
+  // The shared label last showed the level just played: both numbers name
+  // the level the play button starts.
+  const int playLevelNumber = MaxReachedLevelIndex() + 1;
+  UILevelNumberText::UpdateLevelNumber(playLevelNumber);
   UILevelNumberText::Show(false);
-  if (engine::Label* text = playButtonText.Get()) {
-    text->SetText(engine::Format(PLAY_BUTTON_LABEL, MaxReachedLevelIndex() + 1));
-  }
+  if (engine::Label* text = playButtonText.Get()) text->SetText(engine::Format(PLAY_BUTTON_LABEL, playLevelNumber));
   if (engine::Button* play = playButton.Get()) play->interactable = true;
   UIController::OnPageOpened(*this);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/input/TapScript.h"
 
 namespace {
@@ -22,18 +24,35 @@ TEST(TapScriptTest, ReadsScreenAndWorldTapsAndSkipsComments) {
   EXPECT_FLOAT_EQ(script.taps[1].x, -1.5f);
 }
 
+TEST(TapScriptTest, ButtonTapsTakeTheRestOfTheLineAsTheName) {
+  const TapScript script = TapScript::Parse(
+      "200 button Next Button   # on the complete page\n"
+      "210 button Play\n");
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.taps.size(), 2u);
+  EXPECT_EQ(script.taps[0].space, ScriptedTap::Space::Button);
+  EXPECT_EQ(script.taps[0].button, "Next Button");
+  EXPECT_EQ(script.taps[0].line, 1);
+  EXPECT_EQ(script.taps[1].button, "Play");
+  EXPECT_EQ(script.taps[1].frame, 210);
+}
+
 TEST(TapScriptTest, AMalformedLineRefusesTheScriptWithItsLineNumber) {
+  const std::string expected =
+      "line 1: expected \"FRAME X Y\", \"FRAME world X Y\" or \"FRAME button NAME\"";
   const struct {
     const char* text;
-    const char* error;
+    std::string error;
   } cases[] = {
       {"10 1 2\n11 one 2\n", "line 2: X and Y must be numbers"},
       {"-1 1 2\n", "line 1: the frame must be a whole number from 0 up"},
       {"1.5 1 2\n", "line 1: the frame must be a whole number from 0 up"},
-      {"10 1\n", "line 1: expected \"FRAME X Y\" or \"FRAME world X Y\""},
-      {"10 screen 1 2\n", "line 1: expected \"FRAME X Y\" or \"FRAME world X Y\""},
-      {"\n\n10 1 2 3 4\n", "line 3: expected \"FRAME X Y\" or \"FRAME world X Y\""},
+      {"10 1\n", expected},
+      {"10 screen 1 2\n", expected},
+      {"\n\n10 1 2 3 4\n", "line 3: expected \"FRAME X Y\", \"FRAME world X Y\" or \"FRAME button NAME\""},
       {"10 nan 2\n", "line 1: X and Y must be numbers"},
+      {"10 button\n", "line 1: expected \"FRAME button NAME\""},
+      {"x button Play\n", "line 1: the frame must be a whole number from 0 up"},
   };
   for (const auto& c : cases) {
     const TapScript script = TapScript::Parse(c.text);

@@ -1,0 +1,24 @@
+#pragma once
+// The buttons a player could press right now: active, enabled and
+// interactable, on canvases that are switched on, in the order of the
+// scenes' hierarchies (the persistent scene's last). A scripted run taps
+// them by name and the state dump lists them.
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Button;
+
+struct ActiveButton {
+  Button* button = nullptr;
+  std::string name;   // the button object's name
+  std::string label;  // the text of the first label below it, "" without one
+  Rect screenRect;    // screen pixels, origin top-left
+};
+
+std::vector<ActiveButton> ActiveButtons();
+
+}  // namespace engine
