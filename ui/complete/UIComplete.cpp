@@ -1,5 +1,6 @@
 #include "ui/complete/UIComplete.h"
 
+#include "economy/lives/LivesManager.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "ui/NotchSaveArea.h"
@@ -63,6 +64,8 @@ void UIComplete::HomeButton() {
   if (AuthoredLevelsUsedUp()) LevelController::ClampMaxReachedLevel();
   SetButtonsInteractable(false);
   BehindTheOverlay([] { GameController::ReturnToMenu(); });
+  // The life the level cost comes back with a win taken home.
+  LivesManager::AddLife();
 }
 
 bool UIComplete::AuthoredLevelsUsedUp() {
