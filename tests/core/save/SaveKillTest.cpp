@@ -1,13 +1,18 @@
 // A process killed while writing the save never leaves it unreadable or
 // older than what was on the disk before: each round starts a writer,
-// kills it at a random moment and reads the file it left.
+// kills it at a random moment and reads the file it left. Every other round
+// first waits for the writer to have asked for a save, so kills land in the
+// middle of writes on a loaded or sanitized machine too, where start-up
+// alone can outlast the random delay.
 //
 // More rounds, by hand: build/tests/core_tests --gtest_filter='SaveKillTest.*' --gtest_repeat=50
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -48,11 +53,25 @@ TEST(SaveKillTest, AWriterKilledAtRandomMomentsAlwaysLeavesTheOldOrANewerReadabl
     std::string folder = dir.Path();
     std::string program = SCREWBOARD_SAVE_WRITER_CHILD;
     char* argv[] = {program.data(), folder.data(), nullptr};
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_addclose(&actions, output[0]);
     pid_t child = 0;
-    ASSERT_EQ(::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    ASSERT_EQ(spawned, 0);
+    if (round % 2 == 1) {
+      pollfd ready{output[0], POLLIN, 0};
+      ASSERT_EQ(::poll(&ready, 1, 30000), 1) << "round " << round << ": the writer never asked for a save";
+    }
     // The kill lands anywhere from the writer's start-up to deep into its writes.
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 6000));
     ::kill(child, SIGKILL);
+    ::close(output[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with status " << status;

@@ -2,7 +2,8 @@
 // the kill test stops it at random moments and reads what it left.
 //
 //   save_writer_child DIR   reads DIR/save (a counter entry "kills") and
-//                           saves counter + 1, + 2, ... for ever
+//                           saves counter + 1, + 2, ... for ever, writing a
+//                           byte to its standard output after each save
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -40,5 +41,8 @@ int main(int argc, char** argv) {
     save->Flush(false);
     // Every other write goes through the background queue, as the game's do.
     Brakmor::Serializer::Serialize(*save, "save", counter.value % 2 == 0);
+    // Tells the test a save was asked for, however slow this machine is.
+    std::fputc('.', stdout);
+    std::fflush(stdout);
   }
 }
