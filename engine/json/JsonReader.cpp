@@ -84,6 +84,14 @@ class RepeatedKeys {
   std::string repeated;
 };
 
+// The parser's own text, after its "[json.exception...]" tag and, for a
+// syntax error, after the place it gives: what it met and what it expected.
+std::string Reason(const nlohmann::json::exception& error, const char* after) {
+  const std::string what = error.what();
+  const size_t reason = what.find(after);
+  return reason == std::string::npos ? "" : ": " + what.substr(reason + std::string_view(after).size());
+}
+
 }  // namespace
 
 bool JsonReader::Parse(std::string_view text, nlohmann::json& out) {
@@ -96,11 +104,11 @@ bool JsonReader::Parse(std::string_view text, nlohmann::json& out) {
       out = nlohmann::json::parse(text);
     }
   } catch (const nlohmann::json::parse_error& error) {
-    // The parser's own text ends with what it met and what it expected.
-    const std::string what = error.what();
-    const size_t reason = what.find(": ");
-    Fail("", "is not valid JSON at " + Place(text, error.byte == 0 ? 0 : error.byte - 1) +
-                 (reason == std::string::npos ? "" : what.substr(reason)));
+    Fail("", "is not valid JSON at " + Place(text, error.byte == 0 ? 0 : error.byte - 1) + Reason(error, ": "));
+    return false;
+  } catch (const nlohmann::json::exception& error) {
+    // A number too large for any type ("1e500"): the parser names it.
+    Fail("", "is not valid JSON" + Reason(error, "] "));
     return false;
   }
   if (!keys.Repeated().empty()) {

@@ -35,6 +35,7 @@ TEST(JsonTextProblems, SyntaxErrorsAndRepeatedKeysNameTheirPlace) {
       {"{\"a\": 1,\n \"leaf\": {\"value\": }\n}", "", "is not valid JSON at line 2, column 20"},
       {"{\"a\": 1", "", "is not valid JSON at line 1, column 8"},
       {"", "", "is not valid JSON at line 1, column 1"},
+      {R"({"a": 1e500})", "", "is not valid JSON: number overflow parsing '1e500'"},
       {R"({"a": 1, "a": 2})", "a", "is given twice in one object"},
       {R"({"leaf": {"value": 1, "value": 2}})", "leaf.value", "is given twice in one object"},
       {R"({"leaves": [{"value": 1}, {"value": 2, "value": 3}]})", "leaves[1].value", "is given twice in one object"},
@@ -48,6 +49,19 @@ TEST(JsonTextProblems, SyntaxErrorsAndRepeatedKeysNameTheirPlace) {
     EXPECT_EQ(reader.Problems()[0].path, c.path) << c.text;
     EXPECT_EQ(reader.Problems()[0].problem.rfind(c.problem, 0), 0u) << c.text << ": " << reader.Problems()[0].problem;
   }
+}
+
+TEST(JsonTextProblems, SaveTextsReadLeniently) {
+  // A save text is read as far as it goes: a repeated key keeps its last
+  // value, a number past every type is a problem rather than a crash.
+  Tree tree;
+  engine::JsonReader reader(false);
+  reader.ReadText(R"({"a": 1, "a": 2})", tree);
+  EXPECT_TRUE(reader.Ok());
+  EXPECT_EQ(tree.a, 2);
+  engine::JsonReader overflow(false);
+  overflow.ReadText(R"({"a": 1e500})", tree);
+  EXPECT_FALSE(overflow.Ok());
 }
 
 TEST(JsonTextProblems, OneKeyPerObjectIsFineAcrossObjects) {
