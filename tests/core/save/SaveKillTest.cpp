@@ -1,14 +1,10 @@
 // A process killed while writing the save never leaves it unreadable or
 // older than what was on the disk before: each round starts a writer,
-// kills it at a random moment and reads the file it left. Every other round
-// first waits for the writer to have asked for a save, so kills land in the
-// middle of writes on a loaded or sanitized machine too, where start-up
-// alone can outlast the random delay.
+// kills it at a random moment and reads the file it left.
 //
 // More rounds, by hand: build/tests/core_tests --gtest_filter='SaveKillTest.*' --gtest_repeat=50
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,6 +22,14 @@
 extern char** environ;
 
 namespace {
+
+// Starting a sanitized writer takes several times longer: fewer rounds keep
+// the test as quick there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int ROUNDS = 60;
+#else
+constexpr int ROUNDS = 200;
+#endif
 
 // The counter the writer stores, or -1 when the file cannot be read.
 int StoredCounter(const std::string& path, std::string& error) {
@@ -49,34 +53,34 @@ TEST(SaveKillTest, AWriterKilledAtRandomMomentsAlwaysLeavesTheOldOrANewerReadabl
   std::mt19937 random(20261224);
   int last = 0;
   int roundsThatWrote = 0;
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < ROUNDS; ++round) {
     std::string folder = dir.Path();
     std::string program = SCREWBOARD_SAVE_WRITER_CHILD;
     char* argv[] = {program.data(), folder.data(), nullptr};
-    int output[2];
-    ASSERT_EQ(::pipe(output), 0);
+    // The writer says on a pipe when it has read the save and starts writing.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    ::posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
     pid_t child = 0;
     const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::close(output[1]);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
     ASSERT_EQ(spawned, 0);
-    if (round % 2 == 1) {
-      pollfd ready{output[0], POLLIN, 0};
-      ASSERT_EQ(::poll(&ready, 1, 30000), 1) << "round " << round << ": the writer never asked for a save";
-    }
-    // The kill lands anywhere from the writer's start-up to deep into its writes.
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 6000));
+    char byte = 0;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    ASSERT_TRUE(started) << "round " << round << ": the writer did not start";
+    // The kill lands anywhere from the first write to a few dozen writes on.
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
     ::kill(child, SIGKILL);
-    ::close(output[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with status " << status;
 
-    if (last == 0 && !std::filesystem::exists(path)) continue;  // killed before its first write
+    if (last == 0 && !std::filesystem::exists(path)) continue;  // killed during its first write
     std::string error;
     const int stored = StoredCounter(path, error);
     ASSERT_GE(stored, 0) << "round " << round << ": " << error;

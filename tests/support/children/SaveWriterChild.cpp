@@ -1,9 +1,11 @@
 // A process that writes the save file again and again until it is killed:
 // the kill test stops it at random moments and reads what it left.
 //
-//   save_writer_child DIR   reads DIR/save (a counter entry "kills") and
-//                           saves counter + 1, + 2, ... for ever, writing a
-//                           byte to its standard output after each save
+//   save_writer_child DIR   reads DIR/save (a counter entry "kills"), writes
+//                           one byte to its standard output, and saves
+//                           counter + 1, + 2, ... for ever
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
   for (const Brakmor::GlobalSave::Entry& entry : save->saveObjects) {
     if (entry->Hash() == hash) engine::JsonReader(false).ReadText(entry->Json(), counter);
   }
+  // Ready: the test now kills it at a random moment of its writes.
+  if (::write(STDOUT_FILENO, "r", 1) != 1) return 1;
   // Padding makes each write long enough to be cut at many points.
   const std::string padding(64 * 1024, 'p');
   save = std::make_unique<Brakmor::GlobalSave>();
@@ -41,8 +45,5 @@ int main(int argc, char** argv) {
     save->Flush(false);
     // Every other write goes through the background queue, as the game's do.
     Brakmor::Serializer::Serialize(*save, "save", counter.value % 2 == 0);
-    // Tells the test a save was asked for, however slow this machine is.
-    std::fputc('.', stdout);
-    std::fflush(stdout);
   }
 }
