@@ -1,6 +1,7 @@
 #pragma once
 // Game-wide tuning values, read from content/game_data.json. A field the
-// file leaves out keeps the default below.
+// file leaves out keeps the default below; a number outside the range its
+// field declares is refused (a countdown of -90 s, a screw that moves in -1 s).
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,23 +39,24 @@ class GameData {
 
   static constexpr auto Fields() {
     using engine::Field;
+    using engine::Limits;
     return std::tuple{
         Field("showTutorial", &GameData::showTutorial),
         Field("infiniteLevels", &GameData::infiniteLevels),
-        Field("gameplayTimer", &GameData::gameplayTimer),
-        Field("coinsRewardPerLevel", &GameData::coinsRewardPerLevel),
-        Field("replayingLevelRewardPercent", &GameData::replayingLevelRewardPercent),
-        Field("replayStageCost", &GameData::replayStageCost),
+        Field("gameplayTimer", &GameData::gameplayTimer, Limits{1, 3600}),
+        Field("coinsRewardPerLevel", &GameData::coinsRewardPerLevel, Limits{0, 1'000'000}),
+        Field("replayingLevelRewardPercent", &GameData::replayingLevelRewardPercent, Limits{0, 100}),
+        Field("replayStageCost", &GameData::replayStageCost, Limits{0, 1'000'000}),
         Field("screwShadowColor", &GameData::screwShadowColor),
         Field("screwHighlightColor", &GameData::screwHighlightColor),
-        Field("highlightSizeMultiplier", &GameData::highlightSizeMultiplier),
+        Field("highlightSizeMultiplier", &GameData::highlightSizeMultiplier, Limits{0.5, 5}),
         Field("highlightBreathingEffect", &GameData::highlightBreathingEffect),
-        Field("screwMovementDuration", &GameData::screwMovementDuration),
-        Field("unscrewAnimationSpeedMultiplier", &GameData::unscrewAnimationSpeedMultiplier),
-        Field("screwInAnimationSpeedMultiplier", &GameData::screwInAnimationSpeedMultiplier),
-        Field("unscrewPUAnimationSpeedMultiplier", &GameData::unscrewPUAnimationSpeedMultiplier),
-        Field("holeVisibleAmountToEnableScrew", &GameData::holeVisibleAmountToEnableScrew),
-        Field("additionalTimerTimeOnFail", &GameData::additionalTimerTimeOnFail),
+        Field("screwMovementDuration", &GameData::screwMovementDuration, Limits{0.01, 5}),
+        Field("unscrewAnimationSpeedMultiplier", &GameData::unscrewAnimationSpeedMultiplier, Limits{0.05, 20}),
+        Field("screwInAnimationSpeedMultiplier", &GameData::screwInAnimationSpeedMultiplier, Limits{0.05, 20}),
+        Field("unscrewPUAnimationSpeedMultiplier", &GameData::unscrewPUAnimationSpeedMultiplier, Limits{0.05, 20}),
+        Field("holeVisibleAmountToEnableScrew", &GameData::holeVisibleAmountToEnableScrew, Limits{0, 1}),
+        Field("additionalTimerTimeOnFail", &GameData::additionalTimerTimeOnFail, Limits{1, 3600}),
     };
   }
 

@@ -26,6 +26,10 @@ cp -r "$source_content" "$dir/modules"
 sed -i 's/"Tween"/"Twean"/' "$dir/modules/init/modules.json"
 expect_refusal "$dir/modules" "$dir/modules/init/modules.json: modules[1].module: unknown module \"Twean\""
 
+cp -r "$source_content" "$dir/tween"
+sed -i 's/"tweensUpdateCount": 300/"tweensUpdateCount": -300/' "$dir/tween/init/modules.json"
+expect_refusal "$dir/tween" "tweensUpdateCount: must lie within 0 .. 1000000, found -300"
+
 cp -r "$source_content" "$dir/levels"
 sed -i 's/"plankLayer": 0/"plankLayer": "x"/' "$dir/levels/levels/level_002.json"
 expect_refusal "$dir/levels" "$dir/levels/levels/level_002.json: stages[0].planksData[0].plankLayer: expected a whole number"

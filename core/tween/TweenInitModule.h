@@ -30,11 +30,14 @@ struct TweenInitModule final : InitModule {
   // and initialises the lists and the easing tables.
   void CreateComponent(engine::GameObject& initializerObject) const override;
 
+  // A slot count reserves memory up front: none is fine, a million is plenty.
+  static constexpr engine::Limits MAX_SLOTS{0, 1'000'000};
+
   static constexpr auto Fields() {
     return std::tuple{engine::Field("customEasingFunctions", &TweenInitModule::customEasingFunctions),
-                      engine::Field("tweensUpdateCount", &TweenInitModule::tweensUpdateCount),
-                      engine::Field("tweensFixedUpdateCount", &TweenInitModule::tweensFixedUpdateCount),
-                      engine::Field("tweensLateUpdateCount", &TweenInitModule::tweensLateUpdateCount),
+                      engine::Field("tweensUpdateCount", &TweenInitModule::tweensUpdateCount, MAX_SLOTS),
+                      engine::Field("tweensFixedUpdateCount", &TweenInitModule::tweensFixedUpdateCount, MAX_SLOTS),
+                      engine::Field("tweensLateUpdateCount", &TweenInitModule::tweensLateUpdateCount, MAX_SLOTS),
                       engine::Field("verboseLogging", &TweenInitModule::verboseLogging)};
   }
 };

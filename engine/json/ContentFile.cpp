@@ -29,14 +29,27 @@ bool ContentFile::ReadText(const std::string& relative, std::string& text, std::
   return true;
 }
 
-std::string ContentFile::Describe(const std::string& file, const JsonProblem& problem) {
-  const std::string where = PathOf(file);
+namespace {
+std::string Line(const std::string& where, const JsonProblem& problem) {
   return problem.path.empty() ? where + ": " + problem.problem : where + ": " + problem.path + ": " + problem.problem;
+}
+}  // namespace
+
+std::string ContentFile::Describe(const std::string& file, const JsonProblem& problem) {
+  return Line(PathOf(file), problem);
 }
 
 std::vector<std::string> ContentFile::Describe(const std::string& file, const std::vector<JsonProblem>& problems) {
+  return Report(PathOf(file), problems);
+}
+
+std::vector<std::string> ContentFile::Report(const std::string& path, const std::vector<JsonProblem>& problems) {
   std::vector<std::string> lines;
-  for (const JsonProblem& p : problems) lines.push_back(Describe(file, p));
+  for (size_t i = 0; i < problems.size() && i < MAX_REPORTED; ++i) lines.push_back(Line(path, problems[i]));
+  if (problems.size() > MAX_REPORTED) {
+    const size_t rest = problems.size() - MAX_REPORTED;
+    lines.push_back(path + ": and " + std::to_string(rest) + " more problem" + (rest == 1 ? "" : "s"));
+  }
   return lines;
 }
 

@@ -29,9 +29,15 @@ class ContentFile {
     return Describe(relative, reader.Problems());
   }
 
-  // "FILE: FIELD: PROBLEM" (or "FILE: PROBLEM" at the root).
+  // A file's problems past this many are counted, not listed.
+  static constexpr size_t MAX_REPORTED = 20;
+
+  // "FILE: FIELD: PROBLEM" (or "FILE: PROBLEM" at the root), FILE below Root().
   static std::string Describe(const std::string& file, const JsonProblem& problem);
+  // The first MAX_REPORTED problems, then "FILE: and N more problems".
   static std::vector<std::string> Describe(const std::string& file, const std::vector<JsonProblem>& problems);
+  // The same for a file named by its own path.
+  static std::vector<std::string> Report(const std::string& path, const std::vector<JsonProblem>& problems);
 
   static bool ReadText(const std::string& relative, std::string& text, std::vector<std::string>& errors);
 };

@@ -1,8 +1,122 @@
 #include "engine/json/JsonReader.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/math/HexColor.h"
 
 namespace engine {
+namespace {
+
+// Where the parser stands, as "line L, column C" (both from 1) of the byte at `offset`.
+std::string Place(std::string_view text, size_t offset) {
+  offset = std::min(offset, text.size());
+  const std::string_view before = text.substr(0, offset);
+  const size_t line = static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+  const size_t lineStart = before.rfind('\n');
+  const size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Follows the parse to find a key that one object holds twice, and names it
+// by its path ("stages[0].planksData[2].plankType").
+class RepeatedKeys {
+ public:
+  bool Event(int /*depth*/, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start:
+        Element();
+        frames.push_back({event == Event::array_start, {}, {}, 0});
+        break;
+      case Event::object_end:
+      case Event::array_end:
+        frames.pop_back();
+        if (!frames.empty()) frames.back().pending = false;
+        break;
+      case Event::key: {
+        Frame& frame = frames.back();
+        frame.key = parsed.get<std::string>();
+        frame.pending = true;
+        if (!frame.keys.insert(frame.key).second && repeated.empty()) repeated = Path();
+        break;
+      }
+      case Event::value:
+        Element();
+        if (!frames.empty()) frames.back().pending = false;
+        break;
+    }
+    return true;
+  }
+
+  // The first repeated key's path, or "".
+  const std::string& Repeated() const { return repeated; }
+
+ private:
+  struct Frame {
+    bool array;
+    std::set<std::string> keys;
+    std::string key;
+    size_t index;
+    bool pending = false;  // the key (or element) is being read
+  };
+
+  // A value starts: inside an array it is the next element.
+  void Element() {
+    if (frames.empty() || !frames.back().array) return;
+    Frame& frame = frames.back();
+    frame.key = "[" + std::to_string(frame.index++) + "]";
+    frame.pending = true;
+  }
+
+  std::string Path() const {
+    std::string path;
+    for (const Frame& frame : frames) {
+      if (!frame.pending) break;
+      if (!frame.array && !path.empty()) path += ".";
+      path += frame.key;
+    }
+    return path;
+  }
+
+  std::vector<Frame> frames;
+  std::string repeated;
+};
+
+// The parser's own text, after its "[json.exception...]" tag and, for a
+// syntax error, after the place it gives: what it met and what it expected.
+std::string Reason(const nlohmann::json::exception& error, const char* after) {
+  const std::string what = error.what();
+  const size_t reason = what.find(after);
+  return reason == std::string::npos ? "" : ": " + what.substr(reason + std::string_view(after).size());
+}
+
+}  // namespace
+
+bool JsonReader::Parse(std::string_view text, nlohmann::json& out) {
+  RepeatedKeys keys;
+  try {
+    if (strictFields) {
+      out = nlohmann::json::parse(text, [&keys](int depth, nlohmann::json::parse_event_t event,
+                                                nlohmann::json& parsed) { return keys.Event(depth, event, parsed); });
+    } else {
+      out = nlohmann::json::parse(text);
+    }
+  } catch (const nlohmann::json::parse_error& error) {
+    Fail("", "is not valid JSON at " + Place(text, error.byte == 0 ? 0 : error.byte - 1) + Reason(error, ": "));
+    return false;
+  } catch (const nlohmann::json::exception& error) {
+    // A number too large for any type ("1e500"): the parser names it.
+    Fail("", "is not valid JSON" + Reason(error, "] "));
+    return false;
+  }
+  if (!keys.Repeated().empty()) {
+    Fail(keys.Repeated(), "is given twice in one object; a key may appear only once");
+    return false;
+  }
+  return true;
+}
 
 void JsonReader::ReadColor(const nlohmann::json& j, Color& out, const std::string& path) {
   if (j.is_string()) {

@@ -10,6 +10,7 @@
 // and reading goes on, so one pass reports everything that is wrong; a member
 // with a problem, like one the text lacks, keeps its default.
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -52,14 +53,13 @@ class JsonReader {
     ReadValue(json, out, path);
   }
 
-  // Parses text and reads it; a syntax error is one problem at the root.
+  // Parses text and reads it. A syntax error is one problem at the root,
+  // with its line and column; with strictFields, so is a key repeated in
+  // one object (the text would mean two things).
   template <class T>
   void ReadText(std::string_view text, T& out) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-      Fail("", "is not valid JSON");
-      return;
-    }
+    nlohmann::json json;
+    if (!Parse(text, json)) return;
     ReadValue(json, out, "");
   }
 
@@ -72,6 +72,8 @@ class JsonReader {
     return path.empty() ? std::string(name) : path + "." + std::string(name);
   }
   static const char* TypeName(const nlohmann::json& j) { return j.type_name(); }
+  // Answers false after recording the problem.
+  bool Parse(std::string_view text, nlohmann::json& out);
 
   template <class T>
   void ReadValue(const nlohmann::json& j, T& out, const std::string& path) {
@@ -107,9 +109,12 @@ class JsonReader {
       Fail(path, std::string("expected an object, found ") + TypeName(j));
       return;
     }
-    ForEachField(out, [&](const char* name, auto& member) {
-      auto it = j.find(name);
-      if (it != j.end()) ReadValue(*it, member, Join(path, name));
+    ForEachDeclaredField(out, [&](const auto& field, auto& member) {
+      auto it = j.find(field.name);
+      if (it == j.end()) return;
+      const size_t before = problems.size();
+      ReadValue(*it, member, Join(path, field.name));
+      if (field.limited && problems.size() == before) CheckLimits(member, field.limits, Join(path, field.name));
     });
     if (strictFields) {
       for (auto it = j.begin(); it != j.end(); ++it) {
@@ -118,6 +123,26 @@ class JsonReader {
         if (!known) Fail(Join(path, it.key()), "is not a known field");
       }
     }
+  }
+
+  template <class T>
+  void CheckLimits(const T& value, Limits limits, const std::string& path) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      const double v = static_cast<double>(value);
+      if (!(v >= limits.min && v <= limits.max)) {
+        // A float is shown with the digits it holds: -1e30, not -1.00000002e+30.
+        const int digits = std::is_same_v<T, float> ? 7 : 15;
+        Fail(path, "must lie within " + Number(limits.min, digits) + " .. " + Number(limits.max, digits) + ", found " +
+                       Number(v, digits));
+      }
+    } else if constexpr (requires { value.enabled; value.value; }) {
+      if (value.enabled) CheckLimits(value.value, limits, Join(path, "value"));
+    }  // limits declare nothing for other kinds of members
+  }
+  static std::string Number(double v, int digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", digits, v);
+    return text;
   }
 
   template <class T>

@@ -1,13 +1,15 @@
 #include "game/level/LevelDatabase.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <tuple>
 
 #include "engine/json/ContentFile.h"
 #include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "game/level/LevelValidator.h"
+#include "game/level/LevelChecks.h"
 
 namespace Brakmor {
 namespace {
@@ -25,45 +27,59 @@ std::string FolderOf(const std::string& file) {
 
 }  // namespace
 
-std::vector<std::string> LevelDatabase::Load(LevelDatabase& out, const std::string& databaseFile) {
+std::vector<LevelDatabase::ListedFile> LevelDatabase::ListedFiles(const std::string& databaseFile, std::vector<std::string>& errors) {
   using engine::ContentFile;
   DatabaseFile list;
-  std::vector<std::string> errors = ContentFile::Load(databaseFile, list);
-  if (!errors.empty()) return errors;
+  const std::vector<std::string> unreadable = ContentFile::Load(databaseFile, list);
+  errors.insert(errors.end(), unreadable.begin(), unreadable.end());
+  if (!unreadable.empty()) return {};
   if (list.levels.empty()) {
-    return {ContentFile::Describe(databaseFile,
-                                  engine::JsonProblem{"levels", "lists no level; the game needs at least one"})};
+    errors.push_back(ContentFile::Describe(databaseFile,
+                                           engine::JsonProblem{"levels", "lists no level; the game needs at least one"}));
+    return {};
   }
-
   const std::string folder = FolderOf(databaseFile);
-  std::vector<LevelData> levels(list.levels.size());
+  std::vector<ListedFile> files;
+  std::set<std::string> seen;
   for (size_t i = 0; i < list.levels.size(); ++i) {
     const std::string entry = "levels[" + std::to_string(i) + "]";
-    const auto first = std::find(list.levels.begin(), list.levels.end(), list.levels[i]);
-    if (first != list.levels.begin() + static_cast<std::ptrdiff_t>(i)) {
-      const std::string earlier = "levels[" + std::to_string(first - list.levels.begin()) + "]";
+    const std::string& name = list.levels[i];
+    const std::filesystem::path inContent = std::filesystem::path(folder + name).lexically_normal();
+    if (name.empty() || std::filesystem::path(name).is_absolute() || inContent.empty() ||
+        *inContent.begin() == "..") {
       errors.push_back(ContentFile::Describe(
-          databaseFile, engine::JsonProblem{entry, "\"" + list.levels[i] + "\" is already " + earlier}));
+          databaseFile, engine::JsonProblem{entry, "\"" + name + "\" lies outside the content folder"}));
       continue;
     }
+    if (!seen.insert(inContent.string()).second) {
+      const auto first = std::find(list.levels.begin(), list.levels.end(), name);
+      const std::string earlier = first == list.levels.end()
+                                      ? "listed already"
+                                      : "already levels[" + std::to_string(first - list.levels.begin()) + "]";
+      errors.push_back(ContentFile::Describe(databaseFile, engine::JsonProblem{entry, "\"" + name + "\" is " + earlier}));
+      continue;
+    }
+    files.push_back({entry, inContent.string()});
+  }
+  return files;
+}
 
-    const std::string levelFile = folder + list.levels[i];
+std::vector<std::string> LevelDatabase::Load(LevelDatabase& out, const std::string& databaseFile) {
+  using engine::ContentFile;
+  std::vector<std::string> errors;
+  const std::vector<ListedFile> files = ListedFiles(databaseFile, errors);
+  std::vector<LevelData> levels(files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
     std::string text;
     std::vector<std::string> unreadable;
-    if (!ContentFile::ReadText(levelFile, text, unreadable)) {
+    if (!ContentFile::ReadText(files[i].file, text, unreadable)) {
       errors.push_back(ContentFile::Describe(
-          databaseFile, {entry, "level file " + ContentFile::PathOf(levelFile) + " cannot be opened"}));
+          databaseFile, {files[i].entry, "level file " + ContentFile::PathOf(files[i].file) + " cannot be opened"}));
       continue;
     }
-    engine::JsonReader reader(true);
-    reader.ReadText(text, levels[i]);
-    // The board checks run on a level that reads cleanly: on a half-read
-    // record they would only echo the defaults left by the problems above.
-    const std::vector<engine::JsonProblem> problems =
-        reader.Ok() ? LevelValidator::Validate(levels[i]) : reader.Problems();
-    for (const engine::JsonProblem& problem : problems) errors.push_back(ContentFile::Describe(levelFile, problem));
+    const std::vector<std::string> lines = ContentFile::Describe(files[i].file, LevelChecks::Check(text, levels[i]));
+    errors.insert(errors.end(), lines.begin(), lines.end());
   }
-
   if (errors.empty()) out = LevelDatabase(std::move(levels));
   return errors;
 }

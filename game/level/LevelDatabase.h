@@ -21,6 +21,15 @@ class LevelDatabase {
   // game never runs on a level that is half read.
   static std::vector<std::string> Load(LevelDatabase& out, const std::string& databaseFile = FILE_NAME);
 
+  // The level files the database lists, in play order, as paths below the
+  // content folder. An entry listed twice, or leading out of the content
+  // folder ("../../etc/passwd"), is refused into `errors`.
+  struct ListedFile {
+    std::string entry;  // "levels[3]"
+    std::string file;   // "levels/level_4.json"
+  };
+  static std::vector<ListedFile> ListedFiles(const std::string& databaseFile, std::vector<std::string>& errors);
+
   const std::vector<LevelData>& Levels() const { return levels; }
   int AmountOfLevels() const { return static_cast<int>(levels.size()); }
   // Nothing (nullptr) when `i` is outside 0 .. AmountOfLevels() - 1.

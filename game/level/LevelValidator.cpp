@@ -6,6 +6,7 @@
 
 #include "engine/log/Format.h"
 #include "game/board/PlankShape.h"
+#include "game/level/PointGrid.h"
 
 namespace Brakmor {
 namespace {
@@ -19,8 +20,23 @@ std::string Indexed(const std::string& path, const char* name, size_t i) {
 
 std::string Point(glm::vec2 p) { return Format("({0}, {1})", p.x, p.y); }
 
-bool Binds(glm::vec2 screw, glm::vec2 hole) {
-  return glm::distance(screw, hole) <= LevelValidator::SCREW_BINDING_DISTANCE;
+// A stage past the limits: answers whether it is one, naming each count.
+bool OverLimits(const StageData& stage, const std::string& path, std::vector<JsonProblem>* problems) {
+  bool over = false;
+  const auto limit = [&](const std::string& field, size_t count, size_t most, const char* what) {
+    if (count <= most) return;
+    over = true;
+    if (problems != nullptr) {
+      problems->push_back({field, Format("holds {0} {1}; at most {2} are allowed", count, what, most)});
+    }
+  };
+  limit(path + ".holePositions", stage.HolePositions().size(), LevelValidator::MAX_BOARD_HOLES, "board holes");
+  limit(path + ".planksData", stage.PlanksData().size(), LevelValidator::MAX_PLANKS, "planks");
+  for (size_t p = 0; p < stage.PlanksData().size(); ++p) {
+    limit(Indexed(path, "planksData", p) + ".screwsPositions", stage.PlanksData()[p].ScrewsPositions().size(),
+          LevelValidator::MAX_PLANK_HOLES, "holes");
+  }
+  return over;
 }
 
 void ValidatePlank(const PlankLevelData& plank, const std::string& path, std::vector<JsonProblem>& problems) {
@@ -59,36 +75,46 @@ void ValidateStage(const StageData& stage, const std::string& path, std::vector<
     problems.push_back({path + ".timerOverride.value", "must be above 0 seconds when enabled"});
   }
 
+  if (OverLimits(stage, path, &problems)) return;
+
+  std::vector<glm::vec2> boardHoles;
+  for (const HoleData& hole : holes) boardHoles.emplace_back(hole.Position());
+  const float reach = LevelValidator::SCREW_BINDING_DISTANCE;
+  const PointGrid holeGrid(boardHoles, reach);
   for (size_t h = 0; h < holes.size(); ++h) {
-    const glm::vec2 at(holes[h].Position());
-    for (size_t k = 0; k < h; ++k) {
-      if (Binds(at, glm::vec2(holes[k].Position()))) {
-        problems.push_back({Indexed(path, "holePositions", h),
-                            Format("lies within {0} of holePositions[{1}]; a screw would only ever use the first",
-                                   LevelValidator::SCREW_BINDING_DISTANCE, k)});
-        break;
-      }
+    int first = -1;
+    holeGrid.Near(boardHoles[h], reach, [&](int k) {
+      if (static_cast<size_t>(k) < h && (first < 0 || k < first)) first = k;
+    });
+    if (first >= 0) {
+      problems.push_back({Indexed(path, "holePositions", h),
+                          Format("lies within {0} of holePositions[{1}]; a screw would only ever use the first",
+                                 reach, first)});
     }
   }
 
+  // Every plank hole on the board, and the plank it belongs to.
+  std::vector<glm::vec2> plankHoles;
+  std::vector<size_t> plankOf;
+  for (size_t p = 0; p < planks.size(); ++p) {
+    for (size_t i = 0; i < planks[p].ScrewsPositions().size(); ++i) {
+      plankHoles.push_back(planks[p].HoleBoardPosition(i));
+      plankOf.push_back(p);
+    }
+  }
+  const PointGrid plankHoleGrid(plankHoles, reach);
   std::vector<bool> held(planks.size(), false);
   for (size_t h = 0; h < holes.size(); ++h) {
     if (!holes[h].HasScrew()) continue;
-    const glm::vec2 screw(holes[h].Position());
     bool throughPlank = false;
-    for (size_t p = 0; p < planks.size(); ++p) {
-      for (size_t i = 0; i < planks[p].ScrewsPositions().size(); ++i) {
-        if (Binds(screw, planks[p].HoleBoardPosition(i))) {
-          held[p] = true;
-          throughPlank = true;
-          break;
-        }
-      }
-    }
+    plankHoleGrid.Near(boardHoles[h], reach, [&](int k) {
+      held[plankOf[static_cast<size_t>(k)]] = true;
+      throughPlank = true;
+    });
     if (!throughPlank) {
-      problems.push_back(
-          {Indexed(path, "holePositions", h), Format("the screw at {0} goes through no plank hole (none within {1})",
-                                                     Point(screw), LevelValidator::SCREW_BINDING_DISTANCE)});
+      problems.push_back({Indexed(path, "holePositions", h),
+                          Format("the screw at {0} goes through no plank hole (none within {1})", Point(boardHoles[h]),
+                                 reach)});
     }
   }
 
@@ -103,9 +129,21 @@ void ValidateStage(const StageData& stage, const std::string& path, std::vector<
 
 }  // namespace
 
+bool LevelValidator::WithinLimits(const LevelData& level) {
+  if (level.Stages().size() > MAX_STAGES) return false;
+  for (const StageData& stage : level.Stages()) {
+    if (OverLimits(stage, "", nullptr)) return false;
+  }
+  return true;
+}
+
 std::vector<JsonProblem> LevelValidator::Validate(const LevelData& level) {
   std::vector<JsonProblem> problems;
   if (level.Stages().empty()) problems.push_back({"stages", "a level needs at least one stage"});
+  if (level.Stages().size() > MAX_STAGES) {
+    problems.push_back({"stages", Format("holds {0} stages; at most {1} are allowed", level.Stages().size(), MAX_STAGES)});
+    return problems;
+  }
   for (size_t s = 0; s < level.Stages().size(); ++s) {
     ValidateStage(level.Stages()[s], "stages[" + std::to_string(s) + "]", problems);
   }

@@ -22,8 +22,17 @@ class LevelValidator {
   // A screw binds the board hole and the plank holes within this distance of
   // it, in board units (inclusive).
   static constexpr float SCREW_BINDING_DISTANCE = 0.1f;
+  // What one level may hold: far more than a phone's board shows, few
+  // enough that every check stays quick. A stage past them is refused and
+  // not checked further.
+  static constexpr size_t MAX_STAGES = 100;
+  static constexpr size_t MAX_BOARD_HOLES = 2000;
+  static constexpr size_t MAX_PLANKS = 500;
+  static constexpr size_t MAX_PLANK_HOLES = 64;
 
   static std::vector<engine::JsonProblem> Validate(const LevelData& level);
+  // The level holds no more than the limits above.
+  static bool WithinLimits(const LevelData& level);
 };
 
 }  // namespace Brakmor

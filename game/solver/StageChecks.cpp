@@ -5,8 +5,12 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+
 #include "engine/log/Format.h"
 #include "game/board/SkinLooks.h"
+#include "game/level/LevelValidator.h"
+#include "game/level/PointGrid.h"
 #include "game/solver/BoardState.h"
 #include "game/solver/StageGeometry.h"
 
@@ -44,14 +48,21 @@ void CheckOverlaps(const BoardInput& input, const StageGeometry& geometry, const
 // board holes there, and a screw never goes in.
 void CheckHoleSpacing(const BoardInput& input, const std::string& path, std::vector<JsonProblem>& problems) {
   const float least = input.radii.LeastHoleSpacing();
+  if (least <= 0.0f) return;
+  const PointGrid grid(input.holes, least);
+  std::vector<int> near;
   for (size_t b = 1; b < input.holes.size(); ++b) {
-    for (size_t a = 0; a < b; ++a) {
-      const float apart = glm::distance(input.holes[a], input.holes[b]);
-      if (apart < least) {
-        problems.push_back({path + ".holePositions[" + std::to_string(b) + "]",
-                            Format("lies {0} from holePositions[{1}]; board holes closer than {2} never take a screw",
-                                   apart, a, least)});
+    near.clear();
+    grid.Near(input.holes[b], least, [&](int a) {
+      if (static_cast<size_t>(a) < b && glm::distance(input.holes[static_cast<size_t>(a)], input.holes[b]) < least) {
+        near.push_back(a);
       }
+    });
+    std::sort(near.begin(), near.end());
+    for (const int a : near) {
+      problems.push_back({path + ".holePositions[" + std::to_string(b) + "]",
+                          Format("lies {0} from holePositions[{1}]; board holes closer than {2} never take a screw",
+                                 glm::distance(input.holes[static_cast<size_t>(a)], input.holes[b]), a, least)});
     }
   }
 }
@@ -130,6 +141,8 @@ glm::vec2 StageChecks::VisibleBoardHalfSize() {
 
 std::vector<JsonProblem> StageChecks::Check(const LevelData& level, const SolverRadii& radii) {
   std::vector<JsonProblem> problems;
+  // LevelValidator refuses a level past its limits; these checks would only be slow on it.
+  if (!LevelValidator::WithinLimits(level)) return problems;
   for (size_t s = 0; s < level.Stages().size(); ++s) {
     CheckStage(level.Stages()[s], "stages[" + std::to_string(s) + "]", radii, problems);
   }

@@ -41,4 +41,36 @@ TEST(GameDataTest, ABadFileNamesItsFieldAndKeepsTheRestOfTheDefaults) {
   EXPECT_EQ(data.CoinsRewardPerLevel(), 75);
 }
 
+TEST(GameDataTest, TuningValuesOutsideTheirRangeAreRefusedWithFileAndField) {
+  struct Case {
+    const char* json;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"({"gameplayTimer": {"enabled": true, "value": -90}})", "gameplayTimer.value: must lie within 1 .. 3600, found -90"},
+      {R"({"gameplayTimer": {"enabled": true, "value": 0.001}})", "gameplayTimer.value: must lie within 1 .. 3600, found 0.001"},
+      {R"({"screwMovementDuration": -1})", "screwMovementDuration: must lie within 0.01 .. 5, found -1"},
+      {R"({"highlightSizeMultiplier": -1e30})", "highlightSizeMultiplier: must lie within 0.5 .. 5, found -1e+30"},
+      {R"({"holeVisibleAmountToEnableScrew": 1.5})", "holeVisibleAmountToEnableScrew: must lie within 0 .. 1, found 1.5"},
+      {R"({"unscrewAnimationSpeedMultiplier": 0})", "unscrewAnimationSpeedMultiplier: must lie within 0.05 .. 20"},
+      {R"({"replayingLevelRewardPercent": {"enabled": true, "value": 250}})", "replayingLevelRewardPercent.value: must lie within 0 .. 100"},
+      {R"({"coinsRewardPerLevel": -5})", "coinsRewardPerLevel: must lie within 0 .. 1000000, found -5"},
+      {R"({"additionalTimerTimeOnFail": 0})", "additionalTimerTimeOnFail: must lie within 1 .. 3600, found 0"},
+  };
+  testing_support::TempDir dir;
+  engine::ContentFile::SetRoot(dir.Path());
+  const std::string file = dir.File(Brakmor::GameData::FILE_NAME);
+  for (const Case& c : cases) {
+    std::ofstream(file, std::ios::trunc) << c.json;
+    Brakmor::GameData data;
+    const std::vector<std::string> problems = Brakmor::GameData::Load(data);
+    ASSERT_EQ(problems.size(), 1u) << c.json;
+    EXPECT_EQ(problems[0].rfind(file + ": " + c.problem, 0), 0u) << problems[0];
+  }
+  // A switched-off countdown may keep any value.
+  std::ofstream(file, std::ios::trunc) << R"({"gameplayTimer": {"enabled": false, "value": -90}})";
+  Brakmor::GameData data;
+  EXPECT_EQ(Brakmor::GameData::Load(data), std::vector<std::string>{});
+}
+
 }  // namespace

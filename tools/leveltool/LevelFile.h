@@ -1,7 +1,7 @@
 #pragma once
 // One level file read for the level tool: the record and every problem the
-// game's checks (reader, LevelValidator) and the board checks (StageChecks)
-// find, as "FILE: FIELD: PROBLEM" lines.
+// game's own start-up checks (LevelChecks) find, as "FILE: FIELD: PROBLEM"
+// lines.
 #include <string>
 #include <vector>
 
@@ -15,8 +15,9 @@ struct LevelFile {
   std::vector<std::string> problems;
 
   static LevelFile Read(const std::string& path);
-  // The files database.json lists, as paths next to it; problems go to `problems`.
-  static std::vector<std::string> Listed(const std::string& databasePath, std::vector<std::string>& problems);
+  // The files the content folder's level database lists, read as the game
+  // reads the list; problems go to `problems`.
+  static std::vector<std::string> Listed(const std::string& contentFolder, std::vector<std::string>& problems);
 };
 
 }  // namespace leveltool

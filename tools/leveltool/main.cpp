@@ -57,7 +57,7 @@ std::string WhyNot(const SolverResult& result) {
 // The files to work on: those named, else every level of the database.
 std::vector<LevelFile> ReadAll(const std::string& content, const std::vector<std::string>& named, bool& ok) {
   std::vector<std::string> problems;
-  const std::vector<std::string> paths = named.empty() ? LevelFile::Listed(content + "/levels/database.json", problems)
+  const std::vector<std::string> paths = named.empty() ? LevelFile::Listed(content, problems)
                                                        : named;
   std::vector<LevelFile> files;
   for (const std::string& path : paths) files.push_back(LevelFile::Read(path));

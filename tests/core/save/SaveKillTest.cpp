@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -21,6 +22,14 @@
 extern char** environ;
 
 namespace {
+
+// Starting a sanitized writer takes several times longer: fewer rounds keep
+// the test as quick there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int ROUNDS = 60;
+#else
+constexpr int ROUNDS = 200;
+#endif
 
 // The counter the writer stores, or -1 when the file cannot be read.
 int StoredCounter(const std::string& path, std::string& error) {
@@ -44,20 +53,34 @@ TEST(SaveKillTest, AWriterKilledAtRandomMomentsAlwaysLeavesTheOldOrANewerReadabl
   std::mt19937 random(20261224);
   int last = 0;
   int roundsThatWrote = 0;
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < ROUNDS; ++round) {
     std::string folder = dir.Path();
     std::string program = SCREWBOARD_SAVE_WRITER_CHILD;
     char* argv[] = {program.data(), folder.data(), nullptr};
+    // The writer says on a pipe when it has read the save and starts writing.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
     pid_t child = 0;
-    ASSERT_EQ(::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ), 0);
-    // The kill lands anywhere from the writer's start-up to deep into its writes.
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 6000));
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    ASSERT_EQ(spawned, 0);
+    char byte = 0;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    ASSERT_TRUE(started) << "round " << round << ": the writer did not start";
+    // The kill lands anywhere from the first write to a few dozen writes on.
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with status " << status;
 
-    if (last == 0 && !std::filesystem::exists(path)) continue;  // killed before its first write
+    if (last == 0 && !std::filesystem::exists(path)) continue;  // killed during its first write
     std::string error;
     const int stored = StoredCounter(path, error);
     ASSERT_GE(stored, 0) << "round " << round << ": " << error;

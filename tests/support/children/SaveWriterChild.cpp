@@ -1,8 +1,11 @@
 // A process that writes the save file again and again until it is killed:
 // the kill test stops it at random moments and reads what it left.
 //
-//   save_writer_child DIR   reads DIR/save (a counter entry "kills") and
-//                           saves counter + 1, + 2, ... for ever
+//   save_writer_child DIR   reads DIR/save (a counter entry "kills"), writes
+//                           one byte to its standard output, and saves
+//                           counter + 1, + 2, ... for ever
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
   for (const Brakmor::GlobalSave::Entry& entry : save->saveObjects) {
     if (entry->Hash() == hash) engine::JsonReader(false).ReadText(entry->Json(), counter);
   }
+  // Ready: the test now kills it at a random moment of its writes.
+  if (::write(STDOUT_FILENO, "r", 1) != 1) return 1;
   // Padding makes each write long enough to be cut at many points.
   const std::string padding(64 * 1024, 'p');
   save = std::make_unique<Brakmor::GlobalSave>();
