@@ -26,6 +26,7 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   void SetShape(Shape value) {
     shape = std::move(value);
     ++version;
+    ++shapeVersion;
   }
   Color GetColor() const { return color; }
   void SetColor(Color value) {
@@ -36,14 +37,18 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   void SetSortingOrder(int order) {
     sortingOrder = order;
     ++version;
+    ++shapeVersion;
   }
   MaskInteraction GetMaskInteraction() const { return maskInteraction; }
   void SetMaskInteraction(MaskInteraction value) {
     maskInteraction = value;
     ++version;
+    ++shapeVersion;
   }
   // Changes whenever a setting above changes.
   std::uint64_t Version() const { return version; }
+  // Changes whenever a setting but the colour changes.
+  std::uint64_t ShapeVersion() const { return shapeVersion; }
 
   std::uint64_t Serial() const { return serial; }
   // Enabled sprites of active objects, in creation order.
@@ -60,6 +65,7 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   MaskInteraction maskInteraction = MaskInteraction::None;
   std::uint64_t serial;
   std::uint64_t version = 0;
+  std::uint64_t shapeVersion = 0;
 };
 
 }  // namespace engine
