@@ -32,6 +32,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
+#include "engine/render/WorldPainter.h"
 #include "game/GameContent.h"
 #include "game/GameController.h"
 #include "game/GameScene.h"
@@ -101,6 +102,18 @@ void TimedFrame(std::vector<double>& frames, F&& frame) {
   frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
+// Pictures baked per frame since `bakesBefore` (0 when nothing was drawn).
+double BakesPerFrame(const DrawnGame& game, std::uint64_t bakesBefore, size_t frames) {
+  const engine::WorldPainter* world = game.renderer->World();
+  if (world == nullptr || frames == 0) return 0.0;
+  return static_cast<double>(world->BakeCount() - bakesBefore) / static_cast<double>(frames);
+}
+
+std::uint64_t BakesSoFar(const DrawnGame& game) {
+  const engine::WorldPainter* world = game.renderer->World();
+  return world != nullptr ? world->BakeCount() : 0;
+}
+
 void Report(benchmark::State& state, std::vector<double> frames) {
   if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
@@ -130,7 +143,9 @@ void BM_IdleLevelFrame(benchmark::State& state) {
   game.StartLevel(1);
   for (int i = 0; i < 300; ++i) game.engine->Frame(FRAME);  // the level's entrance and the planks' settling
   std::vector<double> frames;
+  const std::uint64_t bakes = BakesSoFar(game);
   for (auto _ : state) TimedFrame(frames, [&] { game.engine->Frame(FRAME); });
+  state.counters["bakes_per_frame"] = BakesPerFrame(game, bakes, frames.size());
   Report(state, std::move(frames));
 }
 BENCHMARK(BM_IdleLevelFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
@@ -152,7 +167,9 @@ void BM_BusiestStageFrame(benchmark::State& state) {
     return;
   }
   std::vector<double> frames;
+  const std::uint64_t bakes = BakesSoFar(game);
   for (auto _ : state) TimedFrame(frames, [&] { game.engine->Frame(FRAME); });
+  state.counters["bakes_per_frame"] = BakesPerFrame(game, bakes, frames.size());
   Report(state, std::move(frames));
 }
 BENCHMARK(BM_BusiestStageFrame)->Args({540, 960})->Args({1080, 2340})->Iterations(900)->Unit(benchmark::kMillisecond);

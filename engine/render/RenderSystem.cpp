@@ -46,8 +46,8 @@ void RenderSystem::RenderFrame() {
   const int width = backend->Width();
   const int height = backend->Height();
   const SDL_Rect screen{0, 0, width, height};
-  SDL_Rect changed = world->Prepare(Camera::Main(), width, height);
   const UIDrawList& interface = UISystem::Get().BuildDrawList();
+  SDL_Rect changed = world->Prepare(Camera::Main(), width, height, interface.CoversScreen());
   if (const std::optional<Rect> moved = interfaceChanges.Compare(interface)) {
     const SDL_Rect more{static_cast<int>(std::floor(moved->x)), static_cast<int>(std::floor(moved->y)),
                         static_cast<int>(std::ceil(moved->width)), static_cast<int>(std::ceil(moved->height))};

@@ -56,9 +56,12 @@ Affine2D Linear(Affine2D m) {
   return m;
 }
 
-// The piece's size on screen along its own axes, y down as pictures are.
+// The piece's size on screen along its own axes, mirrored as the screen
+// mirrors it: what is left to the quad is a turn (SDL's software renderer
+// maps mirrored textured triangles wrongly).
 Affine2D ScaleOnly(const Affine2D& m) {
-  return {std::hypot(m.a, m.b), 0.0f, 0.0f, std::hypot(m.c, m.d), 0.0f, 0.0f};
+  const float mirror = m.a * m.d - m.b * m.c < 0.0f ? -1.0f : 1.0f;
+  return {std::hypot(m.a, m.b), 0.0f, 0.0f, mirror * std::hypot(m.c, m.d), 0.0f, 0.0f};
 }
 
 bool SameLinear(const Affine2D& x, const Affine2D& y) {
@@ -69,7 +72,7 @@ bool SameLinear(const Affine2D& x, const Affine2D& y) {
 }
 
 bool CloseScale(const Affine2D& x, const Affine2D& y) {
-  return std::fabs(x.a - y.a) <= kScaleSlack * y.a && std::fabs(x.d - y.d) <= kScaleSlack * y.d;
+  return std::fabs(x.a - y.a) <= kScaleSlack * std::fabs(y.a) && std::fabs(x.d - y.d) <= kScaleSlack * std::fabs(y.d);
 }
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -246,10 +249,17 @@ void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
   piece.bounds = {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
 }
 
-SDL_Rect WorldPainter::Prepare(const Camera* camera, int w, int h) {
+SDL_Rect WorldPainter::Prepare(const Camera* camera, int w, int h, bool hidden) {
   ++frame;
+  if (hidden) {
+    pieces.clear();
+    drawn.clear();
+    wasHidden = true;
+    return {0, 0, 0, 0};
+  }
   const Color wanted = camera != nullptr ? camera->BackgroundColor() : Color::Black();
-  const bool everything = w != width || h != height || !(wanted == background);
+  const bool everything = wasHidden || w != width || h != height || !(wanted == background);
+  wasHidden = false;
   width = w;
   height = h;
   background = wanted;

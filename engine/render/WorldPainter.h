@@ -47,8 +47,10 @@ class WorldPainter {
 
   // Brings every piece's picture and quad up to date for a `width` ×
   // `height` frame of `camera` (none: an empty black world) and answers
-  // the pixels that differ from the previous frame (empty: none).
-  SDL_Rect Prepare(const Camera* camera, int width, int height);
+  // the pixels that differ from the previous frame (empty: none). A world
+  // `hidden` under an opaque interface is left as it is, and drawn whole
+  // once it shows again.
+  SDL_Rect Prepare(const Camera* camera, int width, int height, bool hidden);
   // Fills `area` (clipped to it) with the background and the pieces over it.
   void Draw(const SDL_Rect& area);
 
@@ -110,6 +112,7 @@ class WorldPainter {
   std::uint64_t bakeCount = 0;
 
   Color background = Color::Black();
+  bool wasHidden = false;
   int width = 0;
   int height = 0;
 };
