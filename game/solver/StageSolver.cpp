@@ -27,16 +27,19 @@ int ScrewsStillPinning(const BoardState& board) {
 
 SolverResult StageSolver::Solve(const BoardState& start) const {
   SolverResult result;
+  // Every board reached is a node, kept as the way it was reached; only a
+  // board still waiting to be looked at keeps its state, packed into a slot
+  // of `waiting` that is handed on once the board is looked at. The boards
+  // seen cost a key and a back link each.
   struct Node {
-    BoardState board;
     std::size_t parent;
     BoardMove move;
-    int cost;  // moves made, plus the penalty for each gamble among them
   };
   struct Open {
     int estimate;  // cost so far + the lower bound of moves left
-    int cost;
+    int cost;      // moves made, plus the penalty for each gamble among them
     std::size_t node;
+    std::size_t slot;
     // The heap's top is the smallest estimate, then the largest cost so far
     // (nearest the goal), then the oldest board.
     bool operator<(const Open& o) const {
@@ -45,16 +48,31 @@ SolverResult StageSolver::Solve(const BoardState& start) const {
       return node > o.node;
     }
   };
-  std::vector<Node> nodes;
-  nodes.push_back({start, 0, {}, 0});
+  const std::size_t packedSize = start.PackedSize();
+  std::vector<std::uint8_t> waiting;
+  std::vector<std::size_t> freeSlots;
+  const auto keep = [&](const BoardState& board) {
+    std::size_t slot = waiting.size() / packedSize;
+    if (!freeSlots.empty()) {
+      slot = freeSlots.back();
+      freeSlots.pop_back();
+    } else {
+      waiting.resize(waiting.size() + packedSize);
+    }
+    board.Pack(waiting.data() + slot * packedSize);
+    return slot;
+  };
+  std::vector<Node> nodes{{0, {}}};
   // Per board seen: the lowest cost it has been reached at.
   std::unordered_map<std::uint64_t, int> cheapest{{start.Key(), 0}};
   std::priority_queue<Open> open;
-  open.push({ScrewsStillPinning(start), 0, 0});
+  open.push({ScrewsStillPinning(start), 0, 0, keep(start)});
+  BoardState here = start;
   while (!open.empty()) {
     const Open top = open.top();
     open.pop();
-    const BoardState& here = nodes[top.node].board;  // valid until a node is added
+    here.Unpack(waiting.data() + top.slot * packedSize);
+    freeSlots.push_back(top.slot);
     if (cheapest[here.Key()] < top.cost) continue;  // reached more cheaply since
     if (here.IsCleared()) {
       // Nothing left in the heap is cheaper: the lower bound never overestimates.
@@ -67,7 +85,7 @@ SolverResult StageSolver::Solve(const BoardState& start) const {
     }
     const int gamblesHere = here.Gambles();
     for (const BoardMove& move : here.LegalMoves()) {
-      BoardState board = nodes[top.node].board.Apply(move);
+      const BoardState board = here.Apply(move);
       const int cost = top.cost + 1 + gamblePenalty * (board.Gambles() - gamblesHere);
       const auto [seen, added] = cheapest.try_emplace(board.Key(), cost);
       if (!added) {
@@ -75,13 +93,13 @@ SolverResult StageSolver::Solve(const BoardState& start) const {
         seen->second = cost;
       }
       const int estimate = cost + ScrewsStillPinning(board);
-      nodes.push_back({std::move(board), top.node, move, cost});
+      nodes.push_back({top.node, move});
       if (cheapest.size() >= boardCap) {
         result.outcome = SolverResult::Outcome::GaveUp;
         result.boards = cheapest.size();
         return result;
       }
-      open.push({estimate, cost, nodes.size() - 1});
+      open.push({estimate, cost, nodes.size() - 1, keep(board)});
     }
   }
   result.outcome = SolverResult::Outcome::Unsolvable;
