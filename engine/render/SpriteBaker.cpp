@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+// Scratch room kept between bakes, in pixels: what a plank or a screw needs.
+constexpr size_t kKeptScratch = 256 * 256;
+
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -48,7 +51,8 @@ glm::ivec2 SpriteBaker::Bake(const std::vector<BakeLayer>& layers, const std::ve
   const int height = static_cast<int>(std::ceil(y1)) + 2 - origin.y;
   const glm::vec2 shift{static_cast<float>(-origin.x), static_cast<float>(-origin.y)};
   const PixelRect all{0, 0, width, height};
-  premultiplied.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0.0f);
+  picture.Resize(width, height);
+  std::uint8_t* pixels = picture.Pixels();
 
   for (size_t l = 0; l < layers.size(); ++l) {
     const BakeLayer& layer = layers[l];
@@ -90,25 +94,22 @@ glm::ivec2 SpriteBaker::Bake(const std::vector<BakeLayer>& layers, const std::ve
         float a = coverage.values[i] * alpha;
         if (kept != nullptr) a *= kept[i];
         if (a <= 0.0f) continue;
-        float* out = premultiplied.data() + i * 4;
-        const float rest = 1.0f - a;
-        out[0] = layer.color.r * a + out[0] * rest;
-        out[1] = layer.color.g * a + out[1] * rest;
-        out[2] = layer.color.b * a + out[2] * rest;
-        out[3] = a + out[3] * rest;
+        // This layer over what the piece's lower layers left, in straight alpha.
+        std::uint8_t* out = pixels + i * 4;
+        const float below = out[3] / 255.0f * (1.0f - a);
+        const float total = a + below;
+        out[0] = ToByte((layer.color.r * a + out[0] / 255.0f * below) / total);
+        out[1] = ToByte((layer.color.g * a + out[1] / 255.0f * below) / total);
+        out[2] = ToByte((layer.color.b * a + out[2] / 255.0f * below) / total);
+        out[3] = ToByte(total);
       }
     }
   }
-
-  picture.Resize(width, height);
-  std::uint8_t* pixels = picture.Pixels();
-  for (size_t i = 0; i < premultiplied.size(); i += 4) {
-    const float a = premultiplied[i + 3];
-    if (a <= 0.0f) continue;
-    pixels[i] = ToByte(premultiplied[i] / a);
-    pixels[i + 1] = ToByte(premultiplied[i + 1] / a);
-    pixels[i + 2] = ToByte(premultiplied[i + 2] / a);
-    pixels[i + 3] = ToByte(a);
+  if (static_cast<size_t>(width) * static_cast<size_t>(height) > kKeptScratch) {
+    // A picture as large as the board's is baked once: its scratch room goes.
+    shapeRaster = CoverageRasterizer();
+    maskRaster = CoverageRasterizer();
+    std::vector<float>().swap(keep);
   }
   return origin;
 }

@@ -55,7 +55,6 @@ class SpriteBaker {
   std::vector<size_t> layerStart;   // where each layer's paths start
   std::vector<Path2D> maskPaths;
   std::vector<float> keep;
-  std::vector<float> premultiplied;  // r, g, b, a per pixel
 };
 
 }  // namespace engine
