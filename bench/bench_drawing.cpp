@@ -6,11 +6,12 @@
 // - the busiest stage there is (level 50's second stage, 12 planks and 21
 //   screws), played by the built-in solver, at 540 × 960 and 1080 × 2340.
 // One iteration is one frame: the game's frame with its picture. Besides
-// the mean, the counters give the median and the 95th percentile frame.
+// the mean, the counters give the median and the 95th percentile frame in
+// processor time of the one thread that runs the game.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -94,12 +95,20 @@ struct DrawnGame {
   }
 };
 
-// Times one frame into `frames` (milliseconds).
+// This thread's processor time in milliseconds: on a shared machine a
+// frame's wall time also counts the other programs that ran meanwhile.
+double ThreadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Times one frame into `frames` (milliseconds of processor time).
 template <typename F>
 void TimedFrame(std::vector<double>& frames, F&& frame) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadMilliseconds();
   frame();
-  frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  frames.push_back(ThreadMilliseconds() - start);
 }
 
 // Pictures baked per frame since `bakesBefore` (0 when nothing was drawn).
