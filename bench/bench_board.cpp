@@ -169,9 +169,8 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(STEPS)->Repetitions(5);
 
-// A frame of a board in play: one physics step, then the picture, in which
-// the planks that moved are drawn again over the kept picture of what stood
-// still (the board, its holes, planks held in place).
+// A frame of a board in play: one physics step, then the picture, drawn
+// again only where pieces moved (each piece's picture baked already).
 void BM_BoardFrame(benchmark::State& state) {
   Board board;
   for (auto _ : state) {
@@ -181,12 +180,15 @@ void BM_BoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMillisecond)->Iterations(STEPS)->Repetitions(5);
 
-// The whole picture drawn from nothing (the first frame, or after the camera moved).
+// The whole picture drawn again (after the camera moved), from pictures
+// baked already.
 void BM_DrawFrameFromScratch(benchmark::State& state) {
   Board board;
   engine::Camera* camera = engine::Camera::Main();
+  float x = 0.0f;
   for (auto _ : state) {
-    camera->GetTransform().SetPosition({0, 0, -10});  // a moved camera redraws everything
+    x = x == 0.0f ? 0.05f : 0.0f;
+    camera->GetTransform().SetPosition({x, 0, -10});  // a moved camera redraws everything
     board.renderer->RenderFrame();
   }
 }
