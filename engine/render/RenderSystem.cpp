@@ -47,26 +47,25 @@ void RenderSystem::RenderFrame() {
   const int height = backend->Height();
   const SDL_Rect screen{0, 0, width, height};
   const UIDrawList& interface = UISystem::Get().BuildDrawList();
-  SDL_Rect changed = world->Prepare(Camera::Main(), width, height, interface.CoversScreen());
+  changed.Clear();
+  world->Prepare(Camera::Main(), width, height, interface.CoversScreen(), changed);
   if (const std::optional<Rect> moved = interfaceChanges.Compare(interface)) {
-    const SDL_Rect more{static_cast<int>(std::floor(moved->x)), static_cast<int>(std::floor(moved->y)),
-                        static_cast<int>(std::ceil(moved->width)), static_cast<int>(std::ceil(moved->height))};
-    SDL_Rect inside;
-    if (SDL_IntersectRect(&more, &screen, &inside)) {
-      if (changed.w > 0 && changed.h > 0) {
-        SDL_UnionRect(&changed, &inside, &changed);
-      } else {
-        changed = inside;
-      }
-    }
+    changed.Add({static_cast<int>(std::floor(moved->x)), static_cast<int>(std::floor(moved->y)),
+                 static_cast<int>(std::ceil(moved->width)), static_cast<int>(std::ceil(moved->height))});
   }
-  if (!backend->KeepsFrame()) changed = screen;
-  if (changed.w <= 0 || changed.h <= 0) {
+  if (!backend->KeepsFrame()) {
+    changed.Clear();
+    changed.Add(screen);
+  }
+  changed.Clip(screen);
+  if (changed.Empty()) {
     backend->EndFrame(false);
     return;
   }
-  world->Draw(changed);
-  interfacePlayer->Draw(interface, changed);
+  for (const SDL_Rect& area : changed.Rects()) {
+    world->Draw(area);
+    interfacePlayer->Draw(interface, area);
+  }
   textures->EndFrame();
   backend->EndFrame(true);
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/events/Event.h"
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/UIDrawListChanges.h"
 
@@ -51,6 +52,7 @@ class RenderSystem {
   std::unique_ptr<WorldPainter> world;
   std::unique_ptr<SdlUIRenderer> interfacePlayer;
   UIDrawListChanges interfaceChanges;
+  DirtyRegion changed;  // this frame's pixels to draw again
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/image/Picture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/SpriteGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -76,15 +77,6 @@ bool CloseScale(const Affine2D& x, const Affine2D& y) {
 }
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-void Add(SDL_Rect& area, const SDL_Rect& more) {
-  if (more.w <= 0 || more.h <= 0) return;
-  if (area.w <= 0 || area.h <= 0) {
-    area = more;
-  } else {
-    SDL_UnionRect(&area, &more, &area);
-  }
-}
 
 }  // namespace
 
@@ -249,13 +241,13 @@ void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
   piece.bounds = {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
 }
 
-SDL_Rect WorldPainter::Prepare(const Camera* camera, int w, int h, bool hidden) {
+void WorldPainter::Prepare(const Camera* camera, int w, int h, bool hidden, DirtyRegion& changed) {
   ++frame;
   if (hidden) {
     pieces.clear();
     drawn.clear();
     wasHidden = true;
-    return {0, 0, 0, 0};
+    return;
   }
   const Color wanted = camera != nullptr ? camera->BackgroundColor() : Color::Black();
   const bool everything = wasHidden || w != width || h != height || !(wanted == background);
@@ -271,29 +263,23 @@ SDL_Rect WorldPainter::Prepare(const Camera* camera, int w, int h, bool hidden) 
     pieces.clear();
   }
 
-  SDL_Rect changed{0, 0, 0, 0};
   drawing.clear();
   for (const Piece& piece : pieces) {
     drawing.try_emplace(piece.key, Drawn{piece.stamp, piece.bounds});
     const auto before = drawn.find(piece.key);
     if (before == drawn.end()) {
-      Add(changed, piece.bounds);
+      changed.Add(piece.bounds);
     } else if (before->second.stamp != piece.stamp) {
-      Add(changed, piece.bounds);
-      Add(changed, before->second.bounds);
+      changed.Add(piece.bounds);
+      changed.Add(before->second.bounds);
     }
   }
   for (const auto& [key, before] : drawn) {
-    if (!drawing.contains(key)) Add(changed, before.bounds);
+    if (!drawing.contains(key)) changed.Add(before.bounds);
   }
   std::swap(drawn, drawing);
   std::erase_if(bakes, [this](const auto& entry) { return frame - entry.second.lastFrame > kUnseenFrames; });
-
-  const SDL_Rect screen{0, 0, w, h};
-  if (everything) return screen;
-  SDL_Rect inside{0, 0, 0, 0};
-  if (changed.w > 0 && !SDL_IntersectRect(&changed, &screen, &inside)) inside = {0, 0, 0, 0};
-  return inside;
+  if (everything) changed.Add({0, 0, w, h});
 }
 
 void WorldPainter::Draw(const SDL_Rect& area) {

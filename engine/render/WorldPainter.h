@@ -33,6 +33,7 @@
 namespace engine {
 
 class Camera;
+class DirtyRegion;
 class Picture;
 class SpriteRenderer;
 class TextureCache;
@@ -46,11 +47,11 @@ class WorldPainter {
   WorldPainter& operator=(const WorldPainter&) = delete;
 
   // Brings every piece's picture and quad up to date for a `width` ×
-  // `height` frame of `camera` (none: an empty black world) and answers
-  // the pixels that differ from the previous frame (empty: none). A world
+  // `height` frame of `camera` (none: an empty black world) and adds to
+  // `changed` the pixels that differ from the previous frame. A world
   // `hidden` under an opaque interface is left as it is, and drawn whole
   // once it shows again.
-  SDL_Rect Prepare(const Camera* camera, int width, int height, bool hidden);
+  void Prepare(const Camera* camera, int width, int height, bool hidden, DirtyRegion& changed);
   // Fills `area` (clipped to it) with the background and the pieces over it.
   void Draw(const SDL_Rect& area);
 

@@ -7,6 +7,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/SpriteGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -42,9 +43,11 @@ class WorldPainterTest : public testing_support::EngineTest {
     {
       engine::TextureCache textures(renderer);
       engine::WorldPainter painter(renderer, textures, turnsTextures);
-      const SDL_Rect all = painter.Prepare(engine::Camera::Main(), 200, 200, false);
-      EXPECT_EQ(all.w, 200);
-      painter.Draw(all);
+      engine::DirtyRegion changed;
+      painter.Prepare(engine::Camera::Main(), 200, 200, false, changed);
+      EXPECT_EQ(changed.Rects().size(), 1u);
+      EXPECT_EQ(changed.Rects()[0].w, 200);
+      painter.Draw(changed.Rects()[0]);
       SDL_RenderFlush(renderer);
       EXPECT_EQ(painter.PieceCount(), 2u);
     }
