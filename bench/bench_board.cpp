@@ -1,7 +1,9 @@
 // One physics step and one drawn frame (software backend, 540 × 960) of a
 // full board: 30 planks on 5 layers with 2 holes each, 60 board holes and
 // 40 screws; 10 planks are held by two screws, 20 hang on one and swing
-// (more movement than a board in play usually has).
+// (more movement than a board in play usually has). Each plank, screw,
+// board hole and the board is a sprite group, drawn as one picture, as the
+// game builds its pieces.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
+#include "engine/render/SpriteGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -61,6 +64,7 @@ struct Board {
 
     GameObject& board = *GameObject::Create("board");
     board.SetLayer(8);
+    board.AddComponent<engine::SpriteGroup>();
     board.GetTransform().SetPosition({0, 0, 1});
     AddSprite(board, Shape::RoundedRect({10.6f, 15}, 0.7f), Color(0.6f, 0.42f, 0.28f), -30);
     AddSprite(board, Shape::RoundedRect({10.3f, 14.7f}, 0.6f), Color(0.87f, 0.7f, 0.5f), -29);
@@ -80,6 +84,8 @@ struct Board {
       const float length = 2.0f + unit(random) * 1.2f;
       GameObject& plank = *GameObject::Create("plank");
       plank.SetLayer(9);
+      // As the game builds its pieces: a plank, with its holes, is one picture.
+      plank.AddComponent<engine::SpriteGroup>();
       plank.GetTransform().SetPosition({centre, -0.01f * static_cast<float>(i % LAYERS + 1)});
       plank.GetTransform().SetEulerAngles({0, 0, angle});
       const glm::vec2 size{length + 1.1f, 1.1f};
@@ -107,6 +113,7 @@ struct Board {
         boardHoles.push_back(at);
         GameObject& screw = *GameObject::Create("screw");
         screw.SetLayer(12);
+        screw.AddComponent<engine::SpriteGroup>();
         screw.GetTransform().SetPosition({at, 0});
         AddSprite(screw, Shape::Circle(0.4f), Color(0, 0, 0, 0.35f), 100);
         AddSprite(screw, Shape::Circle(0.38f), Color(0.46f, 0.49f, 0.55f), 101);
@@ -125,6 +132,7 @@ struct Board {
     for (glm::vec2 at : boardHoles) {
       GameObject& hole = *GameObject::Create("board hole");
       hole.SetLayer(10);
+      hole.AddComponent<engine::SpriteGroup>();
       hole.GetTransform().SetPosition({at, 0.9f});
       AddSprite(hole, Shape::Circle(0.44f), Color(0.7f, 0.52f, 0.35f), -26);
       AddSprite(hole, Shape::Circle(0.36f), Color(0.3f, 0.2f, 0.13f), -25);
@@ -161,9 +169,8 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(STEPS)->Repetitions(5);
 
-// A frame of a board in play: one physics step, then the picture, in which
-// the planks that moved are drawn again over the kept picture of what stood
-// still (the board, its holes, planks held in place).
+// A frame of a board in play: one physics step, then the picture, drawn
+// again only where pieces moved (each piece's picture baked already).
 void BM_BoardFrame(benchmark::State& state) {
   Board board;
   for (auto _ : state) {
@@ -173,12 +180,15 @@ void BM_BoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMillisecond)->Iterations(STEPS)->Repetitions(5);
 
-// The whole picture drawn from nothing (the first frame, or after the camera moved).
+// The whole picture drawn again (after the camera moved), from pictures
+// baked already.
 void BM_DrawFrameFromScratch(benchmark::State& state) {
   Board board;
   engine::Camera* camera = engine::Camera::Main();
+  float x = 0.0f;
   for (auto _ : state) {
-    camera->GetTransform().SetPosition({0, 0, -10});  // a moved camera redraws everything
+    x = x == 0.0f ? 0.05f : 0.0f;
+    camera->GetTransform().SetPosition({x, 0, -10});  // a moved camera redraws everything
     board.renderer->RenderFrame();
   }
 }

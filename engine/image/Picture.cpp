@@ -42,4 +42,11 @@ void Picture::Fill(const Color& c) {
   Touch();
 }
 
+void Picture::Resize(int w, int h) {
+  width = std::max(w, 1);
+  height = std::max(h, 1);
+  pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  Touch();
+}
+
 }  // namespace engine

@@ -24,6 +24,9 @@ class Picture {
   void SetPixel(int x, int y, const Color& c);
   Color GetPixel(int x, int y) const;
   void Fill(const Color& c);
+  // Makes the picture `width` × `height`, every pixel clear; it keeps its
+  // key, so a backend replaces its upload instead of adding one.
+  void Resize(int width, int height);
   // Call after changing pixels.
   void Touch() { ++version; }
 

@@ -19,6 +19,13 @@ struct Affine2D {
     return {a * first.a + c * first.b,         b * first.a + d * first.b,         a * first.c + c * first.d,
             b * first.c + d * first.d,         a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
   }
+  // The map back; a map that squashes the plane flat answers itself.
+  Affine2D Inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0.0f) return *this;
+    const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+  }
   // How much longer a unit length gets, at most.
   float MaxScale() const { return std::fmax(std::hypot(a, b), std::hypot(c, d)); }
 };

@@ -10,7 +10,7 @@ class NullBackend : public RenderBackend {
   NullBackend(int width, int height) : width(width), height(height) {}
   int Width() const override { return width; }
   int Height() const override { return height; }
-  PixelBuffer* BeginFrame() override { return nullptr; }
+  SDL_Renderer* BeginFrame() override { return nullptr; }
   const PixelBuffer* LastFrame() const override { return nullptr; }
 
  private:

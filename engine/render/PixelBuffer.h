@@ -1,11 +1,10 @@
 #pragma once
-// An opaque RGBA picture in memory (8 bits a channel, rows top to bottom)
-// that shapes are blended into.
+// An opaque RGBA picture in memory (8 bits a channel, rows top to bottom):
+// a finished frame, as screenshots and tests read it.
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/render/CoverageRasterizer.h"
 
 namespace engine {
 
@@ -16,11 +15,6 @@ class PixelBuffer {
   int Width() const { return width; }
   int Height() const { return height; }
   void Resize(int width, int height);
-  void Clear(Color color);
-
-  // Blends `color` over the covered pixels, each coverage value multiplied
-  // by `keep` when given (laid out like the coverage).
-  void Blend(const Coverage& coverage, Color color, const std::vector<float>* keep);
 
   Color PixelAt(int x, int y) const;
   const std::uint8_t* Pixels() const { return pixels.data(); }

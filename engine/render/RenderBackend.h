@@ -1,11 +1,12 @@
 #pragma once
-// Where frames go. A backend hands out the pixel buffer the world is drawn
-// into (none when it draws nothing), draws the user interface over it and
-// shows or keeps the finished frame.
+// Where frames go. A backend hands out the SDL renderer a frame is drawn
+// with (none when it draws nothing), shows or keeps the finished frame, and
+// says what its renderer is good at.
+struct SDL_Renderer;
+
 namespace engine {
 
 class PixelBuffer;
-class UIDrawList;
 
 class RenderBackend {
  public:
@@ -13,14 +14,20 @@ class RenderBackend {
   // Output size in pixels, current for the next frame.
   virtual int Width() const = 0;
   virtual int Height() const = 0;
-  // The canvas to draw this frame into, already sized; nullptr draws nothing.
-  virtual PixelBuffer* BeginFrame() = 0;
-  // Finishes the frame with the interface drawn over the world.
-  virtual void EndFrame(const UIDrawList& /*interface*/) {}
-  // The last finished frame with its interface, or nullptr when nothing
-  // was drawn. Backends that show frames keep it only once asked to.
+  // The renderer to draw this frame with, its target sized; nullptr draws nothing.
+  virtual SDL_Renderer* BeginFrame() = 0;
+  // Finishes the frame; `changed` is false when nothing was drawn because
+  // the frame is the one before.
+  virtual void EndFrame(bool /*changed*/) {}
+  // The last finished frame, or nullptr when nothing was drawn. Backends
+  // that show frames keep it only once asked to.
   virtual const PixelBuffer* LastFrame() const = 0;
   virtual void KeepFrames() {}
+  // The target still holds the previous frame when the next one begins,
+  // so only what changed needs drawing.
+  virtual bool KeepsFrame() const { return false; }
+  // The renderer turns and stretches textures cheaply (a graphics card).
+  virtual bool TurnsTextures() const { return false; }
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   void SetShape(Shape value) {
     shape = std::move(value);
     ++version;
+    ++shapeVersion;
   }
   Color GetColor() const { return color; }
   void SetColor(Color value) {
@@ -38,11 +39,13 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   void SetSortingOrder(int order) {
     sortingOrder = order;
     ++version;
+    ++shapeVersion;
   }
   MaskInteraction GetMaskInteraction() const { return maskInteraction; }
   void SetMaskInteraction(MaskInteraction value) {
     maskInteraction = value;
     ++version;
+    ++shapeVersion;
   }
   // The material shared with other sprites (none by default) and this
   // sprite's own overrides of its properties, read and written as a copy.
@@ -59,6 +62,8 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
 
   // Changes whenever a setting above changes.
   std::uint64_t Version() const { return version; }
+  // Changes whenever a setting but the colour changes.
+  std::uint64_t ShapeVersion() const { return shapeVersion; }
 
   std::uint64_t Serial() const { return serial; }
   // Enabled sprites of active objects, in creation order.
@@ -77,6 +82,7 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   MaterialPropertyBlock propertyBlock;
   std::uint64_t serial;
   std::uint64_t version = 0;
+  std::uint64_t shapeVersion = 0;
 };
 
 }  // namespace engine

@@ -4,46 +4,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace engine {
 namespace {
 
-// Textures of pictures not drawn for this many frames are released.
-constexpr std::uint64_t kUnusedFrames = 120;
-
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 }  // namespace
 
-SdlUIRenderer::~SdlUIRenderer() {
-  for (auto& [key, upload] : textures) SDL_DestroyTexture(upload.texture);
-}
+SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer)
+    : renderer(renderer), ownTextures(std::make_unique<TextureCache>(renderer)), textures(ownTextures.get()),
+      snapToPixels(IsSoftware(renderer)) {}
 
-SDL_Texture* SdlUIRenderer::TextureFor(const Picture& picture) {
-  Upload& upload = textures[picture.Key()];
-  if (upload.texture == nullptr) {
-    upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture.Width(),
-                                       picture.Height());
-    if (upload.texture == nullptr) return nullptr;
-    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
-  }
-  if (upload.version != picture.Version()) {
-    SDL_UpdateTexture(upload.texture, nullptr, picture.Pixels(), picture.Width() * 4);
-    upload.version = picture.Version();
-  }
-  upload.lastUsed = frame;
-  return upload.texture;
-}
+SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer, TextureCache& shared)
+    : renderer(renderer), textures(&shared), snapToPixels(IsSoftware(renderer)) {}
 
-SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer) : renderer(renderer) {
-  SDL_RendererInfo info;
-  snapToPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-void SdlUIRenderer::Draw(const UIDrawList& list) {
-  ++frame;
-  std::vector<SDL_Vertex> vertices;
+void SdlUIRenderer::Draw(const UIDrawList& list, std::optional<SDL_Rect> limit) {
+  vertices.clear();
   vertices.reserve(list.Vertices().size());
   for (const UIVertex& v : list.Vertices()) {
     const glm::vec2 at = snapToPixels ? glm::round(v.position) : v.position;
@@ -51,27 +33,25 @@ void SdlUIRenderer::Draw(const UIDrawList& list) {
                         {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                         {v.uv.x, v.uv.y}});
   }
-  std::vector<int> indices(list.Indices().begin(), list.Indices().end());
+  indices.assign(list.Indices().begin(), list.Indices().end());
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   for (const UIDrawBatch& batch : list.Batches()) {
+    std::optional<SDL_Rect> clip = limit;
     if (batch.clip) {
-      const SDL_Rect clip{static_cast<int>(std::floor(batch.clip->x)), static_cast<int>(std::floor(batch.clip->y)),
-                          static_cast<int>(std::ceil(batch.clip->width)), static_cast<int>(std::ceil(batch.clip->height))};
-      if (clip.w <= 0 || clip.h <= 0) continue;
-      SDL_RenderSetClipRect(renderer, &clip);
-    } else {
-      SDL_RenderSetClipRect(renderer, nullptr);
+      const SDL_Rect own{static_cast<int>(std::floor(batch.clip->x)), static_cast<int>(std::floor(batch.clip->y)),
+                         static_cast<int>(std::ceil(batch.clip->width)), static_cast<int>(std::ceil(batch.clip->height))};
+      SDL_Rect both = own;
+      if (limit && !SDL_IntersectRect(&own, &*limit, &both)) continue;
+      clip = both;
     }
-    SDL_Texture* texture = batch.picture ? TextureFor(*batch.picture) : nullptr;
+    if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
+    SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
+    SDL_Texture* texture = batch.picture ? textures->TextureFor(*batch.picture) : nullptr;
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
-  std::erase_if(textures, [this](auto& entry) {
-    if (frame - entry.second.lastUsed <= kUnusedFrames) return false;
-    SDL_DestroyTexture(entry.second.texture);
-    return true;
-  });
+  if (ownTextures) ownTextures->EndFrame();
 }
 
 }  // namespace engine

@@ -1,41 +1,41 @@
 #pragma once
 // Plays a UI draw list into an SDL renderer (a window's, or a software
-// renderer over an off-screen surface for screenshots), uploading each
-// picture once per version and reusing the texture afterwards.
-#include <cstdint>
-#include <unordered_map>
+// renderer over an off-screen surface), its pictures uploaded through a
+// texture cache: its own, or the one the world's sprites use too.
+#include <SDL_rect.h>
+#include <SDL_render.h>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/TextureCache.h"
 #include "engine/ui/UIDrawList.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
 class SdlUIRenderer {
  public:
   explicit SdlUIRenderer(SDL_Renderer* renderer);
-  ~SdlUIRenderer();
+  SdlUIRenderer(SDL_Renderer* renderer, TextureCache& shared);
   SdlUIRenderer(const SdlUIRenderer&) = delete;
   SdlUIRenderer& operator=(const SdlUIRenderer&) = delete;
 
-  void Draw(const UIDrawList& list);
-  size_t TextureCount() const { return textures.size(); }
+  // Draws the list; with `limit`, nothing outside that rectangle of pixels.
+  void Draw(const UIDrawList& list, std::optional<SDL_Rect> limit = std::nullopt);
+  size_t TextureCount() const { return textures->Count(); }
 
  private:
-  struct Upload {
-    SDL_Texture* texture = nullptr;
-    std::uint64_t version = 0;
-    std::uint64_t lastUsed = 0;
-  };
-  SDL_Texture* TextureFor(const Picture& picture);
-
   SDL_Renderer* renderer;
+  std::unique_ptr<TextureCache> ownTextures;
+  TextureCache* textures;
   // SDL's software renderer leaves hairline gaps between triangles whose
   // shared edge is not on a pixel boundary, so its vertices go to whole pixels.
   bool snapToPixels = false;
-  std::unordered_map<std::uint64_t, Upload> textures;
-  std::uint64_t frame = 0;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
 };
 
 }  // namespace engine

@@ -7,6 +7,20 @@ void UIDrawList::Clear() {
   indices.clear();
   batches.clear();
   currentClip.reset();
+  coversScreen = false;
+}
+
+bool UIDrawList::EndsInCover(size_t vertexCount, float width, float height) const {
+  if (vertices.size() != vertexCount + 4 || batches.empty()) return false;
+  const UIDrawBatch& last = batches.back();
+  if (last.picture != nullptr || last.clip || last.indexCount < 6) return false;
+  glm::vec2 low(1e30f), high(-1e30f);
+  for (size_t i = vertexCount; i < vertices.size(); ++i) {
+    if (vertices[i].color.a < 1.0f) return false;
+    low = glm::min(low, vertices[i].position);
+    high = glm::max(high, vertices[i].position);
+  }
+  return low.x <= 0.0f && low.y <= 0.0f && high.x >= width && high.y >= height;
 }
 
 UIDrawBatch& UIDrawList::BatchFor(const Picture* picture) {

@@ -39,6 +39,14 @@ class UIDrawList {
   // A convex polygon as a fan around its first vertex.
   void AddFan(const Picture* picture, const std::vector<UIVertex>& outline);
 
+  // Whether the triangles added since the list had `vertexCount` vertices
+  // are one opaque, untextured, unclipped quad over the whole of a `width` ×
+  // `height` screen: nothing drawn before them shows.
+  bool EndsInCover(size_t vertexCount, float width, float height) const;
+  // The list starts with such a cover (everything before it was left out).
+  bool CoversScreen() const { return coversScreen; }
+  void SetCoversScreen(bool value) { coversScreen = value; }
+
   const std::vector<UIVertex>& Vertices() const { return vertices; }
   const std::vector<std::uint32_t>& Indices() const { return indices; }
   const std::vector<UIDrawBatch>& Batches() const { return batches; }
@@ -51,6 +59,7 @@ class UIDrawList {
   std::vector<std::uint32_t> indices;
   std::vector<UIDrawBatch> batches;
   std::optional<Rect> currentClip;
+  bool coversScreen = false;
 };
 
 }  // namespace engine

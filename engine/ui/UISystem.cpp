@@ -199,13 +199,23 @@ void UISystem::Refresh() {
 const UIDrawList& UISystem::BuildDrawList() {
   Refresh();
   drawList.Clear();
+  const float screenWidth = static_cast<float>(Screen::Width());
+  const float screenHeight = static_cast<float>(Screen::Height());
   for (const Node& node : nodes) {
     Graphic* graphic = node.graphic.Get();
     if (graphic == nullptr) continue;
     const float alpha = CanvasGroup::AlphaOf(graphic->GetGameObject());
     if (alpha <= 0.0f) continue;
     drawList.SetClip(node.clip);
+    const size_t before = drawList.Vertices().size();
     graphic->Draw(drawList, alpha);
+    if (!node.clip && drawList.EndsInCover(before, screenWidth, screenHeight)) {
+      // An opaque screen over everything so far (a loading screen, a page's
+      // backdrop): what lies below is not drawn at all.
+      drawList.Clear();
+      graphic->Draw(drawList, alpha);
+      drawList.SetCoversScreen(true);
+    }
   }
   drawList.SetClip(std::nullopt);
   return drawList;

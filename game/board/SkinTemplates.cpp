@@ -10,6 +10,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider3D.h"
+#include "engine/render/SpriteGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/BaseBehavior.h"
@@ -62,6 +63,9 @@ std::shared_ptr<engine::Prefab> BuildPlank(const PlankData& data) {
   GameObject& root = prefab->Root();
   root.SetLayer(BoardPhysics::PLANK_LAYER);
   const std::vector<engine::Path2D> outline = ScaledOutline(data.Shape(), data.ScaleFactor());
+  // One picture for the plank, its holes cut out and their outlines drawn
+  // in (the holes become its children): baked once, then only moved.
+  root.AddComponent<engine::SpriteGroup>();
   // Sprites of one plank share its order and draw in this order: the shadow
   // it casts on what lies below, a darker edge, the body in the layer colour,
   // and a soft gloss. All but the shadow are cut by the plank's hole masks.
@@ -121,6 +125,7 @@ std::shared_ptr<engine::Prefab> BuildBaseHole(const BaseHoleLook& look) {
   GameObject& root = prefab->Root();
   root.SetLayer(BoardPhysics::BOARD_LAYER);
   const int o = SkinTemplates::BASE_HOLE_ORDER;
+  root.AddComponent<engine::SpriteGroup>();
   Sprite(root, "Rim", Shape::Circle(look.radius + 0.07f), look.rimColor, o);
   Sprite(root, "Depth", Shape::Circle(look.radius), look.depthColor, o + 1);
   Sprite(root, "Floor", Shape::Circle(look.radius * 0.72f), look.floorColor, o + 2, {0.03f, -0.04f});
@@ -142,6 +147,9 @@ std::shared_ptr<engine::Prefab> BuildScrew(const ScrewLook& look, float plankHol
   Sprite(visuals, ScrewBehavior::SHADOW_NAME, Shape::Circle(r + 0.05f), Color(0.0f, 0.0f, 0.0f, 0.5f), o,
          {0.05f, -0.08f});
   GameObject& head = Child(visuals, "Head");
+  // The head is one picture; the shadow stays apart, as its colour breathes
+  // while the screw is highlighted.
+  head.AddComponent<engine::SpriteGroup>();
   Sprite(head, "Rim", Shape::Circle(r), look.rimColor, o + 1);
   Sprite(head, "Face", Shape::Circle(r * 0.84f), look.headColor, o + 2);
   Sprite(head, "Shine", Shape::Circle(r * 0.42f), look.shineColor, o + 3, {-r * 0.28f, r * 0.3f});
@@ -174,6 +182,7 @@ std::shared_ptr<engine::Prefab> BuildBoard(const BoardLook& look) {
   GameObject& root = prefab->Root();
   root.SetLayer(BoardPhysics::BOARD_LAYER);
   const int o = SkinTemplates::BOARD_ORDER;
+  root.AddComponent<engine::SpriteGroup>();
   const glm::vec2 size = look.size;
   Sprite(root, "Shadow", Shape::RoundedRect(size, look.cornerRadius), look.shadowColor, o, {0.12f, -0.25f});
   Sprite(root, "Frame", Shape::RoundedRect(size, look.cornerRadius), look.frameColor, o + 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/constants.hpp>
 
@@ -290,6 +291,67 @@ std::uint64_t BoardState::Key() const {
     h = Mix(h, std::lround(p.pose.position.y * 100.0f));
   }
   return h;
+}
+
+// Packed: the gambles, then per plank its flags and pose, then every pin as
+// 16 bits, then the occupancy as bits.
+size_t BoardState::PackedSize() const {
+  return sizeof(std::int32_t) + planks.size() * (1 + 3 * sizeof(float)) + pins.size() * sizeof(std::int16_t) +
+         (occupied.size() + 7) / 8;
+}
+
+void BoardState::Pack(std::uint8_t* out) const {
+  const auto put = [&out](const void* value, size_t size) {
+    std::memcpy(out, value, size);
+    out += size;
+  };
+  const std::int32_t g = gambles;
+  put(&g, sizeof g);
+  for (const Plank& p : planks) {
+    const std::uint8_t flags = static_cast<std::uint8_t>((p.onBoard ? 1 : 0) | (p.blocked ? 2 : 0));
+    put(&flags, 1);
+    put(&p.pose.position.x, sizeof(float));
+    put(&p.pose.position.y, sizeof(float));
+    put(&p.pose.angle, sizeof(float));
+  }
+  for (int pin : pins) {
+    const std::int16_t small = static_cast<std::int16_t>(pin);
+    put(&small, sizeof small);
+  }
+  for (size_t i = 0; i < occupied.size(); i += 8) {
+    std::uint8_t bits = 0;
+    for (size_t b = 0; b < 8 && i + b < occupied.size(); ++b) bits |= static_cast<std::uint8_t>(occupied[i + b] ? 1u << b : 0u);
+    put(&bits, 1);
+  }
+}
+
+void BoardState::Unpack(const std::uint8_t* in) {
+  const auto get = [&in](void* value, size_t size) {
+    std::memcpy(value, in, size);
+    in += size;
+  };
+  std::int32_t g = 0;
+  get(&g, sizeof g);
+  gambles = g;
+  for (Plank& p : planks) {
+    std::uint8_t flags = 0;
+    get(&flags, 1);
+    p.onBoard = (flags & 1) != 0;
+    p.blocked = (flags & 2) != 0;
+    get(&p.pose.position.x, sizeof(float));
+    get(&p.pose.position.y, sizeof(float));
+    get(&p.pose.angle, sizeof(float));
+  }
+  for (int& pin : pins) {
+    std::int16_t small = 0;
+    get(&small, sizeof small);
+    pin = small;
+  }
+  for (size_t i = 0; i < occupied.size(); i += 8) {
+    std::uint8_t bits = 0;
+    get(&bits, 1);
+    for (size_t b = 0; b < 8 && i + b < occupied.size(); ++b) occupied[i + b] = (bits >> b & 1u) != 0;
+  }
 }
 
 }  // namespace Brakmor

@@ -73,6 +73,14 @@ class BoardState {
   // poses (to a hundredth of a unit and a quarter of a degree).
   std::uint64_t Key() const;
 
+  // The board in few bytes, for keeping many of them (a search's boards
+  // waiting to be looked at): PackedSize() bytes, the same for every board
+  // of a stage, that Unpack turns back into exactly this board.
+  size_t PackedSize() const;
+  void Pack(std::uint8_t* out) const;
+  // Becomes the packed board, which must be of this board's stage.
+  void Unpack(const std::uint8_t* in);
+
  private:
   // A plank touching the target's disc and its hole there.
   struct Cover {

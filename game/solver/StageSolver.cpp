@@ -27,16 +27,22 @@ int ScrewsStillPinning(const BoardState& board) {
 
 SolverResult StageSolver::Solve(const BoardState& start) const {
   SolverResult result;
+  // Every board reached is a node, kept as the way it was reached: its
+  // parent and the move from there. A board waiting to be looked at is made
+  // again from its parent when its turn comes; only boards already looked
+  // at keep their state, packed into a few bytes, for their children. So
+  // the many boards seen cost a key and a back link each.
+  static constexpr std::size_t NOT_PACKED = static_cast<std::size_t>(-1);
   struct Node {
-    BoardState board;
     std::size_t parent;
     BoardMove move;
-    int cost;  // moves made, plus the penalty for each gamble among them
+    std::size_t packed = NOT_PACKED;  // slot in `looked`, once looked at
   };
   struct Open {
     int estimate;  // cost so far + the lower bound of moves left
-    int cost;
+    int cost;      // moves made, plus the penalty for each gamble among them
     std::size_t node;
+    std::uint64_t key;
     // The heap's top is the smallest estimate, then the largest cost so far
     // (nearest the goal), then the oldest board.
     bool operator<(const Open& o) const {
@@ -45,17 +51,24 @@ SolverResult StageSolver::Solve(const BoardState& start) const {
       return node > o.node;
     }
   };
-  std::vector<Node> nodes;
-  nodes.push_back({start, 0, {}, 0});
+  const std::size_t packedSize = start.PackedSize();
+  std::vector<std::uint8_t> looked;
+  std::vector<Node> nodes{{0, {}}};
   // Per board seen: the lowest cost it has been reached at.
   std::unordered_map<std::uint64_t, int> cheapest{{start.Key(), 0}};
   std::priority_queue<Open> open;
-  open.push({ScrewsStillPinning(start), 0, 0});
+  open.push({ScrewsStillPinning(start), 0, 0, start.Key()});
+  BoardState parent = start;
+  BoardState here = start;
   while (!open.empty()) {
     const Open top = open.top();
     open.pop();
-    const BoardState& here = nodes[top.node].board;  // valid until a node is added
-    if (cheapest[here.Key()] < top.cost) continue;  // reached more cheaply since
+    if (cheapest[top.key] < top.cost) continue;  // reached more cheaply since
+    Node& node = nodes[top.node];
+    if (top.node != 0) {
+      parent.Unpack(looked.data() + nodes[node.parent].packed * packedSize);
+      here = parent.Apply(node.move);
+    }
     if (here.IsCleared()) {
       // Nothing left in the heap is cheaper: the lower bound never overestimates.
       for (std::size_t at = top.node; at != 0; at = nodes[at].parent) result.moves.push_back(nodes[at].move);
@@ -65,23 +78,29 @@ SolverResult StageSolver::Solve(const BoardState& start) const {
       result.boards = cheapest.size();
       return result;
     }
+    if (node.packed == NOT_PACKED) {
+      node.packed = looked.size() / packedSize;
+      looked.resize(looked.size() + packedSize);
+      here.Pack(looked.data() + node.packed * packedSize);
+    }
     const int gamblesHere = here.Gambles();
     for (const BoardMove& move : here.LegalMoves()) {
-      BoardState board = nodes[top.node].board.Apply(move);
+      const BoardState board = here.Apply(move);
+      const std::uint64_t key = board.Key();
       const int cost = top.cost + 1 + gamblePenalty * (board.Gambles() - gamblesHere);
-      const auto [seen, added] = cheapest.try_emplace(board.Key(), cost);
+      const auto [seen, added] = cheapest.try_emplace(key, cost);
       if (!added) {
         if (seen->second <= cost) continue;
         seen->second = cost;
       }
       const int estimate = cost + ScrewsStillPinning(board);
-      nodes.push_back({std::move(board), top.node, move, cost});
+      nodes.push_back({top.node, move});
       if (cheapest.size() >= boardCap) {
         result.outcome = SolverResult::Outcome::GaveUp;
         result.boards = cheapest.size();
         return result;
       }
-      open.push({estimate, cost, nodes.size() - 1});
+      open.push({estimate, cost, nodes.size() - 1, key});
     }
   }
   result.outcome = SolverResult::Outcome::Unsolvable;

@@ -9,8 +9,10 @@
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
+#include "engine/render/SpriteGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldPainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -59,6 +61,37 @@ class RenderSystemTest : public testing_support::EngineTest {
     m.SetBackSortingOrder(back);
     return m;
   }
+  // A plank as the game builds one: a group with a body cut by a hole mask
+  // of its own (a child) and the hole's outline drawn over it.
+  engine::GameObject& Plank(Color color, int order, glm::vec2 at) {
+    engine::GameObject& root = *engine::GameObject::Create("plank");
+    root.GetTransform().SetPosition({at, 0});
+    root.AddComponent<engine::SpriteGroup>();
+    auto add = [&](const char* name, Shape shape, Color c, int o) -> engine::SpriteRenderer& {
+      engine::GameObject& part = *engine::GameObject::Create(name, &root.GetTransform());
+      auto& s = part.AddComponent<engine::SpriteRenderer>();
+      s.SetShape(std::move(shape));
+      s.SetColor(c);
+      s.SetSortingOrder(o);
+      return s;
+    };
+    add("body", Shape::RoundedRect({6, 1.4f}, 0.3f), color, order)
+        .SetMaskInteraction(engine::MaskInteraction::VisibleOutsideMask);
+    engine::GameObject& hole = *engine::GameObject::Create("hole", &root.GetTransform());
+    hole.GetTransform().SetLocalPosition({2, 0, 0});
+    auto& mask = hole.AddComponent<engine::SpriteMask>();
+    mask.SetShape(Shape::Circle(0.4f));
+    mask.SetFrontSortingOrder(order);
+    mask.SetBackSortingOrder(order - 1);
+    auto& ring = *engine::GameObject::Create("outline", &hole.GetTransform());
+    auto& outline = ring.AddComponent<engine::SpriteRenderer>();
+    outline.SetShape(Shape::Ring(0.55f, 0.4f));
+    outline.SetColor(Color::White());
+    outline.SetSortingOrder(order + 1);
+    return root;
+  }
+  std::uint64_t Bakes() const { return renderer->World() ? renderer->World()->BakeCount() : 0; }
+
   Color At(glm::vec2 world) {
     Frames(1);
     const engine::PixelBuffer* frame = renderer->Backend().LastFrame();
@@ -148,12 +181,22 @@ TEST_F(RenderSystemTest, FramesDrawnOverWhatStoodStillMatchAFreshDrawing) {
   auto& moving = Sprite(Shape::RoundedRect({1, 6}, 0.5f), RED, 2);
   moving.SetMaskInteraction(engine::MaskInteraction::VisibleOutsideMask);
   auto& hole = Mask(Shape::Circle(0.4f), 0, -1, {0, 0});
+  // A plank group that turns, and a box of the interface that moves over the world.
+  engine::GameObject& plank = Plank(Color(1, 0, 1), 4, {0, -3});
+  auto& root = engine::RectTransform::Create("canvas");
+  root.GetGameObject().AddComponent<engine::Canvas>();
+  root.GetGameObject().AddComponent<engine::CanvasScaler>();
+  auto& box = engine::RectTransform::Create("box", &root);
+  box.sizeDelta = {200, 200};
+  box.GetGameObject().AddComponent<engine::Image>().color = Color(1, 1, 1, 0.5f);
   // The mask rests during frames 1 to 4 (the still part is kept and
   // reused) and moves again in the last frame (it must be dropped).
   for (int frame = 0; frame < 6; ++frame) {
     moving.GetTransform().SetPosition({0.3f * static_cast<float>(frame), 0, 0});
     if (frame == 0 || frame == 5) hole.GetTransform().SetPosition({-1.5f + 0.2f * static_cast<float>(frame), 0, 0});
     if (frame == 4) moving.SetColor(Color(1, 1, 0));
+    if (frame < 3) plank.GetTransform().SetEulerAngles({0, 0, 17.0f * static_cast<float>(frame)});
+    box.anchoredPosition = {40.0f * static_cast<float>(frame), 0.0f};
     Frames(1);
   }
   const engine::PixelBuffer kept = *renderer->Backend().LastFrame();
@@ -164,6 +207,56 @@ TEST_F(RenderSystemTest, FramesDrawnOverWhatStoodStillMatchAFreshDrawing) {
   for (int y = 0; y < 100; ++y) {
     for (int x = 0; x < 100; ++x) ASSERT_EQ(kept.PixelAt(x, y), drawn.PixelAt(x, y)) << x << ", " << y;
   }
+}
+
+TEST_F(RenderSystemTest, AGroupIsBakedOnceWithItsHolesClearAndOnlyMovedAfter) {
+  Sprite(Shape::RoundedRect({10, 10}, 0), BLUE, -10);
+  engine::GameObject& plank = Plank(GREEN, 2, {0, 0});
+  EXPECT_EQ(At({0, 0}), GREEN);
+  EXPECT_EQ(At({2, 0}), BLUE);  // the hole shows the board below
+  EXPECT_EQ(At({2.47f, 0}), Color::White());
+  const std::uint64_t baked = Bakes();
+  // Moving keeps the picture; the hole moves with the plank.
+  for (int i = 1; i <= 5; ++i) {
+    plank.GetTransform().SetPosition({0.0f, -0.5f * static_cast<float>(i), 0});
+    Frames(1);
+  }
+  EXPECT_EQ(Bakes(), baked);
+  EXPECT_EQ(At({2, -2.5f}), BLUE);
+  EXPECT_EQ(At({0, -2.5f}), GREEN);
+  // A new colour is a new picture.
+  plank.GetTransform().Find("body")->GetGameObject().GetComponent<engine::SpriteRenderer>()->SetColor(RED);
+  EXPECT_EQ(At({0, -2.5f}), RED);
+  EXPECT_EQ(Bakes(), baked + 1);
+}
+
+TEST_F(RenderSystemTest, ALoneSpritesTintIsItsQuadsColourNotANewPicture) {
+  auto& shadow = Sprite(Shape::Circle(2), RED, 0);
+  EXPECT_EQ(At({0, 0}), RED);
+  const std::uint64_t baked = Bakes();
+  for (float a : {0.2f, 0.6f, 1.0f}) {
+    shadow.SetColor(Color(0, 1, 0, a));
+    EXPECT_NEAR(At({0, 0}).g, a, 0.01f);
+  }
+  EXPECT_EQ(Bakes(), baked);
+}
+
+TEST_F(RenderSystemTest, AnOpaqueScreenOverEverythingHidesTheWorldUntilItGoes) {
+  auto& plank = Plank(GREEN, 2, {0, 0});
+  auto& root = engine::RectTransform::Create("canvas");
+  root.GetGameObject().AddComponent<engine::Canvas>();
+  root.GetGameObject().AddComponent<engine::CanvasScaler>();
+  auto& cover = engine::RectTransform::Create("cover", &root);
+  cover.Stretch();
+  cover.GetGameObject().AddComponent<engine::Image>().color = Color(0, 0, 1, 1);
+  EXPECT_EQ(At({0, 0}), BLUE);
+  const std::uint64_t baked = Bakes();
+  plank.GetTransform().SetPosition({1, 1, 0});  // moves unseen
+  EXPECT_EQ(At({1, 1}), BLUE);
+  EXPECT_EQ(Bakes(), baked);
+  cover.GetGameObject().SetActive(false);
+  EXPECT_EQ(At({1, 1}), GREEN);
+  EXPECT_EQ(At({-4.5f, -4.5f}), Color::Black());
 }
 
 TEST(NullBackendTest, DrawsNothingAndHasNoScreenshot) {

@@ -141,6 +141,31 @@ TEST(BoardState, OnlyPlanksOfItsOwnLayerStopASwing) {
   EXPECT_LT(Swing(0), 0.0f);
 }
 
+TEST(BoardState, APackedBoardUnpacksToTheSameBoard) {
+  // Boards along a played line: a hanging plank, a blocked one, a fallen one.
+  const BoardState start(Board({{{-1, 0}, true}, {{1, 0}, true}, {{1, 2}, true}, {{-3, 4}, false}, {{3, 4}, false}},
+                               {Bar(), Straight(PlankType::Normal_size_2, 1, {1, 1}, 90, {{1, 0}, {-1, 0}})}));
+  const SolverResult result = StageSolver().Solve(start);
+  ASSERT_EQ(result.outcome, SolverResult::Outcome::Solved);
+  BoardState played = start;
+  BoardState other = start;
+  std::vector<std::uint8_t> bytes(start.PackedSize());
+  for (const BoardMove& move : result.moves) {
+    played = played.Apply(move);
+    ASSERT_EQ(played.PackedSize(), bytes.size());
+    played.Pack(bytes.data());
+    other.Unpack(bytes.data());
+    EXPECT_EQ(other.Key(), played.Key());
+    EXPECT_EQ(other.Gambles(), played.Gambles());
+    EXPECT_EQ(other.LegalMoves(), played.LegalMoves());
+    for (size_t p = 0; p < played.Planks().size(); ++p) {
+      EXPECT_EQ(other.Planks()[p].onBoard, played.Planks()[p].onBoard);
+      EXPECT_EQ(other.Planks()[p].pose.angle, played.Planks()[p].pose.angle);
+      EXPECT_EQ(other.Planks()[p].pose.position, played.Planks()[p].pose.position);
+    }
+  }
+}
+
 TEST(BoardState, ScrewIntoAHangingPlankTurnsItOntoTheHole) {
   // A vertical bar hanging from (0, 0) with its lower hole 0.08 beside the free board hole (0.08, -2).
   const BoardState board(Board({{{0, 0}, true}, {{0.08f, -2}, false}, {{-3, 3}, true}},

@@ -1,0 +1,299 @@
+#include "engine/render/WorldPainter.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/image/Picture.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirtyRegion.h"
+#include "engine/render/SpriteGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+// Pictures of pieces not seen for this many frames are let go.
+constexpr std::uint64_t kUnseenFrames = 60;
+// A picture baked in the piece's own axes serves while its size on screen
+// stays within this share of the size it was baked at.
+constexpr float kScaleSlack = 0.02f;
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+std::uint64_t KeyOf(const Object& o) {
+  return (static_cast<std::uint64_t>(o.Id().generation) << 32) | o.Id().index;
+}
+
+void Mix(std::uint64_t& h, std::uint64_t value) {
+  h ^= value + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
+void Mix(std::uint64_t& h, float value) { Mix(h, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+void Mix(std::uint64_t& h, const Affine2D& m) {
+  for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) Mix(h, v);
+}
+
+// Rounded, so that numbers that went through a moving piece's world matrix
+// and back do not differ in their last bits.
+Affine2D Rounded(Affine2D m) {
+  for (float* v : {&m.a, &m.b, &m.c, &m.d, &m.tx, &m.ty}) *v = std::round(*v * 1e4f) * 1e-4f;
+  return m;
+}
+
+Affine2D LocalAffine(const Transform& t) {
+  const glm::mat3 r = glm::mat3_cast(t.LocalRotation());
+  const glm::vec3 s = t.LocalScale();
+  const glm::vec3 p = t.LocalPosition();
+  return {r[0][0] * s.x, r[0][1] * s.x, r[1][0] * s.y, r[1][1] * s.y, p.x, p.y};
+}
+
+Affine2D Linear(Affine2D m) {
+  m.tx = 0.0f;
+  m.ty = 0.0f;
+  return m;
+}
+
+// The piece's size on screen along its own axes, mirrored as the screen
+// mirrors it: what is left to the quad is a turn (SDL's software renderer
+// maps mirrored textured triangles wrongly).
+Affine2D ScaleOnly(const Affine2D& m) {
+  const float mirror = m.a * m.d - m.b * m.c < 0.0f ? -1.0f : 1.0f;
+  return {std::hypot(m.a, m.b), 0.0f, 0.0f, mirror * std::hypot(m.c, m.d), 0.0f, 0.0f};
+}
+
+bool SameLinear(const Affine2D& x, const Affine2D& y) {
+  const float size = std::max({std::fabs(y.a), std::fabs(y.b), std::fabs(y.c), std::fabs(y.d), 1e-6f});
+  const float limit = size * 1e-5f;
+  return std::fabs(x.a - y.a) <= limit && std::fabs(x.b - y.b) <= limit && std::fabs(x.c - y.c) <= limit &&
+         std::fabs(x.d - y.d) <= limit;
+}
+
+bool CloseScale(const Affine2D& x, const Affine2D& y) {
+  return std::fabs(x.a - y.a) <= kScaleSlack * std::fabs(y.a) && std::fabs(x.d - y.d) <= kScaleSlack * std::fabs(y.d);
+}
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, bool turnsTextures)
+    : renderer(renderer), textures(textures), turnsTextures(turnsTextures) {}
+
+WorldPainter::~WorldPainter() = default;
+
+void WorldPainter::CollectPieces() {
+  pieces.clear();
+  sprites.clear();
+  entries.clear();
+  groupPieces.clear();
+  for (const SpriteRenderer* s : SpriteRenderer::Active()) {
+    const SpriteGroup* group = nullptr;
+    for (const Transform* t = &s->GetTransform(); t != nullptr && group == nullptr; t = t->Parent()) {
+      const SpriteGroup* found = t->GetGameObject().GetComponent<SpriteGroup>();
+      if (found != nullptr && found->Enabled()) group = found;
+    }
+    size_t index = pieces.size();
+    if (group != nullptr) {
+      const auto [at, added] = groupPieces.try_emplace(group, pieces.size());
+      index = at->second;
+      if (added) {
+        pieces.push_back(Piece{KeyOf(*group), &group->GetTransform(), nullptr, s->SortingOrder(), s->Serial()});
+      } else {
+        // Sprites come oldest first, so the piece's serial is its first sprite's.
+        pieces[index].order = std::min(pieces[index].order, s->SortingOrder());
+      }
+    } else {
+      pieces.push_back(Piece{KeyOf(*s), &s->GetTransform(), s, s->SortingOrder(), s->Serial()});
+    }
+    entries.emplace_back(index, s);
+  }
+  // Each piece's sprites together, in their drawing order (stable: equal
+  // orders keep the order they were made in).
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) {
+    if (x.first != y.first) return x.first < y.first;
+    return x.second->SortingOrder() < y.second->SortingOrder();
+  });
+  for (size_t i = 0; i < entries.size(); ++i) {
+    Piece& piece = pieces[entries[i].first];
+    if (piece.spriteCount == 0) piece.firstSprite = i;
+    ++piece.spriteCount;
+    sprites.push_back(entries[i].second);
+  }
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& x, const Piece& y) {
+    if (x.order != y.order) return x.order < y.order;
+    return x.serial < y.serial;
+  });
+}
+
+Affine2D WorldPainter::ToRoot(const Transform& t, const Transform& root, const Affine2D& rootWorldInverse) const {
+  Affine2D m;
+  for (const Transform* at = &t; at != nullptr; at = at->Parent()) {
+    if (at == &root) return m;
+    m = LocalAffine(*at) * m;
+  }
+  // Not below the piece (a mask of another object): through the world.
+  return Rounded(rootWorldInverse * Affine2D::FromMatrix(t.LocalToWorld()));
+}
+
+std::uint64_t WorldPainter::ContentOf(const Piece& piece, const Affine2D& rootWorld) {
+  const Affine2D inverse = rootWorld.Inverse();
+  std::uint64_t h = 0;
+  for (size_t i = piece.firstSprite; i < piece.firstSprite + piece.spriteCount; ++i) {
+    const SpriteRenderer& s = *sprites[i];
+    Mix(h, s.Serial());
+    if (piece.lone != nullptr) {
+      Mix(h, s.ShapeVersion());
+    } else {
+      Mix(h, s.Version());
+      Mix(h, ToRoot(s.GetTransform(), *piece.root, inverse));
+    }
+    if (s.GetMaskInteraction() == MaskInteraction::None) continue;
+    for (const SpriteMask* mask : SpriteMask::Active()) {
+      if (!mask->Affects(s.SortingOrder())) continue;
+      Mix(h, KeyOf(*mask));
+      Mix(h, mask->Version());
+      Mix(h, ToRoot(mask->GetTransform(), *piece.root, inverse));
+    }
+  }
+  return h;
+}
+
+void WorldPainter::BakePiece(const Piece& piece, const Affine2D& rootWorld, const Affine2D& linear, Bake& bake) {
+  const Affine2D inverse = rootWorld.Inverse();
+  layers.clear();
+  masks.clear();
+  for (size_t i = piece.firstSprite; i < piece.firstSprite + piece.spriteCount; ++i) {
+    const SpriteRenderer& s = *sprites[i];
+    if (s.GetShape().Empty()) continue;
+    BakeLayer layer;
+    layer.sprite = {&s.GetShape(), piece.lone != nullptr ? Affine2D{} : ToRoot(s.GetTransform(), *piece.root, inverse)};
+    // A lone sprite's colour is its quad's.
+    layer.color = piece.lone != nullptr ? Color::White() : s.GetColor();
+    if (s.GetMaskInteraction() != MaskInteraction::None) {
+      layer.masked = true;
+      layer.cutOutside = s.GetMaskInteraction() == MaskInteraction::VisibleOutsideMask;
+      layer.firstMask = masks.size();
+      for (const SpriteMask* mask : SpriteMask::Active()) {
+        if (mask->Affects(s.SortingOrder()) && !mask->GetShape().Empty()) {
+          masks.push_back({&mask->GetShape(), ToRoot(mask->GetTransform(), *piece.root, inverse)});
+        }
+      }
+      layer.maskCount = masks.size() - layer.firstMask;
+    }
+    layers.push_back(layer);
+  }
+  bake.origin = baker.Bake(layers, masks, linear, *bake.picture);
+}
+
+void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
+  const Affine2D rootWorld = Affine2D::FromMatrix(piece.root->LocalToWorld());
+  const Affine2D screen = worldToPixels * rootWorld;
+  Bake& bake = bakes[piece.key];
+  bake.lastFrame = frame;
+  if (!bake.picture) bake.picture = std::make_unique<Picture>(1, 1);
+  const Affine2D linear = turnsTextures ? ScaleOnly(screen) : Linear(screen);
+  const std::uint64_t content = ContentOf(piece, rootWorld);
+  const bool fits = turnsTextures ? CloseScale(linear, bake.linear) : SameLinear(linear, bake.linear);
+  if (bake.revision == 0 || content != bake.content || !fits) {
+    BakePiece(piece, rootWorld, linear, bake);
+    bake.content = content;
+    bake.linear = linear;
+    ++bake.revision;
+    ++bakeCount;
+  }
+  piece.picture = bake.picture.get();
+
+  const Color color = piece.lone != nullptr ? piece.lone->GetColor() : Color::White();
+  const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  const float w = static_cast<float>(bake.picture->Width());
+  const float h = static_cast<float>(bake.picture->Height());
+  const glm::vec2 origin(bake.origin);
+  const glm::vec2 quad[4] = {origin, origin + glm::vec2(w, 0.0f), origin + glm::vec2(w, h), origin + glm::vec2(0.0f, h)};
+  const glm::vec2 uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+  // Upright and unscaled on a whole pixel, or turned and stretched from the
+  // size it was baked at.
+  const glm::vec2 anchor{std::round(screen.tx), std::round(screen.ty)};
+  const Affine2D residual = Linear(screen) * bake.linear.Inverse();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  std::uint64_t stamp = piece.key;
+  Mix(stamp, bake.revision);
+  Mix(stamp, static_cast<std::uint64_t>((tint.r << 24) | (tint.g << 16) | (tint.b << 8) | tint.a));
+  Mix(stamp, static_cast<std::uint64_t>(static_cast<std::int64_t>(piece.order)));
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 at = turnsTextures ? glm::vec2(screen.tx, screen.ty) + residual(quad[i]) : anchor + quad[i];
+    piece.corners[i] = SDL_Vertex{{at.x, at.y}, tint, {uv[i].x, uv[i].y}};
+    x0 = std::min(x0, at.x);
+    y0 = std::min(y0, at.y);
+    x1 = std::max(x1, at.x);
+    y1 = std::max(y1, at.y);
+    Mix(stamp, at.x);
+    Mix(stamp, at.y);
+  }
+  piece.stamp = stamp;
+  piece.bounds = {0, 0, 0, 0};
+  if (tint.a == 0 || !(x1 > x0) || !(y1 > y0)) return;
+  const int left = static_cast<int>(std::floor(x0));
+  const int top = static_cast<int>(std::floor(y0));
+  piece.bounds = {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
+}
+
+void WorldPainter::Prepare(const Camera* camera, int w, int h, bool hidden, DirtyRegion& changed) {
+  ++frame;
+  if (hidden) {
+    pieces.clear();
+    drawn.clear();
+    wasHidden = true;
+    return;
+  }
+  const Color wanted = camera != nullptr ? camera->BackgroundColor() : Color::Black();
+  const bool everything = wasHidden || w != width || h != height || !(wanted == background);
+  wasHidden = false;
+  width = w;
+  height = h;
+  background = wanted;
+  if (camera != nullptr) {
+    CollectPieces();
+    const Affine2D worldToPixels = camera->WorldToPixels(w, h);
+    for (Piece& piece : pieces) Place(piece, worldToPixels);
+  } else {
+    pieces.clear();
+  }
+
+  drawing.clear();
+  for (const Piece& piece : pieces) {
+    drawing.try_emplace(piece.key, Drawn{piece.stamp, piece.bounds});
+    const auto before = drawn.find(piece.key);
+    if (before == drawn.end()) {
+      changed.Add(piece.bounds);
+    } else if (before->second.stamp != piece.stamp) {
+      changed.Add(piece.bounds);
+      changed.Add(before->second.bounds);
+    }
+  }
+  for (const auto& [key, before] : drawn) {
+    if (!drawing.contains(key)) changed.Add(before.bounds);
+  }
+  std::swap(drawn, drawing);
+  std::erase_if(bakes, [this](const auto& entry) { return frame - entry.second.lastFrame > kUnseenFrames; });
+  if (everything) changed.Add({0, 0, w, h});
+}
+
+void WorldPainter::Draw(const SDL_Rect& area) {
+  SDL_RenderSetClipRect(renderer, &area);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+  SDL_RenderFillRect(renderer, &area);
+  for (const Piece& piece : pieces) {
+    if (piece.picture == nullptr || !SDL_HasIntersection(&piece.bounds, &area)) continue;
+    SDL_Texture* texture = textures.TextureFor(*piece.picture);
+    if (texture == nullptr) continue;
+    SDL_RenderGeometry(renderer, texture, piece.corners, 4, kQuad, 6);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace engine
