@@ -1,6 +1,9 @@
 #include "game/GameScene.h"
 
+#include "core/audio/GameSounds.h"
+#include "core/audio/MusicSource.h"
 #include "core/pool/PoolManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +45,17 @@ UIController& BuildPages() {
   return controller;
 }
 
+// The music sits under the sound effects.
+constexpr float MUSIC_VOLUME = 0.7f;
+
+void AddMusic(engine::GameObject& object, const engine::AudioClipRef& track) {
+  auto& source = object.AddComponent<engine::AudioSource>();
+  source.clip = track;
+  source.playOnAwake = false;
+  source.SetVolume(MUSIC_VOLUME);
+  object.AddComponent<MusicSource>();
+}
+
 }  // namespace
 
 void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
@@ -61,6 +75,8 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
 
   UIController& ui = BuildPages();
   engine::GameObject& holder = *engine::GameObject::Create(SCRIPTS_HOLDER_NAME);
+  AddMusic(holder, GameSounds::MenuMusic());
+  AddMusic(*engine::GameObject::Create(LEVEL_MUSIC_NAME, &holder.GetTransform()), GameSounds::LevelMusic());
   holder.AddComponent<LevelController>(content.levels);
   holder.AddComponent<GameController>(ui, content.skins);
 }

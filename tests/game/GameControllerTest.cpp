@@ -147,9 +147,9 @@ TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) 
   Frames(30);  // the exit button fades in
   TapButtonOf(UIController::GetPage<Brakmor::UIGame>()->exitButton.Get());
   ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIMainMenu>(); }, 1.0f));
-  Brakmor::AudioController::ResetPlayed();
+  const size_t soundsBefore = Brakmor::AudioController::StartedSounds().size();
   Frames(static_cast<int>(3.0f / DT));
-  EXPECT_EQ(Brakmor::AudioController::PlayedCount(), 0);
+  EXPECT_EQ(Brakmor::AudioController::StartedSounds().size(), soundsBefore);
   EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIGameOver>());
   EXPECT_TRUE(LevelController::IsRaycastEnabled());
 }

@@ -1,5 +1,6 @@
 #include "ui/complete/UIComplete.h"
 
+#include "core/audio/AudioController.h"
 #include "game/GameController.h"
 #include "ui/NotchSaveArea.h"
 #include "ui/Overlay.h"
@@ -48,11 +49,13 @@ void UIComplete::PlayShowAnimation() {
 void UIComplete::PlayHideAnimation() { UIController::OnPageClosed(*this); }
 
 void UIComplete::NextLevelButton() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   SetButtonsInteractable(false);
   BehindTheOverlay([] { GameController::LoadNextLevel({}); });
 }
 
 void UIComplete::HomeButton() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   SetButtonsInteractable(false);
   BehindTheOverlay([] { GameController::ReturnToMenu(); });
 }

@@ -1,5 +1,6 @@
 #include "ui/menu/UIMainMenu.h"
 
+#include "core/audio/AudioController.h"
 #include "core/save/SaveController.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TransformTweenCases.h"
@@ -48,7 +49,10 @@ void UIMainMenu::PlayHideAnimation() {
   });
 }
 
-void UIMainMenu::PlayButton() { OnPlayTriggered(MaxReachedLevelIndex()); }
+void UIMainMenu::PlayButton() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+  OnPlayTriggered(MaxReachedLevelIndex());
+}
 
 void UIMainMenu::OnPlayTriggered(int levelId) {
   // One tap starts one level: the button waits for the menu's next showing.

@@ -108,7 +108,7 @@ TEST_F(PlanksTest, CaughtPlankIsCountedOnceThenDiscardedWithConfetti) {
   EXPECT_EQ(plank.Data(), nullptr);
   EXPECT_TRUE(plank.Holes().empty());
   EXPECT_EQ(Brakmor::ParticlesController::LastPlayedName(), "Confetti");
-  EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "plankComplete");
+  EXPECT_EQ(LastSound(), "plankComplete");
   EXPECT_EQ(Brakmor::LevelController::DestroyedPlanksCounter(), 1);
 }
 
