@@ -36,14 +36,14 @@ void Knock(Synth& s, float start, float pitch, float amplitude) {
   s.Add(Note{.start = start, .duration = 0.09f, .frequency = pitch, .endFrequency = pitch * 0.6f,
              .amplitude = amplitude, .attack = 0.002f, .decay = 0.03f, .release = 0.02f});
   s.Add(NoiseBurst{.start = start, .duration = 0.06f, .amplitude = amplitude * 0.8f, .cutoff = 1800.0f,
-                   .endCutoff = 600.0f, .attack = 0.001f, .decay = 0.015f, .release = 0.015f, .seed = 7});
+                   .endCutoff = 600.0f, .attack = 0.002f, .decay = 0.015f, .release = 0.015f, .seed = 7});
 }
 
 engine::AudioClipRef Button() {
   Synth s(RATE, 0.09f, false);
   s.Add(Note{.duration = 0.08f, .frequency = Hz(84), .endFrequency = Hz(79), .amplitude = 0.5f,
-             .attack = 0.002f, .decay = 0.025f, .release = 0.02f});
-  s.Add(NoiseBurst{.duration = 0.02f, .amplitude = 0.15f, .cutoff = 5000.0f, .attack = 0.001f, .decay = 0.006f,
+             .attack = 0.003f, .decay = 0.025f, .release = 0.02f});
+  s.Add(NoiseBurst{.duration = 0.02f, .amplitude = 0.15f, .cutoff = 5000.0f, .attack = 0.002f, .decay = 0.006f,
                    .release = 0.008f, .seed = 3});
   return Finish("buttonSound", s, 0.45f);
 }
@@ -52,7 +52,7 @@ engine::AudioClipRef ScrewPick() {
   Synth s(RATE, 0.2f, false);
   for (int i = 0; i < 3; ++i) {  // the thread turning out
     s.Add(NoiseBurst{.start = 0.035f * i, .duration = 0.03f, .amplitude = 0.25f, .cutoff = 3500.0f,
-                     .attack = 0.001f, .decay = 0.008f, .release = 0.01f, .seed = 11u + i});
+                     .attack = 0.002f, .decay = 0.008f, .release = 0.01f, .seed = 11u + i});
   }
   s.Add(Note{.start = 0.06f, .duration = 0.13f, .frequency = Hz(72), .endFrequency = Hz(79), .amplitude = 0.35f,
              .waveform = Waveform::Triangle, .attack = 0.004f, .decay = 0.06f, .release = 0.03f});
@@ -221,7 +221,7 @@ engine::AudioClipRef Loop(const char* name, const LoopStyle& style) {
                      .amplitude = 0.22f, .attack = 0.002f, .decay = 0.07f, .release = 0.04f});
         }
         s.Add(NoiseBurst{.start = at + beat * (k + 0.5f), .duration = 0.05f, .amplitude = 0.05f, .cutoff = 8000.0f,
-                         .attack = 0.001f, .decay = 0.015f, .release = 0.02f, .seed = 41u + k});
+                         .attack = 0.002f, .decay = 0.015f, .release = 0.02f, .seed = 41u + k});
       }
     }
   }

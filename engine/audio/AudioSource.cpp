@@ -23,7 +23,7 @@ void AudioSource::SetPitch(float value) {
   voice->pitch = pitch;
 }
 
-float AudioSource::Gain() const {
+float AudioSource::HeardVolume() const {
   if (spatialBlend <= 0.0f) return volume;
   const AudioListener* listener = AudioListener::Active();
   const glm::vec3 ear = listener ? listener->GetTransform().Position() : glm::vec3(0.0f);
@@ -34,7 +34,7 @@ float AudioSource::Gain() const {
 }
 
 void AudioSource::ApplyGain() {
-  const float gain = Gain();
+  const float gain = HeardVolume();
   AudioSystem::Guard guard;
   voice->gain = gain;
 }
@@ -42,7 +42,7 @@ void AudioSource::ApplyGain() {
 void AudioSource::Play() {
   AudioSystem* system = AudioSystem::Current();
   if (system == nullptr || !clip || clip->samples.empty()) return;
-  const float gain = Gain();
+  const float gain = HeardVolume();
   AudioSystem::Guard guard;
   voice->clip = clip;
   voice->cursor = 0.0;

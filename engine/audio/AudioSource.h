@@ -30,6 +30,8 @@ class AudioSource : public Component {
 
   float Volume() const { return volume; }
   void SetVolume(float value);
+  // The volume after the fall with distance to the listener.
+  float HeardVolume() const;
   float Pitch() const { return pitch; }
   void SetPitch(float value);
 
@@ -45,7 +47,6 @@ class AudioSource : public Component {
   void OnDisable() override;
 
  private:
-  float Gain() const;
   void ApplyGain();
 
   std::shared_ptr<AudioVoice> voice;

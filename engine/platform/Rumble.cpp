@@ -32,7 +32,10 @@ bool Rumble::Open(std::string& error) {
 }
 
 bool Rumble::Play(float strength, unsigned milliseconds, std::string& error) {
-  if (device == nullptr) return false;
+  if (device == nullptr) {
+    error = "no rumble device is open";
+    return false;
+  }
   if (SDL_HapticRumblePlay(static_cast<SDL_Haptic*>(device), strength, milliseconds) != 0) {
     error = SDL_GetError();
     return false;
