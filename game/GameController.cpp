@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "core/audio/MusicSource.h"
 #include "core/init/GameLoading.h"
+#include "core/particles/ParticlesController.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -51,6 +52,7 @@ void GameController::Awake() {
   }
 
   uiController->Init();
+  if (auto* particles = GetComponent<ParticlesController>()) particles->Init();
   musicSource = GetComponent<MusicSource>();
   if (musicSource != nullptr) {
     musicSource->Init();

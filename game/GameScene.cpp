@@ -2,6 +2,7 @@
 
 #include "core/audio/GameSounds.h"
 #include "core/audio/MusicSource.h"
+#include "core/particles/ParticlesController.h"
 #include "core/pool/PoolManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/CameraScaler.h"
 #include "game/GameController.h"
+#include "game/GameParticles.h"
 #include "game/LevelController.h"
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksCatcherBehavior.h"
@@ -75,6 +77,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
 
   UIController& ui = BuildPages();
   engine::GameObject& holder = *engine::GameObject::Create(SCRIPTS_HOLDER_NAME);
+  GameParticles::AddTo(holder.AddComponent<ParticlesController>());
   AddMusic(holder, GameSounds::MenuMusic());
   AddMusic(*engine::GameObject::Create(LEVEL_MUSIC_NAME, &holder.GetTransform()), GameSounds::LevelMusic());
   holder.AddComponent<LevelController>(content.levels);

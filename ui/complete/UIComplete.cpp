@@ -1,6 +1,8 @@
 #include "ui/complete/UIComplete.h"
 
 #include "core/audio/AudioController.h"
+#include "core/particles/ParticlesController.h"
+#include "game/GameParticles.h"
 #include "game/GameController.h"
 #include "ui/NotchSaveArea.h"
 #include "ui/Overlay.h"
@@ -40,6 +42,10 @@ void UIComplete::PlayShowAnimation() {
     if (UIComplete* page = self.Get()) UIController::OnPageOpened(*page);
   });
   levelCompleteLabel.Show(POP_MULTIPLIER, POP_DURATION);
+  // Confetti rains over the page as it opens.
+  if (ParticleCase* confetti = ParticlesController::PlayParticle(GameParticles::LEVEL_COMPLETE)) {
+    confetti->SetTarget(GetTransform(), glm::vec3(0.0f));
+  }
   // No coin reward yet: the buttons come straight after the title.
   homeButtonScaleAnimation.Show(BUTTON_MULTIPLIER, BUTTON_DURATION, BUTTONS_DELAY);
   nextLevelButtonScaleAnimation.Show(BUTTON_MULTIPLIER, BUTTON_DURATION, BUTTONS_DELAY);

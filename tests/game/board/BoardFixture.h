@@ -14,6 +14,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "game/GameController.h"
+#include "game/GameParticles.h"
 #include "game/LevelController.h"
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksSkinsDatabase.h"
@@ -39,7 +40,9 @@ class BoardTest : public testing_support::EngineTest {
     Brakmor::Haptic::SetWrapper(std::make_unique<testing_support::RecordingHapticWrapper>(vibrations));
     Brakmor::Haptic::Init();
     vibrations.clear();
-    Brakmor::ParticlesController::ResetPlayed();
+    auto& particles = engine::GameObject::Create("Particles")->AddComponent<Brakmor::ParticlesController>();
+    Brakmor::GameParticles::AddTo(particles);
+    particles.Init();
     engine::Random::Seed(7);
     savedRoot = engine::ContentFile::Root();
     engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
@@ -57,6 +60,15 @@ class BoardTest : public testing_support::EngineTest {
     EngineTest::TearDown();
     Brakmor::AudioController::Reset();
     Brakmor::Haptic::Reset();
+  }
+
+  // The confetti effects playing now.
+  static std::vector<const Brakmor::ParticleCase*> Confetti() {
+    std::vector<const Brakmor::ParticleCase*> out;
+    for (const Brakmor::ParticleCase* c : Brakmor::ParticlesController::ActiveParticles()) {
+      if (c->Name() == Brakmor::GameParticles::CONFETTI) out.push_back(c);
+    }
+    return out;
   }
 
   // The clip name of the last sound started; empty before the first.
