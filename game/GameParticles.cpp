@@ -78,7 +78,7 @@ ParticleSettings DestroyPlank() {
   s.size = {0.12f, 0.24f};
   s.aspect = 0.7f;
   s.spin = {-720.0f, 720.0f};
-  s.colors = {{0.80f, 0.58f, 0.36f}, {0.66f, 0.45f, 0.26f}, {0.93f, 0.78f, 0.55f}};
+  s.colors = {{0.96f, 0.62f, 0.26f}, {0.72f, 0.40f, 0.18f}, {1.0f, 0.86f, 0.58f}, {0.45f, 0.28f, 0.16f}};
   return s;
 }
 

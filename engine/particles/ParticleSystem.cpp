@@ -36,11 +36,14 @@ void ParticleSystem::Play() {
   emitting = true;
   elapsed = 0.0f;
   owed = 0.0f;
-  Emit(settings.burst);
+  // Thrown on the next step, from wherever the system has been put by then
+  // (a case is placed and turned right after it is played).
+  burstPending = true;
 }
 
 void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
   emitting = false;
+  burstPending = false;
   if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
     particles.clear();
     HideVisualsFrom(0);
@@ -97,6 +100,10 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float dt) {
+  if (burstPending) {
+    burstPending = false;
+    Emit(settings.burst);
+  }
   if (emitting) {
     elapsed += dt;
     owed += settings.rate * dt;
@@ -192,6 +199,7 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::OnDisable() {
   emitting = false;
+  burstPending = false;
   particles.clear();
   HideVisualsFrom(0);
 }

@@ -57,7 +57,8 @@ class ParticleSystem : public Cloneable<ParticleSystem> {
 
   ParticleSettings settings;
 
-  // Starts emitting from the beginning (pieces already flying go on).
+  // Starts emitting from the beginning (pieces already flying go on); the
+  // burst is thrown on the next frame's step.
   void Play();
   void Stop(ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
   bool IsEmitting() const { return emitting; }
@@ -98,6 +99,7 @@ class ParticleSystem : public Cloneable<ParticleSystem> {
   std::vector<Weak<GameObject>> visuals;
   std::vector<int> visualColors;  // the colour each visual was last given
   bool emitting = false;
+  bool burstPending = false;
   float elapsed = 0.0f;
   float owed = 0.0f;  // pieces due from the rate, not yet emitted
   std::minstd_rand random{NextSeed()};
