@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/audio/MusicSource.h"
+#include "core/floatingtext/FloatingTextController.h"
 #include "core/init/GameLoading.h"
 #include "core/particles/ParticlesController.h"
 #include "engine/log/Format.h"
@@ -53,6 +54,7 @@ void GameController::Awake() {
 
   uiController->Init();
   if (auto* particles = GetComponent<ParticlesController>()) particles->Init();
+  if (auto* floatingTexts = GetComponent<FloatingTextController>()) floatingTexts->Init();
   musicSource = GetComponent<MusicSource>();
   if (musicSource != nullptr) {
     musicSource->Init();

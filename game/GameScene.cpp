@@ -2,6 +2,7 @@
 
 #include "core/audio/GameSounds.h"
 #include "core/audio/MusicSource.h"
+#include "core/floatingtext/FloatingTextController.h"
 #include "core/particles/ParticlesController.h"
 #include "core/pool/PoolManager.h"
 #include "engine/audio/AudioSource.h"
@@ -78,6 +79,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   UIController& ui = BuildPages();
   engine::GameObject& holder = *engine::GameObject::Create(SCRIPTS_HOLDER_NAME);
   GameParticles::AddTo(holder.AddComponent<ParticlesController>());
+  holder.AddComponent<FloatingTextController>();  // no text of the game floats yet
   AddMusic(holder, GameSounds::MenuMusic());
   AddMusic(*engine::GameObject::Create(LEVEL_MUSIC_NAME, &holder.GetTransform()), GameSounds::LevelMusic());
   holder.AddComponent<LevelController>(content.levels);
