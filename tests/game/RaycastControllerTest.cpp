@@ -92,10 +92,12 @@ TEST_F(RaycastControllerTest, TapsAreIgnoredWhileAPopupIsOpenTheLevelHasEndedOrN
 
 TEST_F(RaycastControllerTest, LoadingALevelActivatesInputOnce) {
   int activations = 0;
-  RaycastController::OnInputActivated().Add([&] { ++activations; });
+  // The event outlives the test: the handler goes with it.
+  const engine::EventToken token = RaycastController::OnInputActivated().Add([&] { ++activations; });
   StartLevel(1);
   EXPECT_EQ(activations, 1);
   EXPECT_TRUE(RaycastController::IsActive());
+  RaycastController::OnInputActivated().Remove(token);
 }
 
 // With a screw selected, a board hole under a plank without a hole there
