@@ -87,36 +87,32 @@ AudioSourceCase* AudioController::GetAudioSource() {
 
 int AudioController::PoolSize() { return static_cast<int>(S().audioSourcesPool.size()); }
 
-void AudioController::PlaySound(const engine::AudioClipRef& clip, float volumePercentage, float pitch, float) {
+namespace {
+// Both forms of PlaySound: positional when `position` is given.
+void StartSound(const engine::AudioClipRef& clip, const glm::vec3* position, float volumePercentage, float pitch) {
   if (!S().initialized) return;
   if (!clip) {
     engine::Log::Error("[AudioController]: Audio clip is null");
     return;
   }
-  AudioSourceCase* sourceCase = GetAudioSource();
+  AudioSourceCase* sourceCase = AudioController::GetAudioSource();
   if (engine::AudioSource* source = sourceCase->Source()) {
-    source->spatialBlend = 0.0f;
+    if (position != nullptr) source->GetTransform().SetPosition(*position);
+    source->spatialBlend = position != nullptr ? 1.0f : 0.0f;
     source->SetPitch(pitch);
   }
   sourceCase->Play(clip, volumePercentage, AudioType::Sound);
   S().startedSounds.push_back(clip->name);
 }
+}  // namespace
+
+void AudioController::PlaySound(const engine::AudioClipRef& clip, float volumePercentage, float pitch, float) {
+  StartSound(clip, nullptr, volumePercentage, pitch);
+}
 
 void AudioController::PlaySound(const engine::AudioClipRef& clip, glm::vec3 position, float volumePercentage,
                                 float pitch, float) {
-  if (!S().initialized) return;
-  if (!clip) {
-    engine::Log::Error("[AudioController]: Audio clip is null");
-    return;
-  }
-  AudioSourceCase* sourceCase = GetAudioSource();
-  if (engine::AudioSource* source = sourceCase->Source()) {
-    source->GetTransform().SetPosition(position);
-    source->spatialBlend = 1.0f;
-    source->SetPitch(pitch);
-  }
-  sourceCase->Play(clip, volumePercentage, AudioType::Sound);
-  S().startedSounds.push_back(clip->name);
+  StartSound(clip, &position, volumePercentage, pitch);
 }
 
 float AudioController::GetVolume(AudioType type) {

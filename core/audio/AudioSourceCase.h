@@ -2,8 +2,6 @@
 // One pooled one-shot source: a persistent scene object with an audio
 // source, and the channel and clip volume of what it plays, so that a
 // channel's volume change reaches the sounds already playing.
-#include <string>
-
 #include "core/audio/AudioType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

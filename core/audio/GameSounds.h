@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds and music, synthesised from code the first time they
-// are asked for (a few tens of milliseconds) and shared for the rest of the
-// run. One palette throughout: soft bells and plucks on a C major
+// are asked for and shared for the rest of the run: the effects by the audio
+// start-up module, the music loops (the larger part, under a second) while
+// the game scene is built behind the loading screen. One palette throughout: soft bells and plucks on a C major
 // pentatonic scale, wooden knocks made of filtered noise, every note with a
 // short rise and a smooth end.
 #include "core/audio/AudioClips.h"
