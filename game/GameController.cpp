@@ -47,14 +47,19 @@ bool GameController::IsGameActive() { return S().isGameActive; }
 void GameController::Awake() {
   S().gameController = this;
   S().isGameActive = false;
+  const auto missing = [](const char* script) {
+    engine::Log::Error(engine::Format("Scripts Holder doesn't have {0} script added to it", script));
+  };
+  auto* particles = GetComponent<ParticlesController>();
+  if (particles == nullptr) missing("ParticlesController");
+  auto* floatingTexts = GetComponent<FloatingTextController>();
+  if (floatingTexts == nullptr) missing("FloatingTextController");
   levelController = GetComponent<LevelController>();
-  if (levelController == nullptr) {
-    engine::Log::Error(engine::Format("Scripts Holder doesn't have {0} script added to it", "LevelController"));
-  }
+  if (levelController == nullptr) missing("LevelController");
 
   uiController->Init();
-  if (auto* particles = GetComponent<ParticlesController>()) particles->Init();
-  if (auto* floatingTexts = GetComponent<FloatingTextController>()) floatingTexts->Init();
+  if (particles != nullptr) particles->Init();
+  if (floatingTexts != nullptr) floatingTexts->Init();
   musicSource = GetComponent<MusicSource>();
   if (musicSource != nullptr) {
     musicSource->Init();

@@ -82,6 +82,8 @@ TEST_F(GameControllerTest, AMissingLevelControllerIsLoggedAndTheRestStillStarts)
   auto& ui = engine::GameObject::Create("UI Canvas")->AddComponent<UIController>();
   engine::GameObject::Create("Scripts Holder")->AddComponent<GameController>(ui, content.skins);
   EXPECT_TRUE(log.Contains("Scripts Holder doesn't have LevelController script added to it"));
+  EXPECT_TRUE(log.Contains("Scripts Holder doesn't have ParticlesController script added to it"));
+  EXPECT_TRUE(log.Contains("Scripts Holder doesn't have FloatingTextController script added to it"));
 }
 
 TEST_F(GameControllerTest, ReplayAfterAFailureRestartsTheSameLevelFromItsFirstStage) {
