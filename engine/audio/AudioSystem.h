@@ -6,7 +6,7 @@
 // missing device is told once in the log and is never an error.
 //
 // While a system exists it is AudioSystem::Current(); audio sources with no
-// system around simply do not play.
+// system around simply do not play. A system must not outlive its engine.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -29,8 +29,8 @@ class MusicSourceTest : public testing_support::EngineTest {
     AudioController::Init(&Brakmor::GameSounds::Clips(), 4);
   }
   void TearDown() override {
-    EngineTest::TearDown();
     audio.reset();
+    EngineTest::TearDown();
     AudioController::Reset();
     Brakmor::SaveController::Reset();
   }
