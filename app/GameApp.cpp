@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/FileWriter.h"
 #include "engine/json/ContentFile.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Application.h"
@@ -212,6 +213,7 @@ int GameApp::RunHeadless() {
     backend = std::make_unique<engine::SoftwareBackend>(SCREEN_WIDTH, SCREEN_HEIGHT);
   }
   engine::RenderSystem renderer(engine, std::move(backend));
+  engine::AudioSystem audio(engine, engine::AudioSystem::Output::Silent);
   StartScenes(engine);
   // An autoplay runs until its range is done, unless told how many frames it has.
   const std::optional<int> frames = options.autoplay ? options.frames : options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
@@ -242,6 +244,7 @@ int GameApp::RunWindowed() {
   if (!backend->Ok()) return 1;
   engine::RenderSystem renderer(engine, std::move(backend));
   if (!options.screenshot.empty()) renderer.Backend().KeepFrames();
+  engine::AudioSystem audio(engine, engine::AudioSystem::Output::Device);
   StartScenes(engine);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();

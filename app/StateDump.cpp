@@ -5,6 +5,10 @@
 
 #include "economy/CurrenciesController.h"
 #include "economy/lives/LivesManager.h"
+#include "core/audio/AudioController.h"
+#include "core/audio/MusicSource.h"
+#include "core/particles/ParticlesController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -45,6 +49,26 @@ nlohmann::json PageOnDisplay() {
     return (*it)->GetGameObject().Name();
   }
   return nullptr;
+}
+
+// Channel volumes, the music playing and every sound started, in order.
+nlohmann::json AudioState() {
+  nlohmann::json music = nullptr;
+  if (const MusicSource* active = MusicSource::ActiveMusicSource()) {
+    const auto* source = active->GetComponent<engine::AudioSource>();
+    if (source != nullptr && source->IsPlaying() && source->clip) music = source->clip->name;
+  }
+  return {{"musicVolume", AudioController::GetVolume(AudioType::Music)},
+          {"soundVolume", AudioController::GetVolume(AudioType::Sound)},
+          {"music", music},
+          {"soundsStarted", AudioController::StartedSounds()}};
+}
+
+// The effects playing now by name, oldest first, and how many wait to start.
+nlohmann::json ParticlesState() {
+  nlohmann::json active = nlohmann::json::array();
+  for (const ParticleCase* playing : ParticlesController::ActiveParticles()) active.push_back(playing->Name());
+  return {{"active", std::move(active)}, {"delayed", ParticlesController::DelayedCount()}};
 }
 
 }  // namespace
@@ -124,6 +148,8 @@ nlohmann::json StateDump::Capture() {
   if (const LevelSave* save = LevelController::GetLevelSave()) {
     out["levelSave"] = nlohmann::json::parse(engine::JsonWriter::Write(*save));
   }
+  out["audio"] = AudioState();
+  out["particles"] = ParticlesState();
   return out;
 }
 

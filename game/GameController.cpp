@@ -1,10 +1,14 @@
 #include "game/GameController.h"
 
 #include "ads/AdsManager.h"
+#include "core/audio/MusicSource.h"
+#include "core/floatingtext/FloatingTextController.h"
 #include "core/init/GameLoading.h"
+#include "core/particles/ParticlesController.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "game/GameScene.h"
 #include "game/LevelController.h"
 #include "game/powerups/PUController.h"
 #include "game/powerups/PUUIController.h"
@@ -43,17 +47,34 @@ bool GameController::IsGameActive() { return S().isGameActive; }
 void GameController::Awake() {
   S().gameController = this;
   S().isGameActive = false;
+  const auto missing = [](const char* script) {
+    engine::Log::Error(engine::Format("Scripts Holder doesn't have {0} script added to it", script));
+  };
+  auto* particles = GetComponent<ParticlesController>();
+  if (particles == nullptr) missing("ParticlesController");
+  auto* floatingTexts = GetComponent<FloatingTextController>();
+  if (floatingTexts == nullptr) missing("FloatingTextController");
   levelController = GetComponent<LevelController>();
-  if (levelController == nullptr) {
-    engine::Log::Error(engine::Format("Scripts Holder doesn't have {0} script added to it", "LevelController"));
-  }
+  if (levelController == nullptr) missing("LevelController");
 
   uiController->Init();
+  if (particles != nullptr) particles->Init();
+  if (floatingTexts != nullptr) floatingTexts->Init();
+  musicSource = GetComponent<MusicSource>();
+  if (musicSource != nullptr) {
+    musicSource->Init();
+    musicSource->SetAsDefault();
+  }
+  if (engine::Transform* child = GetTransform().Find(GameScene::LEVEL_MUSIC_NAME)) {
+    levelMusicSource = child->GetGameObject().GetComponent<MusicSource>();
+    if (levelMusicSource != nullptr) levelMusicSource->Init();
+  }
   SkinsController::Init(*skins);
   PUController::Init();
   if (levelController != nullptr) levelController->Init();
   TutorialController::Init();
   uiController->InitPages();
+  if (musicSource != nullptr) musicSource->Activate();
 }
 
 void GameController::Start() {
@@ -83,6 +104,9 @@ void GameController::LoadLevel(int index, SimpleCallback onLevelLoaded) {
   MapBehavior::Hide();
   AdsManager::EnableBanner();
   UIController::ShowPage<UIGame>();
+  if (S().gameController != nullptr && S().gameController->levelMusicSource != nullptr) {
+    S().gameController->levelMusicSource->Activate();
+  }
   S().isGameActive = true;
   if (LevelController* levels = Levels()) levels->LoadLevel(index, std::move(onLevelLoaded));
 }
@@ -124,6 +148,7 @@ void GameController::ReplayStage() {
 void GameController::ReturnToMenu() {
   S().isGameActive = false;
   LevelController::UnloadLevel();
+  MusicSource::ActivateDefault();
   MapBehavior::Show();
   AdsManager::ShowInterstitial();
   UIController::ShowPage<UIMainMenu>();

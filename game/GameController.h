@@ -14,6 +14,7 @@
 namespace Brakmor {
 
 class LevelController;
+class MusicSource;
 class PlanksSkinsDatabase;
 class UIController;
 
@@ -55,6 +56,9 @@ class GameController final : public engine::Component {
   UIController* uiController;
   const PlanksSkinsDatabase* skins;
   LevelController* levelController = nullptr;
+  // The menu's music (the default) and the levels' music.
+  MusicSource* musicSource = nullptr;
+  MusicSource* levelMusicSource = nullptr;
 };
 
 }  // namespace Brakmor

@@ -1,7 +1,12 @@
 #include "game/GameScene.h"
 
+#include "core/audio/GameSounds.h"
+#include "core/audio/MusicSource.h"
+#include "core/floatingtext/FloatingTextController.h"
+#include "core/particles/ParticlesController.h"
 #include "core/pool/PoolManager.h"
 #include "economy/lives/LivesManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/CameraScaler.h"
 #include "game/GameController.h"
+#include "game/GameParticles.h"
 #include "game/LevelController.h"
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksCatcherBehavior.h"
@@ -45,6 +51,17 @@ UIController& BuildPages() {
   return controller;
 }
 
+// The music sits under the sound effects.
+constexpr float MUSIC_VOLUME = 0.7f;
+
+void AddMusic(engine::GameObject& object, const engine::AudioClipRef& track) {
+  auto& source = object.AddComponent<engine::AudioSource>();
+  source.clip = track;
+  source.playOnAwake = false;
+  source.SetVolume(MUSIC_VOLUME);
+  object.AddComponent<MusicSource>();
+}
+
 }  // namespace
 
 void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
@@ -64,6 +81,10 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
 
   UIController& ui = BuildPages();
   engine::GameObject& holder = *engine::GameObject::Create(SCRIPTS_HOLDER_NAME);
+  GameParticles::AddTo(holder.AddComponent<ParticlesController>());
+  holder.AddComponent<FloatingTextController>();  // no text of the game floats yet
+  AddMusic(holder, GameSounds::MenuMusic());
+  AddMusic(*engine::GameObject::Create(LEVEL_MUSIC_NAME, &holder.GetTransform()), GameSounds::LevelMusic());
   holder.AddComponent<LevelController>(content.levels);
   holder.AddComponent<GameController>(ui, content.skins);
   holder.AddComponent<LivesManager>(content.lives);

@@ -61,7 +61,7 @@ struct CheckerCount {
 
 float PlanarDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a) - glm::vec2(b)); }
 
-void PlayLevelSound(const std::string& clip) { AudioController::PlaySound(clip, 1.0f, 1.0f, 0.0f); }
+void PlayLevelSound(const engine::AudioClipRef& clip) { AudioController::PlaySound(clip, 1.0f, 1.0f, 0.0f); }
 
 // The level record changed: it must reach the file at the next save.
 void LevelProgressChanged() { SaveController::MarkAsSaveIsRequired(); }

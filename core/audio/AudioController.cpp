@@ -1,25 +1,144 @@
 #include "core/audio/AudioController.h"
 
+#include <map>
+
+#include "core/audio/AudioSave.h"
+#include "core/save/SaveController.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
+#include "engine/objects/GameObject.h"
+
 namespace Brakmor {
 namespace {
-const Brakmor::AudioClips clips;
-const std::string none;
-int playedCount = 0;
-const std::string* lastPlayed = &none;  // points into `clips` or at a caller's long-lived name
+
+struct State {
+  bool initialized = false;
+  std::vector<std::unique_ptr<AudioSourceCase>> audioSourcesPool;
+  Brakmor::AudioClips audioClips;
+  engine::Weak<engine::AudioListener> audioListener;
+  AudioSave* save = nullptr;
+  float maxDistance = AudioController::DEFAULT_MAX_DISTANCE;
+  float spread = AudioController::DEFAULT_SPREAD;
+  engine::AnimationCurve rolloffCurve{{{0.0f, 1.0f}, {1.0f, 0.0f}}, engine::Interpolation::Linear};
+  std::map<AudioType, float> volumeDictionary;
+  VolumeChangedEvent volumeChanged;
+  std::vector<std::string> startedSounds;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
 }  // namespace
 
-const Brakmor::AudioClips& AudioController::AudioClips() { return clips; }
-
-void AudioController::PlaySound(const std::string& clip, float, float, float) {
-  ++playedCount;
-  lastPlayed = &clip;
+void AudioSave::Flush() {
+  VolumeDatas.clear();
+  for (AudioType type : AUDIO_TYPES) VolumeDatas.push_back({type, AudioController::GetVolume(type)});
 }
 
-int AudioController::PlayedCount() { return playedCount; }
-const std::string& AudioController::LastPlayed() { return *lastPlayed; }
-void AudioController::ResetPlayed() {
-  playedCount = 0;
-  lastPlayed = &none;
+void AudioController::Init(const Brakmor::AudioClips* audioClips, int audioSourcesPoolSize) {
+  State& s = S();
+  if (audioClips == nullptr) {
+    engine::Log::Error(
+        "[AudioController]: Audio Clips is NULL! Please assign audio clips scriptable on Audio Controller script.");
+    return;
+  }
+  s.save = SaveController::GetSaveObject<AudioSave>(AudioSave::SAVE_NAME);
+  s.volumeDictionary.clear();
+  if (s.save != nullptr) {
+    for (const AudioSave::VolumeData& data : s.save->VolumeDatas) s.volumeDictionary[data.AudioType] = data.Volume;
+  }
+  if (s.audioListener.Get() == nullptr) {
+    engine::GameObject& listener = *engine::GameObject::Create(LISTENER_NAME);
+    listener.DontDestroyOnLoad();
+    s.audioListener = &listener.AddComponent<engine::AudioListener>();
+  }
+  s.audioClips = *audioClips;
+  s.audioSourcesPool.clear();
+  for (int i = 0; i < audioSourcesPoolSize; ++i) s.audioSourcesPool.push_back(std::make_unique<AudioSourceCase>());
+  s.startedSounds.clear();
+  s.initialized = true;
 }
+
+void AudioController::OverrideDefault3DAudioSettings(float maxDistance, float spread,
+                                                      const engine::AnimationCurve& rolloffCurve) {
+  State& s = S();
+  s.maxDistance = maxDistance;
+  s.spread = spread;
+  s.rolloffCurve = rolloffCurve;
+}
+
+void AudioController::Reset() { S() = State{}; }
+
+bool AudioController::IsInitialized() { return S().initialized; }
+const Brakmor::AudioClips& AudioController::AudioClips() { return S().audioClips; }
+
+AudioSourceCase* AudioController::GetAudioSource() {
+  State& s = S();
+  if (!s.initialized) return nullptr;
+  for (const auto& sourceCase : s.audioSourcesPool) {
+    if (!sourceCase->IsPlaying()) return sourceCase.get();
+  }
+  s.audioSourcesPool.push_back(std::make_unique<AudioSourceCase>());
+  return s.audioSourcesPool.back().get();
+}
+
+int AudioController::PoolSize() { return static_cast<int>(S().audioSourcesPool.size()); }
+
+namespace {
+// Both forms of PlaySound: positional when `position` is given.
+void StartSound(const engine::AudioClipRef& clip, const glm::vec3* position, float volumePercentage, float pitch) {
+  if (!S().initialized) return;
+  if (!clip) {
+    engine::Log::Error("[AudioController]: Audio clip is null");
+    return;
+  }
+  AudioSourceCase* sourceCase = AudioController::GetAudioSource();
+  if (engine::AudioSource* source = sourceCase->Source()) {
+    if (position != nullptr) source->GetTransform().SetPosition(*position);
+    source->spatialBlend = position != nullptr ? 1.0f : 0.0f;
+    source->SetPitch(pitch);
+  }
+  sourceCase->Play(clip, volumePercentage, AudioType::Sound);
+  S().startedSounds.push_back(clip->name);
+}
+}  // namespace
+
+void AudioController::PlaySound(const engine::AudioClipRef& clip, float volumePercentage, float pitch, float) {
+  StartSound(clip, nullptr, volumePercentage, pitch);
+}
+
+void AudioController::PlaySound(const engine::AudioClipRef& clip, glm::vec3 position, float volumePercentage,
+                                float pitch, float) {
+  StartSound(clip, &position, volumePercentage, pitch);
+}
+
+float AudioController::GetVolume(AudioType type) {
+  const auto& volumes = S().volumeDictionary;
+  const auto it = volumes.find(type);
+  return it == volumes.end() ? 1.0f : it->second;
+}
+
+void AudioController::SetVolume(AudioType type, float volume) {
+  State& s = S();
+  for (const auto& sourceCase : s.audioSourcesPool) sourceCase->OverrideVolume(type, volume);
+  s.volumeDictionary[type] = volume;
+  SaveController::MarkAsSaveIsRequired();
+  s.volumeChanged.Invoke(type, volume);
+}
+
+bool AudioController::IsAudioTypeActive(AudioType type) { return GetVolume(type) == 1.0f; }
+
+void AudioController::ApplyDefaultSettings(engine::AudioSource& source) {
+  const State& s = S();
+  source.maxDistance = s.maxDistance;
+  source.spread = s.spread;
+  source.rolloffCurve = s.rolloffCurve;
+}
+
+VolumeChangedEvent& AudioController::VolumeChanged() { return S().volumeChanged; }
+const std::vector<std::string>& AudioController::StartedSounds() { return S().startedSounds; }
 
 }  // namespace Brakmor

@@ -1,12 +1,85 @@
 #include "core/haptic/Haptic.h"
 
+#include "core/haptic/HapticSave.h"
+#include "core/save/SaveController.h"
+#include "engine/log/Log.h"
+
 namespace Brakmor {
 namespace {
-int playedCount = 0;
+
+struct State {
+  std::unique_ptr<BaseHapticWrapper> wrapper;
+  HapticSave* save = nullptr;
+  bool isActive = true;
+  bool initialized = false;
+  bool verboseLogging = false;
+  SimpleBoolCallback stateChanged;
+};
+
+State& S() {
+  static State state;
+  return state;
 }
 
-void Haptic::Play(const HapticData&) { ++playedCount; }
-int Haptic::PlayedCount() { return playedCount; }
-void Haptic::ResetPlayed() { playedCount = 0; }
+}  // namespace
+
+const HapticPattern& Haptic::PATTERN_LIGHT() {
+  static const HapticPattern pattern{"light", {HapticEvent{1.0f, 0.0f, 0.0f, 0.3f}}};
+  return pattern;
+}
+
+void Haptic::SetWrapper(std::unique_ptr<BaseHapticWrapper> wrapper) { S().wrapper = std::move(wrapper); }
+BaseHapticWrapper* Haptic::Wrapper() { return S().wrapper.get(); }
+
+void Haptic::Init() {
+  State& s = S();
+  s.save = SaveController::GetSaveObject<HapticSave>(HapticSave::SAVE_NAME);
+  s.isActive = s.save == nullptr || s.save->IsActive;
+  if (s.wrapper) {
+    s.initialized = true;
+    s.wrapper->Init();
+    s.wrapper->RegisterPattern(PATTERN_LIGHT());
+  } else {
+    engine::Log::Warning("[Haptic]: Unsupported platform");
+  }
+}
+
+void Haptic::Reset() { S() = State{}; }
+void Haptic::EnableVerboseLogging() { S().verboseLogging = true; }
+bool Haptic::VerboseLogging() { return S().verboseLogging; }
+bool Haptic::IsInitialized() { return S().initialized; }
+
+void Haptic::RegisterPattern(const HapticPattern& pattern) {
+  if (S().wrapper) S().wrapper->RegisterPattern(pattern);
+}
+
+void Haptic::Play(const HapticData& data) { Play(data.Duration, data.Intensity); }
+
+void Haptic::Play(float duration, float intensity) {
+  const State& s = S();
+  if (s.isActive && duration > 0.0f && s.wrapper) s.wrapper->Play(duration, intensity);
+}
+
+void Haptic::Play(const HapticPattern& pattern) { Play(pattern.ID); }
+
+void Haptic::Play(const std::string& patternID) {
+  const State& s = S();
+  if (s.isActive && s.wrapper) s.wrapper->Play(patternID);
+}
+
+bool Haptic::IsActive() { return S().isActive; }
+
+void Haptic::SetIsActive(bool value) {
+  State& s = S();
+  s.isActive = value;
+  if (s.save != nullptr) s.save->IsActive = value;
+  SaveController::MarkAsSaveIsRequired();
+  if (s.verboseLogging) {
+    engine::Log::Info(engine::Format("[Haptic]: Haptic state changed: {0}", value ? "Active" : "Disabled"));
+  }
+  s.stateChanged.Invoke(value);
+}
+
+SimpleBoolCallback& Haptic::StateChanged() { return S().stateChanged; }
 
 }  // namespace Brakmor

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/audio/AudioInitModule.h"
+#include "core/haptic/HapticInitModule.h"
 #include "core/init/InitializerInitModule.h"
 #include "core/init/ScreenSettings.h"
 #include "core/save/SaveInitModule.h"
@@ -14,6 +16,8 @@ InitModuleCatalog InitModuleCatalog::Core() {
   catalog.Add<InitializerInitModule>();
   catalog.Add<SaveInitModule>();
   catalog.Add<TweenInitModule>();
+  catalog.Add<AudioInitModule>();
+  catalog.Add<HapticInitModule>();
   catalog.Add<ScreenSettings>();
   return catalog;
 }

@@ -236,7 +236,9 @@ void PlankBehavior::Discard(bool withParticle) {
     const glm::quat rotation = glm::length(towards) > 1e-6f
                                    ? glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), glm::normalize(towards))
                                    : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    ParticlesController::PlayParticle("Confetti", 0.0f).SetPosition(p).SetRotation(rotation);
+    if (ParticleCase* confetti = ParticlesController::PlayParticle("Confetti", 0.0f)) {
+      confetti->SetPosition(p).SetRotation(rotation);
+    }
   }
   for (PlankHoleBehavior* hole : holes) hole->Discard();
   holes.clear();

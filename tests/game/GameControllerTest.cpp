@@ -85,6 +85,8 @@ TEST_F(GameControllerTest, AMissingLevelControllerIsLoggedAndTheRestStillStarts)
   auto& ui = engine::GameObject::Create("UI Canvas")->AddComponent<UIController>();
   engine::GameObject::Create("Scripts Holder")->AddComponent<GameController>(ui, content.skins);
   EXPECT_TRUE(log.Contains("Scripts Holder doesn't have LevelController script added to it"));
+  EXPECT_TRUE(log.Contains("Scripts Holder doesn't have ParticlesController script added to it"));
+  EXPECT_TRUE(log.Contains("Scripts Holder doesn't have FloatingTextController script added to it"));
 }
 
 TEST_F(GameControllerTest, ReplayAfterAFailureRestartsTheSameLevelFromItsFirstStage) {
@@ -150,9 +152,9 @@ TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) 
   Frames(30);  // the exit button fades in
   TapButtonOf(UIController::GetPage<Brakmor::UIGame>()->exitButton.Get());
   ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIMainMenu>(); }, 1.0f));
-  Brakmor::AudioController::ResetPlayed();
+  const size_t soundsBefore = Brakmor::AudioController::StartedSounds().size();
   Frames(static_cast<int>(3.0f / DT));
-  EXPECT_EQ(Brakmor::AudioController::PlayedCount(), 0);
+  EXPECT_EQ(Brakmor::AudioController::StartedSounds().size(), soundsBefore);
   EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIGameOver>());
   EXPECT_TRUE(LevelController::IsRaycastEnabled());
 }

@@ -109,7 +109,7 @@ TEST_F(LevelControllerTest, TheNextStageIsBuiltOneFrameAfterTheOverlayCoversTheB
   Frames(60);
   Brakmor::GameplayTimer& timer = *LevelController::GameplayTimer();
   EXPECT_LT(timer.CurrentTime(), 40.0f);
-  const int soundsBefore = Brakmor::AudioController::PlayedCount();
+  const size_t soundsBefore = Brakmor::AudioController::StartedSounds().size();
   DestroyAllPlanks();
   EXPECT_FALSE(timer.IsActive());
   EXPECT_EQ(LevelController::StageId(), 1);
@@ -118,8 +118,9 @@ TEST_F(LevelControllerTest, TheNextStageIsBuiltOneFrameAfterTheOverlayCoversTheB
 
   ASSERT_TRUE(RunUntil([&] { return !Loader().StageLoaded(); }, 2.0f));
   EXPECT_FLOAT_EQ(popup->canvasGroup.Get()->alpha, 1.0f);  // the board is hidden
-  EXPECT_EQ(Brakmor::AudioController::PlayedCount(), soundsBefore + 1);
-  EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "levelComplete");
+  const std::vector<std::string>& sounds = Brakmor::AudioController::StartedSounds();
+  ASSERT_EQ(sounds.size(), soundsBefore + 1);
+  EXPECT_EQ(sounds.back(), "levelComplete");
   EXPECT_FALSE(timer.IsActive());
   Frames(1);
   ASSERT_TRUE(Loader().StageLoaded());

@@ -17,6 +17,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/audio/AudioController.h"
+#include "core/audio/GameSounds.h"
 #include "core/save/SaveController.h"
 #include "core/tween/TweenInitModule.h"
 #include "engine/input/Input.h"
@@ -50,9 +51,9 @@ class GameSceneTest : public EngineTest {
     EngineTest::SetUp();
     engine::Random::Seed(11);
     Brakmor::AdsManager::Init({});
-    Brakmor::AudioController::ResetPlayed();
     Brakmor::TweenInitModule().CreateComponent(*engine::GameObject::Create("Tween Driver"));
     Brakmor::SaveController::Init(0.0f, true, -1.0f);
+    Brakmor::AudioController::Init(&Brakmor::GameSounds::Clips(), 4);
     savedRoot = engine::ContentFile::Root();
     engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
     auto problems = content.Load();
@@ -63,6 +64,7 @@ class GameSceneTest : public EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
+    Brakmor::AudioController::Reset();
     Brakmor::SaveController::Reset();
     Brakmor::GameController::SetData(Brakmor::GameData{});
     engine::ContentFile::SetRoot(savedRoot);

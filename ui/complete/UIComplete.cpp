@@ -1,7 +1,10 @@
 #include "ui/complete/UIComplete.h"
 
+#include "core/audio/AudioController.h"
+#include "core/particles/ParticlesController.h"
 #include "economy/lives/LivesManager.h"
 #include "game/GameController.h"
+#include "game/GameParticles.h"
 #include "game/LevelController.h"
 #include "ui/NotchSaveArea.h"
 #include "ui/Overlay.h"
@@ -41,6 +44,10 @@ void UIComplete::PlayShowAnimation() {
     if (UIComplete* page = self.Get()) UIController::OnPageOpened(*page);
   });
   levelCompleteLabel.Show(POP_MULTIPLIER, POP_DURATION);
+  // Confetti rains over the page as it opens.
+  if (ParticleCase* confetti = ParticlesController::PlayParticle(GameParticles::LEVEL_COMPLETE)) {
+    confetti->SetTarget(GetTransform(), glm::vec3(0.0f));
+  }
   // No coin reward yet: the buttons come straight after the title.
   homeButtonScaleAnimation.Show(BUTTON_MULTIPLIER, BUTTON_DURATION, BUTTONS_DELAY);
   nextLevelButtonScaleAnimation.Show(BUTTON_MULTIPLIER, BUTTON_DURATION, BUTTONS_DELAY);
@@ -54,11 +61,13 @@ void UIComplete::NextLevelButton() {
     HomeButton();
     return;
   }
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   SetButtonsInteractable(false);
   BehindTheOverlay([] { GameController::LoadNextLevel({}); });
 }
 
 void UIComplete::HomeButton() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   // Without random levels the menu offers the last authored level again,
   // whichever button left the last one.
   if (AuthoredLevelsUsedUp()) LevelController::ClampMaxReachedLevel();

@@ -1,5 +1,6 @@
 #include "ui/game/UIGame.h"
 
+#include "core/audio/AudioController.h"
 #include "core/tween/TweenExtensions.h"
 #include "core/tween/ui/UITweenCases.h"
 #include "engine/objects/GameObject.h"
@@ -81,6 +82,7 @@ void UIGame::ShowNoMoreMovesIndicator() {
   engine::GameObject& object = indicator->GetGameObject();
   if (object.ActiveSelf() && indicator->alpha == 1.0f) return;
   TweenExtensions::KillActive(noMoreMovesCase);
+  if (!object.ActiveSelf()) AudioController::PlaySound(AudioController::AudioClips().noMoreMoves);
   object.SetActive(true);
   noMoreMovesCase = DOFade(*indicator, 1.0f, NO_MORE_MOVES_FADE_DURATION);
 }
@@ -101,6 +103,7 @@ void UIGame::HideNoMoreMovesIndicator(bool instantly) {
 }
 
 void UIGame::ShowExitPopUp() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   Overlay::Show(OVERLAY_DURATION, [] {
     UIController::DisablePage<UIGame>();
     GameController::ReturnToMenu();

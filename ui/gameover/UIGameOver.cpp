@@ -1,5 +1,6 @@
 #include "ui/gameover/UIGameOver.h"
 
+#include "core/audio/AudioController.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TweenExtensions.h"
 #include "engine/log/Format.h"
@@ -69,7 +70,10 @@ void UIGameOver::PlayHideAnimation() {
   });
 }
 
-void UIGameOver::ReviveButton() { ReviveCallback(true); }
+void UIGameOver::ReviveButton() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+  ReviveCallback(true);
+}
 
 void UIGameOver::ReviveCallback(bool watchedRV) {
   if (!watchedRV) return;
@@ -88,11 +92,13 @@ void UIGameOver::ReviveCallback(bool watchedRV) {
 }
 
 void UIGameOver::ReplayButton() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   UIController::HidePage<UIGameOver>();
   GameController::ReplayLevel();
 }
 
 void UIGameOver::MenuButton() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   UIController::HidePage<UIGameOver>([] { GameController::ReturnToMenu(); });
 }
 

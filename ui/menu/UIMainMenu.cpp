@@ -1,5 +1,6 @@
 #include "ui/menu/UIMainMenu.h"
 
+#include "core/audio/AudioController.h"
 #include "core/save/SaveController.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TransformTweenCases.h"
@@ -52,7 +53,10 @@ void UIMainMenu::PlayHideAnimation() {
   });
 }
 
-void UIMainMenu::PlayButton() { OnPlayTriggered(MaxReachedLevelIndex()); }
+void UIMainMenu::PlayButton() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+  OnPlayTriggered(MaxReachedLevelIndex());
+}
 
 void UIMainMenu::OnPlayTriggered(int levelId) {
   if (LivesManager::Lives() < 1) return;

@@ -15,7 +15,8 @@ using Brakmor::ScreenSettings;
 
 TEST(ModuleListTest, KnownModulesAreListedByOrder) {
   EXPECT_EQ(InitModuleCatalog::Core().KnownPaths(),
-            (std::vector<std::string>{"Initializer Settings", "Save Controller", "Tween", "Screen Settings"}));
+            (std::vector<std::string>{"Initializer Settings", "Save Controller", "Tween", "Audio Controller", "Haptic",
+                                      "Screen Settings"}));
 }
 
 class ModuleListFileTest : public ::testing::Test {
@@ -53,9 +54,9 @@ TEST_F(ModuleListFileTest, BadListsAreRefusedWithFileAndField) {
     const char* problem;
   };
   const Case cases[] = {
-      {R"({"modules": [{"module": "Save Controller"}, {"module": "Audio Controller"}]})",
-       "modules.json: modules[1].module: unknown module \"Audio Controller\" (known: Initializer Settings, "
-       "Save Controller, Tween, Screen Settings)"},
+      {R"({"modules": [{"module": "Save Controller"}, {"module": "Weather"}]})",
+       "modules.json: modules[1].module: unknown module \"Weather\" (known: Initializer Settings, "
+       "Save Controller, Tween, Audio Controller, Haptic, Screen Settings)"},
       {R"({"modules": [{"settings": {}}]})", "modules.json: modules[0].module: expected the name of a module"},
       {R"({"modules": [{"module": "Tween", "settings": {"tweenCount": 3}}]})",
        "modules.json: modules[0].settings.tweenCount: is not a known field"},

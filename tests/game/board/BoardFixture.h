@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/audio/AudioController.h"
+#include "core/audio/GameSounds.h"
 #include "core/haptic/Haptic.h"
 #include "core/particles/ParticlesController.h"
 #include "core/pool/PoolManager.h"
@@ -13,12 +14,14 @@
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "game/GameController.h"
+#include "game/GameParticles.h"
 #include "game/LevelController.h"
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksSkinsDatabase.h"
 #include "game/board/SkinsManager.h"
 #include "game/board/StageLoader.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingHapticWrapper.h"
 
 namespace board_tests {
 
@@ -31,9 +34,15 @@ class BoardTest : public testing_support::EngineTest {
     Brakmor::BoardPhysics::Apply();
     Brakmor::GameController::SetData(Brakmor::GameData());
     Brakmor::LevelController::ResetDestroyedPlanks();
-    Brakmor::AudioController::ResetPlayed();
-    Brakmor::Haptic::ResetPlayed();
-    Brakmor::ParticlesController::ResetPlayed();
+    Brakmor::AudioController::Reset();
+    Brakmor::AudioController::Init(&Brakmor::GameSounds::Clips(), 4);
+    Brakmor::Haptic::Reset();
+    Brakmor::Haptic::SetWrapper(std::make_unique<testing_support::RecordingHapticWrapper>(vibrations));
+    Brakmor::Haptic::Init();
+    vibrations.clear();
+    auto& particles = engine::GameObject::Create("Particles")->AddComponent<Brakmor::ParticlesController>();
+    Brakmor::GameParticles::AddTo(particles);
+    particles.Init();
     engine::Random::Seed(7);
     savedRoot = engine::ContentFile::Root();
     engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
@@ -49,6 +58,23 @@ class BoardTest : public testing_support::EngineTest {
     skinsManager.reset();
     engine::ContentFile::SetRoot(savedRoot);
     EngineTest::TearDown();
+    Brakmor::AudioController::Reset();
+    Brakmor::Haptic::Reset();
+  }
+
+  // The confetti effects playing now.
+  static std::vector<const Brakmor::ParticleCase*> Confetti() {
+    std::vector<const Brakmor::ParticleCase*> out;
+    for (const Brakmor::ParticleCase* c : Brakmor::ParticlesController::ActiveParticles()) {
+      if (c->Name() == Brakmor::GameParticles::CONFETTI) out.push_back(c);
+    }
+    return out;
+  }
+
+  // The clip name of the last sound started; empty before the first.
+  static std::string LastSound() {
+    const auto& started = Brakmor::AudioController::StartedSounds();
+    return started.empty() ? std::string() : started.back();
   }
 
   // Builds the stage and runs past the 0.2 s physics hold.
@@ -57,6 +83,7 @@ class BoardTest : public testing_support::EngineTest {
     Frames(frames);
   }
 
+  std::vector<std::string> vibrations;
   Brakmor::PlanksSkinsDatabase skins;
   std::unique_ptr<Brakmor::SkinsManager> skinsManager;
   std::unique_ptr<Brakmor::StageLoader> loader;

@@ -107,8 +107,8 @@ TEST_F(PlanksTest, CaughtPlankIsCountedOnceThenDiscardedWithConfetti) {
   EXPECT_EQ(plank.Position(), glm::vec3(0.0f));
   EXPECT_EQ(plank.Data(), nullptr);
   EXPECT_TRUE(plank.Holes().empty());
-  EXPECT_EQ(Brakmor::ParticlesController::LastPlayedName(), "Confetti");
-  EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "plankComplete");
+  EXPECT_EQ(Confetti().size(), 1u);
+  EXPECT_EQ(LastSound(), "plankComplete");
   EXPECT_EQ(Brakmor::LevelController::DestroyedPlanksCounter(), 1);
 }
 
@@ -177,8 +177,10 @@ TEST_F(PlanksTest, DiscardClearsBeingDisabledOnTheNextFrame) {
   plank.Discard(true);
   EXPECT_TRUE(plank.IsBeingDisabled());
   // The confetti plays where the plank was, pointing from it towards (0, 10).
-  EXPECT_EQ(Brakmor::ParticlesController::LastCase().Position(), at);
-  const glm::vec3 up = Brakmor::ParticlesController::LastCase().Rotation() * glm::vec3(0, 1, 0);
+  ASSERT_EQ(Confetti().size(), 1u);
+  const engine::Transform& confetti = Confetti().back()->ParticleSystem()->GetTransform();
+  EXPECT_EQ(confetti.Position(), at);
+  const glm::vec3 up = confetti.Rotation() * glm::vec3(0, 1, 0);
   const glm::vec2 towards = glm::normalize(glm::vec2(0, 10) - glm::vec2(at));
   EXPECT_NEAR(up.x, towards.x, 1e-4f);
   EXPECT_NEAR(up.y, towards.y, 1e-4f);
@@ -193,7 +195,7 @@ TEST_F(PlanksTest, DestroyPlankCountsAndDiscardsAtOnceWithoutConfetti) {
   plank.DestroyPlank();
   EXPECT_EQ(Brakmor::LevelController::DestroyedPlanksCounter(), 1);
   EXPECT_FALSE(plank.GetGameObject().ActiveSelf());
-  EXPECT_EQ(Brakmor::ParticlesController::PlayedCount(), 0);
+  EXPECT_TRUE(Confetti().empty());
 }
 
 // A plank hanging on its left screw swings; moving a screw into its right

@@ -92,13 +92,13 @@ TEST_F(ScrewTest, SelectingAnotherScrewDeselectsTheFirstBeforeSelecting) {
 
   a.OnObjectClicked(a.Position());
   EXPECT_EQ(ScrewBehavior::SelectedScrew(), &a);
-  EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "screwPick");
-  EXPECT_EQ(Brakmor::Haptic::PlayedCount(), 1);
+  EXPECT_EQ(LastSound(), "screwPick");
+  EXPECT_EQ(vibrations, std::vector<std::string>{"pulse 0.05 0"});
   b.OnObjectClicked(b.Position());
   EXPECT_EQ(ScrewBehavior::SelectedScrew(), &b);
   b.OnObjectClicked(b.Position());
   EXPECT_EQ(ScrewBehavior::SelectedScrew(), nullptr);
-  EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "screwPlace");
+  EXPECT_EQ(LastSound(), "screwPlace");
   EXPECT_EQ(events, (std::vector<std::string>{"A selected", "A deselected", "B selected", "B deselected"}));
   // Selecting changes no hole.
   EXPECT_TRUE(loader->BaseHoles()[0]->IsActive());

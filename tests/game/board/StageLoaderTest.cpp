@@ -129,9 +129,9 @@ TEST_F(StageLoaderTest, UnloadingWithFallenPlanksReturnsEverythingToThePools) {
   ASSERT_TRUE(planks[0]->GetGameObject().ActiveSelf());
   EXPECT_EQ(Brakmor::LevelController::DestroyedPlanksCounter(), 2);
   EXPECT_EQ(loader->AmountOfPlanks(), 3);  // fallen planks still count
-  const int confettiBefore = Brakmor::ParticlesController::PlayedCount();
+  const size_t confettiBefore = Confetti().size();
   loader->UnloadStage(true);
-  EXPECT_EQ(Brakmor::ParticlesController::PlayedCount(), confettiBefore + 1);  // only the plank still on the board
+  EXPECT_EQ(Confetti().size(), confettiBefore + 1);  // only the plank still on the board
   for (PlankBehavior* p : planks) EXPECT_FALSE(p->GetGameObject().ActiveSelf());
   for (auto* h : holes) EXPECT_FALSE(h->GetGameObject().ActiveSelf());
   for (auto* s : screws) EXPECT_FALSE(s->GetGameObject().ActiveSelf());
@@ -139,7 +139,7 @@ TEST_F(StageLoaderTest, UnloadingWithFallenPlanksReturnsEverythingToThePools) {
   EXPECT_TRUE(loader->Planks().empty());
   EXPECT_EQ(loader->BaseBoard(), nullptr);
   loader->UnloadStage(true);  // nothing more happens
-  EXPECT_EQ(Brakmor::ParticlesController::PlayedCount(), confettiBefore + 1);
+  EXPECT_EQ(Confetti().size(), confettiBefore + 1);
 }
 
 TEST_F(StageLoaderTest, UnloadDeselectsTheSelectedScrew) {

@@ -1,0 +1,63 @@
+#pragma once
+// The audio output of the running engine. With a device, SDL's audio thread
+// pulls mixed stereo from the mixer; without one (headless runs, machines
+// without sound) the mixer is advanced by the frame clock instead, so
+// sounds still start, play for their length and end, only silently. The
+// missing device is told once in the log and is never an error.
+//
+// While a system exists it is AudioSystem::Current(); audio sources with no
+// system around simply do not play. A system must not outlive its engine.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/events/Event.h"
+
+namespace engine {
+
+class Engine;
+
+class AudioSystem {
+ public:
+  enum class Output { Device, Silent };
+  static constexpr int SAMPLE_RATE = 44100;
+
+  AudioSystem(Engine& engine, Output output);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  static AudioSystem* Current();
+
+  // Holds the device's lock: the audio thread does not mix meanwhile.
+  class Guard {
+   public:
+    Guard();
+    ~Guard();
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+  };
+
+  // Under a Guard: hands a started voice to the mixer.
+  void Start(std::shared_ptr<AudioVoice> voice);
+  bool HasDevice() const { return device != 0; }
+  int OutputRate() const { return outputRate; }
+  int VoiceCount() const { return mixer.VoiceCount(); }
+
+ private:
+  static void Pull(void* self, std::uint8_t* stream, int bytes);
+  bool OpenDevice(std::string& reason);
+  void AdvanceSilently();
+
+  Engine& engine;
+  AudioMixer mixer;
+  std::uint32_t device = 0;
+  int outputRate = SAMPLE_RATE;
+  double silentBacklog = 0.0;  // frames of output owed by the frame clock
+  std::vector<float> scratch;
+  EventToken hook = 0;
+};
+
+}  // namespace engine

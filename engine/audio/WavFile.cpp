@@ -1,0 +1,43 @@
+#include "engine/audio/WavFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+
+namespace engine {
+namespace {
+void Put32(std::ofstream& out, std::uint32_t v) {
+  const char bytes[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                         static_cast<char>(v >> 24)};
+  out.write(bytes, 4);
+}
+void Put16(std::ofstream& out, std::uint16_t v) {
+  const char bytes[2] = {static_cast<char>(v), static_cast<char>(v >> 8)};
+  out.write(bytes, 2);
+}
+}  // namespace
+
+bool WavFile::Write(const std::string& path, const AudioClip& clip) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+  out.write("RIFF", 4);
+  Put32(out, 36 + dataBytes);
+  out.write("WAVEfmt ", 8);
+  Put32(out, 16);
+  Put16(out, 1);  // PCM
+  Put16(out, 1);  // mono
+  Put32(out, static_cast<std::uint32_t>(clip.sampleRate));
+  Put32(out, static_cast<std::uint32_t>(clip.sampleRate * 2));
+  Put16(out, 2);
+  Put16(out, 16);
+  out.write("data", 4);
+  Put32(out, dataBytes);
+  for (float s : clip.samples) {
+    Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
+  }
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace engine

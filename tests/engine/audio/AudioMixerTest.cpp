@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Synth.h"
+#include "engine/log/LogCapture.h"
+#include "engine/objects/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+constexpr int RATE = 1000;
+
+engine::AudioClipRef Clip(std::vector<float> samples) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = "test";
+  clip->sampleRate = RATE;
+  clip->samples = std::move(samples);
+  return clip;
+}
+
+std::shared_ptr<engine::AudioVoice> Voice(engine::AudioClipRef clip, float pitch, bool loop) {
+  auto voice = std::make_shared<engine::AudioVoice>();
+  voice->clip = std::move(clip);
+  voice->pitch = pitch;
+  voice->loop = loop;
+  voice->playing = true;
+  return voice;
+}
+
+TEST(AudioMixerTest, PitchChangesHowFastAClipPlaysAndAnEndedVoiceIsDropped) {
+  for (float pitch : {0.5f, 1.0f, 2.0f}) {
+    engine::AudioMixer mixer;
+    auto voice = Voice(Clip(std::vector<float>(100, 0.5f)), pitch, false);
+    mixer.Add(voice);
+    std::vector<float> out(2 * 400, 0.0f);
+    mixer.Mix(out.data(), 400, RATE);
+    int sounding = 0;
+    for (int i = 0; i < 400; ++i) sounding += out[2 * i] != 0.0f ? 1 : 0;
+    EXPECT_NEAR(sounding, 100.0f / pitch, 1.0f) << pitch;
+    EXPECT_FALSE(voice->playing);
+    EXPECT_EQ(mixer.VoiceCount(), 0);
+  }
+}
+
+TEST(AudioMixerTest, ALoopReadsAcrossItsSeamWithoutAJump) {
+  // Exactly ten periods of a sine: the loop should sound like one long sine.
+  std::vector<float> sine(200);
+  for (size_t i = 0; i < sine.size(); ++i) sine[i] = 0.5f * std::sin(2.0f * std::numbers::pi_v<float> * i / 20.0f);
+  engine::AudioMixer mixer;
+  mixer.Add(Voice(Clip(sine), 0.7f, true));  // a pitch that lands between samples
+  std::vector<float> out(2 * 1000, 0.0f);
+  mixer.Mix(out.data(), 1000, RATE);
+  float largestStep = 0.0f;
+  for (int i = 1; i < 1000; ++i) largestStep = std::max(largestStep, std::fabs(out[2 * i] - out[2 * i - 2]));
+  const float sineStep = 0.5f * 2.0f * std::numbers::pi_v<float> * 0.7f / 20.0f;
+  EXPECT_LE(largestStep, sineStep * 1.01f);
+  EXPECT_EQ(mixer.VoiceCount(), 1);
+}
+
+TEST(AudioMixerTest, AGainChangeGlidesInsteadOfJumpingAndTheSumIsClamped) {
+  engine::AudioMixer mixer;
+  auto voice = Voice(Clip(std::vector<float>(1000, 0.8f)), 1.0f, false);
+  mixer.Add(voice);
+  mixer.Add(Voice(Clip(std::vector<float>(1000, 0.8f)), 1.0f, false));
+  std::vector<float> out(2 * 10, 0.0f);
+  mixer.Mix(out.data(), 10, RATE);
+  EXPECT_EQ(out[0], 1.0f) << "two voices of 0.8 are clamped";
+  voice->gain = 0.0f;
+  std::fill(out.begin(), out.end(), 0.0f);
+  mixer.Mix(out.data(), 10, RATE);
+  // 5 ms at 1000 Hz is five samples of glide.
+  EXPECT_GT(out[2 * 2], 0.8f);
+  EXPECT_FLOAT_EQ(out[2 * 9], 0.8f);
+}
+
+TEST(SynthTest, NotesRiseFromAndFallToSilenceAndLoopedNotesWrapAround) {
+  engine::Synth synth(RATE, 1.0f, true);
+  synth.Add(engine::Note{.start = 0.9f, .duration = 0.3f, .frequency = 50.0f, .amplitude = 0.5f});
+  const std::vector<float> s = synth.Take();
+  ASSERT_EQ(s.size(), 1000u);
+  EXPECT_NE(s[100], 0.0f) << "the note carries on from the start";
+  EXPECT_EQ(s[500], 0.0f);
+  EXPECT_NEAR(s[900], 0.0f, 1e-6f);
+  EXPECT_NEAR(s[199], 0.0f, 0.01f);
+}
+
+class AudioSystemTest : public testing_support::EngineTest {};
+
+TEST_F(AudioSystemTest, WithoutADeviceSoundsPlayForTheirLengthSilentlyAfterOneLogLine) {
+  engine::LogCapture log;
+  engine::AudioSystem system(*engine, engine::AudioSystem::Output::Silent);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("[Audio]: No audio device (running headless); sounds play silently."));
+  EXPECT_FALSE(system.HasDevice());
+
+  auto& source = engine::GameObject::Create("Source")->AddComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  source.clip = Clip(std::vector<float>(500, 0.1f));  // half a second
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying());
+  Frames(27);
+  EXPECT_TRUE(source.IsPlaying());
+  Frames(5);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(AudioSystemTest, WithoutAnySystemSourcesStayQuietAndNeverFail) {
+  auto& source = engine::GameObject::Create("Source")->AddComponent<engine::AudioSource>();
+  source.clip = Clip(std::vector<float>(500, 0.1f));
+  source.Play();
+  EXPECT_FALSE(source.IsPlaying());
+  source.SetVolume(0.5f);
+  source.Stop();
+}
+
+TEST_F(AudioSystemTest, ADeactivatedSourceStops) {
+  engine::AudioSystem system(*engine, engine::AudioSystem::Output::Silent);
+  auto& source = engine::GameObject::Create("Source")->AddComponent<engine::AudioSource>();
+  source.clip = Clip(std::vector<float>(5000, 0.1f));
+  source.loop = true;
+  source.Play();
+  source.GetGameObject().SetActive(false);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
