@@ -3,6 +3,7 @@
 // role; the coin, booster and hint sounds are kept here too and handed to
 // the currency and booster settings and to the game page, so that the whole
 // palette is made (and tuned) in one place.
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -26,6 +27,15 @@ struct AudioClips {
   engine::AudioClipRef boosterRemoveScrew;
   engine::AudioClipRef boosterTimer;
   engine::AudioClipRef noMoreMoves;  // the no-more-moves hint appears
+
+  // The clip of that name (content names clips, such as a coin cloud's
+  // "coinsAppear"), or nullptr.
+  engine::AudioClipRef Find(const std::string& name) const {
+    for (const engine::AudioClipRef& clip : All()) {
+      if (clip != nullptr && clip->name == name) return clip;
+    }
+    return nullptr;
+  }
 
   // Every clip above, in the order of the fields.
   std::vector<engine::AudioClipRef> All() const {

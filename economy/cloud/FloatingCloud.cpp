@@ -152,7 +152,9 @@ std::shared_ptr<const FloatingCloud::Animation> FloatingCloud::SpawnCurrency(std
 
   // Canvas units from the target's centre (where the icons land) to the start's centre.
   const glm::vec2 start = from.GetRect().Center() - to.GetRect().Center();
-  if (!cloud.appearAudioClip.empty()) AudioController::PlaySound(cloud.appearAudioClip, 1.0f, 1.0f);
+  if (!cloud.appearAudioClip.empty()) {
+    AudioController::PlaySound(AudioController::AudioClips().Find(cloud.appearAudioClip), 1.0f, 1.0f);
+  }
 
   animation->cases = Tween::BeginTweenCaseCollection();
   for (int i = 0; i < animation->amount; ++i) {
@@ -208,7 +210,8 @@ void FloatingCloud::OnArrived(const std::shared_ptr<Animation>& animation, engin
   if (animation->arrived == 1) animation->onHit.Invoke();
   animation->lastPitch = FIRST_PITCH + PITCH_STEP * static_cast<float>(animation->arrived - 1);
   if (!animation->cloud->collectAudioClip.empty()) {
-    AudioController::PlaySound(animation->cloud->collectAudioClip, 1.0f, animation->lastPitch);
+    AudioController::PlaySound(AudioController::AudioClips().Find(animation->cloud->collectAudioClip), 1.0f,
+                               animation->lastPitch);
   }
   if (engine::RectTransform* target = animation->target.Get()) {
     // A punch that is running goes on from the scale it has reached.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/audio/AudioController.h"
+#include "core/audio/GameSounds.h"
 #include "core/pool/PoolManager.h"
 #include "economy/cloud/FloatingCloud.h"
 #include "economy/ui/EconomyWidgets.h"
@@ -31,7 +32,7 @@ class FloatingCloudTest : public EconomyTest {
     engine::Screen::SetSize(540, 960);
     EconomyTest::SetUp();
     Brakmor::PoolManager::Init();
-    Brakmor::AudioController::ResetPlayed();
+    Brakmor::AudioController::Init(&Brakmor::GameSounds::Clips(), 4);
     engine::RectTransform& root = engine::RectTransform::Create("UI Canvas");
     root.GetGameObject().AddComponent<engine::Canvas>();
     root.GetGameObject().AddComponent<engine::CanvasScaler>();
@@ -49,6 +50,7 @@ class FloatingCloudTest : public EconomyTest {
   void TearDown() override {
     FloatingCloud::Clear();
     EconomyTest::TearDown();
+    Brakmor::AudioController::Reset();
     engine::Screen::Reset();
   }
 
@@ -97,7 +99,7 @@ TEST_F(FloatingCloudTest, TenCoinsFlyIntoTheCounterAndTheFirstArrivalCredits) {
     Brakmor::CurrenciesController::Add(Brakmor::CurrencyType::Coins, 50);
   });
   ASSERT_NE(flight, nullptr);
-  EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "coinsAppear");
+  EXPECT_EQ(Brakmor::AudioController::StartedSounds().back(), "coinsAppear");
   EXPECT_EQ(FloatingCloud::ActiveCloudsCount(), 1);
   Frames(30);
   EXPECT_EQ(ActiveIcons(), 10) << "scattered, none arrived yet";
@@ -116,7 +118,7 @@ TEST_F(FloatingCloudTest, TenCoinsFlyIntoTheCounterAndTheFirstArrivalCredits) {
   EXPECT_EQ(hits, 1) << "once, on the first arrival";
   EXPECT_EQ(counter->Text()->Text(), "150");
   EXPECT_NEAR(flight->LastPitch(), 0.99f, 1e-6f) << "0.9 rising by 0.01 per arrival";
-  EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "coinCollect");
+  EXPECT_EQ(Brakmor::AudioController::StartedSounds().back(), "coinCollect");
   EXPECT_GT(largestPunch, 1.05f) << "the counter punches as coins land";
   Frames(20);
   EXPECT_FLOAT_EQ(Target().GetTransform().LocalScale().x, 1.0f) << "the punch settles";

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/AudioController.h"
+#include "core/audio/GameSounds.h"
 #include "core/haptic/Haptic.h"
+#include "support/RecordingHapticWrapper.h"
 #include "economy/lives/LivesReward.h"
 #include "economy/rewards/AdsRewardsHolder.h"
 #include "economy/rewards/CurrencyReward.h"
@@ -22,6 +24,19 @@ using Brakmor::UICurrencyButton;
 
 class RewardsTest : public LivesTest {
  protected:
+  void SetUp() override {
+    LivesTest::SetUp();
+    Brakmor::AudioController::Init(&Brakmor::GameSounds::Clips(), 4);
+    Brakmor::Haptic::SetWrapper(std::make_unique<testing_support::RecordingHapticWrapper>(vibrations));
+    Brakmor::Haptic::Init();
+    vibrations.clear();
+  }
+  void TearDown() override {
+    LivesTest::TearDown();
+    Brakmor::AudioController::Reset();
+    Brakmor::Haptic::Reset();
+  }
+
   // A buy button with its image, label, icon and group.
   UICurrencyButton& MakeButton(engine::GameObject& object) {
     auto& b = object.AddComponent<engine::Button>();
@@ -37,6 +52,8 @@ class RewardsTest : public LivesTest {
     button.textAndIconCanvasGroup = &object.AddComponent<engine::CanvasGroup>();
     return button;
   }
+
+  std::vector<std::string> vibrations;
 };
 
 TEST_F(RewardsTest, TheBuyButtonShowsWhetherTheBalanceCoversThePrice) {
@@ -58,12 +75,12 @@ TEST_F(RewardsTest, TheBuyButtonShowsWhetherTheBalanceCoversThePrice) {
   EXPECT_TRUE(button.button.Get()->interactable);
   EXPECT_FLOAT_EQ(button.textAndIconCanvasGroup.Get()->alpha, 1.0f);
   EXPECT_EQ(button.buttonImage.Get()->color, button.activeButtonColor);
-  Brakmor::Haptic::ResetPlayed();
+  vibrations.clear();
   button.button.Get()->onClick.Invoke();
   EXPECT_EQ(purchases, 1);
   EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 50);
-  EXPECT_EQ(Brakmor::Haptic::PlayedCount(), 1);
-  EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "buttonSound");
+  EXPECT_EQ(vibrations.size(), 1u);
+  EXPECT_EQ(Brakmor::AudioController::StartedSounds().back(), "buttonSound");
 
   // Sprite mode swaps the picture instead.
   UICurrencyButton& sprites = MakeButton(*engine::GameObject::Create("Buy Sprites"));
@@ -121,9 +138,9 @@ TEST_F(RewardsTest, AVideoOfferGrantsNothingWithoutAWatchedVideo) {
   holder.adsButton = &button;
   Frames(1);
   const int coins = CurrenciesController::Get(CurrencyType::Coins);
-  Brakmor::Haptic::ResetPlayed();
+  vibrations.clear();
   button.onClick.Invoke();
-  EXPECT_EQ(Brakmor::Haptic::PlayedCount(), 1);
+  EXPECT_EQ(vibrations.size(), 1u);
   EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), coins);
   EXPECT_FALSE(holder.IsPurchased());
 }
