@@ -6,6 +6,8 @@
 namespace Brakmor {
 namespace {
 
+constexpr double MAX_CLOCK_OFFSET = 100.0 * 365.25 * 24 * 3600;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
@@ -45,6 +47,8 @@ std::string Usage() {
          "  --autoplay [A-B]    the built-in solver plays levels A..B (default all) through real taps\n"
          "                      and physics; one line per level; exit 0 only when every level completed;\n"
          "                      headless when there is no display, no frame limit unless --frames\n"
+         "  --clock-offset S    shift the game's local date and time by S seconds, negative allowed\n"
+         "                      (development: a run can stand for \"25 minutes later\")\n"
          "  --help              this text\n";
 }
 
@@ -113,6 +117,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
       }
       o.autoplay = range;
+    } else if (arg == "--clock-offset") {
+      double seconds = 0;
+      if (!value(v)) return result;
+      // A century either way keeps every date the game computes a valid date.
+      if (!ParseNumber(v, seconds) || !std::isfinite(seconds) || std::abs(seconds) > MAX_CLOCK_OFFSET) {
+        result.error = "--clock-offset takes seconds (negative allowed, at most a century either way), not \"" + v + "\"";
+        return result;
+      }
+      o.clockOffset = seconds;
     } else if (arg == "--seed") {
       if (!value(v)) return result;
       if (!ParseNumber(v, o.seed)) {

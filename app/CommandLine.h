@@ -29,6 +29,7 @@ struct Options {
   std::string taps;          // scripted taps file
   std::string dumpState;     // where the game's state goes after the last frame
   std::optional<AutoplayRange> autoplay;  // levels the built-in solver plays
+  double clockOffset = 0.0;  // seconds added to the game's local date and time (development)
 };
 
 struct ParseResult {

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/StateDump.h"
+#include "core/common/GameClock.h"
 #include "core/init/GameLoading.h"
-#include "core/init/InitModuleCatalog.h"
 #include "core/init/InitializerInitModule.h"
 #include "core/init/StartupScene.h"
 #include "engine/input/Input.h"
@@ -27,6 +27,7 @@
 #include "engine/render/WindowBackend.h"
 #include "engine/ui/ActiveButtons.h"
 #include "game/GameController.h"
+#include "game/GameModules.h"
 #include "game/GameScene.h"
 #include "skins/SkinsController.h"
 #include "ui/SystemMessage.h"
@@ -81,6 +82,7 @@ int GameApp::Run() {
   engine::DataDirectory::Set(options.dataDir.empty() ? engine::DataDirectory::Default() : options.dataDir);
   engine::Preferences::Load(engine::DataDirectory::Get());
   engine::ContentFile::SetRoot(FindContent(options.contentDir));
+  GameClock::SetOffset(options.clockOffset);
   engine::Random::Seed(options.seedGiven ? options.seed
                                          : static_cast<std::uint32_t>(
                                                std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -93,7 +95,7 @@ int GameApp::LoadContent() {
   // Bad content: say exactly what is wrong and refuse to run on it.
   std::vector<std::string> problems = content.Load();
   initSettings = std::make_shared<ProjectInitSettings>();
-  const std::vector<std::string> moduleProblems = ProjectInitSettings::Load(InitModuleCatalog::Core(), *initSettings);
+  const std::vector<std::string> moduleProblems = ProjectInitSettings::Load(GameModules::Catalog(), *initSettings);
   problems.insert(problems.end(), moduleProblems.begin(), moduleProblems.end());
   if (auto* initializer = initSettings->Find<InitializerInitModule>()) {
     systemMessagesTemplate = SystemMessage::BuildTemplate();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "economy/CurrenciesController.h"
+#include "economy/lives/LivesManager.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -108,6 +110,16 @@ nlohmann::json StateDump::Capture() {
   for (const engine::ActiveButton& button : engine::ActiveButtons()) {
     const engine::Rect& r = button.screenRect;
     out["buttons"].push_back({{"name", button.name}, {"label", button.label}, {"rect", {r.x, r.y, r.width, r.height}}});
+  }
+  out["coins"] = CurrenciesController::IsInitialized() ? nlohmann::json(CurrenciesController::Get(CurrencyType::Coins))
+                                                       : nlohmann::json(nullptr);
+  if (LivesManager::Data() != nullptr) {
+    out["lives"] = {{"count", LivesManager::Lives()},
+                    {"infinite", LivesManager::IsInfinite()},
+                    {"secondsLeft", LivesManager::TimeLeft().TotalSeconds()},
+                    {"text", LivesManager::DurationText()}};
+  } else {
+    out["lives"] = nullptr;
   }
   if (const LevelSave* save = LevelController::GetLevelSave()) {
     out["levelSave"] = nlohmann::json::parse(engine::JsonWriter::Write(*save));

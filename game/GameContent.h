@@ -1,10 +1,11 @@
 #pragma once
 // The editor-made records the game scene runs on: the tuning record, the
-// levels and the board skins. Read once before the scene is built; the
+// levels, the board skins and the lives settings. Read once before the scene is built; the
 // scene keeps references into them, so they outlive it.
 #include <string>
 #include <vector>
 
+#include "economy/lives/LivesData.h"
 #include "game/GameData.h"
 #include "game/board/PlanksSkinsDatabase.h"
 #include "game/level/LevelDatabase.h"
@@ -15,8 +16,9 @@ struct GameContent {
   GameData data;
   LevelDatabase levels;
   PlanksSkinsDatabase skins;
+  LivesData lives;
 
-  // Reads all three from the content folder; answers every problem as
+  // Reads them all from the content folder; answers every problem as
   // "FILE: FIELD: PROBLEM" (none when the content is good).
   std::vector<std::string> Load();
 };

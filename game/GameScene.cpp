@@ -1,6 +1,7 @@
 #include "game/GameScene.h"
 
 #include "core/pool/PoolManager.h"
+#include "economy/lives/LivesManager.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -65,6 +66,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   engine::GameObject& holder = *engine::GameObject::Create(SCRIPTS_HOLDER_NAME);
   holder.AddComponent<LevelController>(content.levels);
   holder.AddComponent<GameController>(ui, content.skins);
+  holder.AddComponent<LivesManager>(content.lives);
 }
 
 engine::SceneDefinition GameScene::Definition(GameContent& content) {

@@ -5,6 +5,7 @@
 #include "core/audio/AudioController.h"
 #include "core/save/SaveController.h"
 #include "core/tween/Tween.h"
+#include "economy/CurrenciesController.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
@@ -253,6 +254,8 @@ void LevelController::UpdateDestroyedPlanks() {
   s.firstTimeCompletedLevel = LevelProgress::CompleteLevel(*s.levelSave);
   LevelProgressChanged();
   for (const PUPrice& reward : GetPUReward()) PUController::AddPowerUp(reward.powerUpType, reward.amount);
+  // The coins are paid as the level ends; the complete page only shows them.
+  CurrenciesController::Add(CurrencyType::Coins, GetCurrentLevelReward());
   s.isRaycastEnabled = false;
   GameController::OnLevelCompleted();
   PlayLevelSound(AudioController::AudioClips().levelComplete);

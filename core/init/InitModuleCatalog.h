@@ -28,15 +28,16 @@ class InitModuleCatalog {
   static InitModuleCatalog Core();
 
   // A module class with `static constexpr ModuleRegistration REGISTRATION`
-  // and declared fields. A class may also check what was read with
-  // `void Validate(engine::JsonReader&, const std::string& path) const`.
+  // and declared fields. A class may also check what was read (and read the
+  // content files its settings name) with
+  // `void Validate(engine::JsonReader&, const std::string& path)`.
   template <class T>
   void Add() {
     entries.push_back({T::REGISTRATION, [](const nlohmann::json& settings, engine::JsonReader& reader,
                                            const std::string& path) -> std::unique_ptr<InitModule> {
                          auto module = std::make_unique<T>();
                          reader.Read(settings, *module, path);
-                         if constexpr (requires(const T& m) { m.Validate(reader, path); }) module->Validate(reader, path);
+                         if constexpr (requires(T& m) { m.Validate(reader, path); }) module->Validate(reader, path);
                          return module;
                        }});
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/save/SaveController.h"
+#include "economy/lives/LivesManager.h"
 #include "engine/io/FileWriter.h"
 #include "engine/platform/DataDirectory.h"
 #include "game/level/LevelSave.h"
@@ -127,6 +128,9 @@ TEST_F(MainMenuTest, ThePlayButtonNamesTheHighestLevelReachedAndStartsIt) {
   Brakmor::SaveController::Init(0.0f, true, -1.0f);
   Brakmor::SaveController::GetSaveObject<Brakmor::LevelSave>(Brakmor::LevelSave::SAVE_NAME)->MaxReachedLevelIndex = 11;
   BuildPages();
+  // Playing costs a life.
+  const Brakmor::LivesData lives;
+  engine::GameObject::Create("Lives")->AddComponent<Brakmor::LivesManager>(lives);
   UIController::ShowPage<UIMainMenu>();
   EXPECT_EQ(PlayLabel().Text(), "LEVEL 12");
   Frames(40);
@@ -141,6 +145,8 @@ TEST_F(MainMenuTest, ThePlayButtonNamesTheHighestLevelReachedAndStartsIt) {
   EXPECT_EQ(gamePages, 1);
   EXPECT_TRUE(UIController::IsDisplayed<UIGame>());
   EXPECT_FALSE(UIController::IsDisplayed<UIMainMenu>());
+  Frames(90);
+  EXPECT_EQ(Brakmor::LivesManager::Lives(), 4) << "one life, two seconds after the tap";
   // Shown again, the button takes taps again.
   UIController::DisablePage<UIGame>();
   UIController::ShowPage<UIMainMenu>();
@@ -148,6 +154,20 @@ TEST_F(MainMenuTest, ThePlayButtonNamesTheHighestLevelReachedAndStartsIt) {
   TapButton(menu->playButton);
   Frames(40);
   EXPECT_EQ(gamePages, 2);
+}
+
+TEST_F(MainMenuTest, WithoutALifeLeftPlayStartsNothing) {
+  Brakmor::SaveController::Init(0.0f, true, -1.0f);
+  BuildPages();
+  const Brakmor::LivesData lives;
+  engine::GameObject::Create("Lives")->AddComponent<Brakmor::LivesManager>(lives);
+  UIController::ShowPage<UIMainMenu>();
+  Frames(40);
+  Brakmor::LivesManager::SetLifes(0);
+  TapButton(menu->playButton);
+  Frames(40);
+  EXPECT_TRUE(UIController::IsDisplayed<UIMainMenu>());
+  EXPECT_FALSE(UIController::IsDisplayed<UIGame>());
 }
 
 TEST_F(MainMenuTest, ANewPlayerIsOfferedLevelOne) {

@@ -4,6 +4,7 @@
 #include "core/tween/Tween.h"
 #include "core/tween/TransformTweenCases.h"
 #include "core/tween/TweenExtensions.h"
+#include "economy/lives/LivesManager.h"
 #include "engine/log/Format.h"
 #include "game/GameController.h"
 #include "game/level/LevelSave.h"
@@ -28,6 +29,7 @@ constexpr float SHRINK_TIME = 0.3f;
 void UIMainMenu::Init() {
   if (engine::Button* play = playButton.Get()) play->onClick.Add([this] { PlayButton(); });
   if (engine::RectTransform* safe = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
+  if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Init();
 }
 
 void UIMainMenu::PlayShowAnimation() {
@@ -53,6 +55,7 @@ void UIMainMenu::PlayHideAnimation() {
 void UIMainMenu::PlayButton() { OnPlayTriggered(MaxReachedLevelIndex()); }
 
 void UIMainMenu::OnPlayTriggered(int levelId) {
+  if (LivesManager::Lives() < 1) return;
   // One tap starts one level: the button waits for the menu's next showing.
   if (engine::Button* play = playButton.Get()) play->interactable = false;
   Overlay::Show(
@@ -63,6 +66,7 @@ void UIMainMenu::OnPlayTriggered(int levelId) {
         Overlay::Hide(OVERLAY_DURATION, {});
       },
       true);
+  Tween::DelayedCall(LIFE_COST_DELAY, [] { LivesManager::RemoveLife(); });
 }
 
 int UIMainMenu::MaxReachedLevelIndex() {

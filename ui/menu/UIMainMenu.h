@@ -1,9 +1,12 @@
 #pragma once
 // The main menu: the game's title and a pulsing play button labelled with
-// the level it starts ("LEVEL 12"). Play covers the screen with the
-// overlay's loading animation, closes the menu and starts that level. The
-// level map, the coin counter, the lives indicator and the store button
-// join when those exist.
+// the level it starts ("LEVEL 12"), the coin counter and the lives counter.
+// Play costs a life: with one left it covers the screen with the overlay's
+// loading animation, closes the menu and starts that level, and takes the
+// life 2 s after the tap. The level map, the add-lives panel and the store
+// button join when those exist.
+#include "economy/lives/LivesIndicator.h"
+#include "economy/ui/CurrencyUIPanelSimple.h"
 #include "engine/objects/ObjectId.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -18,12 +21,15 @@ class UIMainMenu final : public UIPage {
   static constexpr const char* PLAY_BUTTON_LABEL = "LEVEL {0}";
   static constexpr float OVERLAY_DURATION = 0.3f;  // seconds
   static constexpr float CLOSE_DURATION = 0.3f;    // seconds
+  static constexpr float LIFE_COST_DELAY = 2.0f;   // seconds after the tap
 
   engine::Weak<engine::Button> playButton;
   // The pulsing play prompt (the play button's rectangle).
   engine::Weak<engine::RectTransform> tapToPlayRect;
   engine::Weak<engine::Label> playButtonText;
   engine::Weak<engine::RectTransform> safeAreaRectTransform;
+  engine::Weak<CurrencyUIPanelSimple> coinsPanel;
+  engine::Weak<LivesIndicator> livesIndicator;
 
   void Init() override;
   void PlayShowAnimation() override;

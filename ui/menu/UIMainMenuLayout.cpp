@@ -1,5 +1,6 @@
 #include "ui/menu/UIMainMenuLayout.h"
 
+#include "economy/ui/EconomyWidgets.h"
 #include "engine/objects/GameObject.h"
 #include "ui/PageStyle.h"
 
@@ -45,7 +46,12 @@ UIMainMenu& UIMainMenuLayout::Build(RectTransform& canvasRoot) {
   engine::Button& play = PageStyle::AddButton(safe, "Play Button", "LEVEL 1", PageStyle::Green, {0.5f, 0.0f},
                                               {760.0f, 230.0f}, {0.0f, 250.0f});
 
+  LivesIndicator& lives = EconomyWidgets::BuildLivesIndicator(safe, {0.0f, 1.0f}, {70.0f, -60.0f});
+  CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {1.0f, 1.0f}, {-40.0f, -60.0f});
+
   auto& menu = page.GetGameObject().AddComponent<UIMainMenu>();
+  menu.coinsPanel = &coins;
+  menu.livesIndicator = &lives;
   menu.playButton = &play;
   menu.tapToPlayRect = &RectTransform::Of(play.GetGameObject());
   menu.playButtonText = PageStyle::Caption(play);

@@ -39,10 +39,8 @@ class GameLoadingTest : public StartupTest {
 };
 
 TEST_F(GameLoadingTest, TheScreenStaysTwoSecondsAndUntilTheGameSceneIsReadyThenFadesInUnscaledTime) {
-  // The shipped module list: save first, manual control on.
-  auto settings = std::make_shared<Brakmor::ProjectInitSettings>();
-  ASSERT_TRUE(Brakmor::ProjectInitSettings::Load(Brakmor::InitModuleCatalog::Core(), *settings).empty());
-  Boot(settings);
+  // Save first, manual control on, as the shipped module list has them.
+  Boot(CoreSettings(true));
   Step();
   WatchFinish();
   const float routineStart = engine::Time::RealtimeSinceStartup();

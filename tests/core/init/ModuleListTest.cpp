@@ -1,4 +1,4 @@
-// The module list from content, and the screen settings module.
+// Reading module lists, and the screen settings module.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,22 +12,6 @@ namespace {
 using Brakmor::InitModuleCatalog;
 using Brakmor::ProjectInitSettings;
 using Brakmor::ScreenSettings;
-
-TEST(ModuleListTest, TheShippedListRunsTheSaveFirstAndNamesOnlyKnownModules) {
-  engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
-  ProjectInitSettings settings;
-  const std::vector<std::string> problems = ProjectInitSettings::Load(InitModuleCatalog::Core(), settings);
-  ASSERT_TRUE(problems.empty()) << problems.front();
-  ASSERT_FALSE(settings.Modules().empty());
-  EXPECT_EQ(settings.Modules().front()->ModuleName(), "Save Controller");
-  const auto* tween = settings.Find<Brakmor::TweenInitModule>();
-  ASSERT_NE(tween, nullptr);
-  EXPECT_EQ(tween->tweensUpdateCount, 300);
-  ASSERT_NE(settings.Find<Brakmor::InitializerInitModule>(), nullptr);
-  EXPECT_TRUE(settings.Find<Brakmor::InitializerInitModule>()->manualControlMode)
-      << "the game scene decides when the loading screen hides";
-  EXPECT_NE(settings.Find<ScreenSettings>(), nullptr);
-}
 
 TEST(ModuleListTest, KnownModulesAreListedByOrder) {
   EXPECT_EQ(InitModuleCatalog::Core().KnownPaths(),

@@ -1,0 +1,25 @@
+#include "economy/lives/LivesData.h"
+
+#include "economy/lives/TimeSpanText.h"
+#include "engine/json/ContentFile.h"
+
+namespace Brakmor {
+
+std::vector<std::string> LivesData::Load(LivesData& out, const std::string& relative) {
+  LivesData read;
+  std::vector<std::string> problems = engine::ContentFile::Load(relative, read);
+  if (!problems.empty()) return problems;
+  std::vector<engine::JsonProblem> found;
+  if (read.maxLivesCount < 1) found.push_back({"maxLivesCount", "must be at least 1"});
+  if (read.oneLifeRestorationDuration < 1) found.push_back({"oneLifeRestorationDuration", "must be at least 1 second"});
+  for (const auto& [name, format] : {std::pair{"timespanFormat", &read.timespanFormat},
+                                     std::pair{"longTimespanFormat", &read.longTimespanFormat}}) {
+    std::string error;
+    if (!TimeSpanText::Check(*format, error)) found.push_back({name, error});
+  }
+  if (!found.empty()) return engine::ContentFile::Describe(relative, found);
+  out = std::move(read);
+  return {};
+}
+
+}  // namespace Brakmor

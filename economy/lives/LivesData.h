@@ -1,0 +1,35 @@
+#pragma once
+// The lives settings, read from content/lives.json. A field the file leaves
+// out keeps the default below.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/json/Fields.h"
+
+namespace Brakmor {
+
+struct LivesData {
+  static constexpr const char* FILE_NAME = "lives.json";
+
+  int maxLivesCount = 5;
+  int oneLifeRestorationDuration = 1200;  // seconds
+  std::string fullText = "FULL!";
+  // Below one hour, and from one hour up (TimeSpanText formats).
+  std::string timespanFormat = "{0:mm\\:ss}";
+  std::string longTimespanFormat = "{0:hh\\:mm\\:ss}";
+
+  // Reads the record; answers "FILE: FIELD: PROBLEM" lines (a maximum below
+  // 1, a restoration time below 1 s, a format TimeSpanText cannot read).
+  static std::vector<std::string> Load(LivesData& out, const std::string& relative = FILE_NAME);
+
+  static constexpr auto Fields() {
+    return std::tuple{engine::Field("maxLivesCount", &LivesData::maxLivesCount),
+                      engine::Field("oneLifeRestorationDuration", &LivesData::oneLifeRestorationDuration),
+                      engine::Field("fullText", &LivesData::fullText),
+                      engine::Field("timespanFormat", &LivesData::timespanFormat),
+                      engine::Field("longTimespanFormat", &LivesData::longTimespanFormat)};
+  }
+};
+
+}  // namespace Brakmor

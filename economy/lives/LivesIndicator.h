@@ -1,0 +1,62 @@
+#pragma once
+// A lives counter: a heart with the count (or an infinity sign during an
+// infinite-lives period), the time to the next life or "FULL!", and an add
+// button that opens an add-lives panel when one is assigned. Registered with
+// the lives manager while enabled, which keeps it current.
+#include "core/common/TimeSpan.h"
+#include "core/tween/TweenCase.h"
+#include "economy/lives/LivesData.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectId.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+
+namespace Brakmor {
+
+class ILivesPanel;
+
+class LivesIndicator final : public engine::Component {
+ public:
+  static constexpr float FADE_DURATION = 0.3f;  // seconds
+  // Horizontal offsets of the time label: with the add button hidden the
+  // label takes its room.
+  static constexpr float FULL_LEFT = 70.0f;
+  static constexpr float FULL_RIGHT = -38.0f;
+  static constexpr float LEFT = 95.0f;
+  static constexpr float RIGHT = -100.0f;
+
+  engine::Weak<engine::Label> livesCountText;
+  engine::Weak<engine::GameObject> infinityImage;
+  engine::Weak<engine::Label> durationText;
+  engine::Weak<engine::Button> addButton;
+  // May be none: the add button then stays hidden.
+  ILivesPanel* addLivesPanel = nullptr;
+  engine::Weak<engine::CanvasGroup> canvasGroup;
+
+  // Once: keeps the settings and wires the add button.
+  void Init(const LivesData& data);
+  void Show();
+  void Hide();
+  void SetInfinite(bool infinite);
+  void SetLivesCount(int count);
+  void SetDuration(TimeSpan span);
+  void FullText();
+  void SetTextSize(bool fullPanel);
+
+  const LivesData* Data() const { return data; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  bool AddButtonShown() const;
+
+  const LivesData* data = nullptr;
+  bool isInitialised = false;
+  TweenCaseRef fadeCase;
+};
+
+}  // namespace Brakmor
