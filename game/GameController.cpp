@@ -47,10 +47,14 @@ void GameController::Awake() {
   if (levelController == nullptr) {
     engine::Log::Error(engine::Format("Scripts Holder doesn't have {0} script added to it", "LevelController"));
   }
+  auto* powerUpController = GetComponent<PUController>();
+  if (powerUpController == nullptr) {
+    engine::Log::Error(engine::Format("Scripts Holder doesn't have {0} script added to it", "PUController"));
+  }
 
   uiController->Init();
   SkinsController::Init(*skins);
-  PUController::Init();
+  if (powerUpController != nullptr) powerUpController->Init();
   if (levelController != nullptr) levelController->Init();
   TutorialController::Init();
   uiController->InitPages();

@@ -13,6 +13,7 @@
 #include "game/LevelController.h"
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksCatcherBehavior.h"
+#include "game/powerups/PUController.h"
 #include "ui/OverlayLayout.h"
 #include "ui/UIController.h"
 #include "ui/complete/UICompleteLayout.h"
@@ -65,6 +66,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   UIController& ui = BuildPages();
   engine::GameObject& holder = *engine::GameObject::Create(SCRIPTS_HOLDER_NAME);
   holder.AddComponent<LevelController>(content.levels);
+  holder.AddComponent<PUController>(content.powerUps);
   holder.AddComponent<GameController>(ui, content.skins);
   holder.AddComponent<LivesManager>(content.lives);
 }
