@@ -8,13 +8,11 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 
 #include "BoostersFixture.h"
 #include "core/common/NameHash.h"
 #include "core/save/SaveController.h"
 #include "engine/io/FileWriter.h"
-#include "engine/platform/DataDirectory.h"
 
 namespace boosters_test {
 namespace {
@@ -28,37 +26,18 @@ std::string Read(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class PUSaveInteropTest : public BoostersTest {
- protected:
-  void SetUp() override {
-    if (!Has("mcs") || !Has("mono")) {
-      GTEST_SKIP() << "mcs and mono are not installed (Debian packages mono-mcs and mono-runtime, listed in "
-                      "scripts/setup.sh): the booster records are not checked against a .NET binary formatter";
-    }
-    dir = std::filesystem::temp_directory_path() / ("sb-pu-interop-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-    previousDataDir = engine::DataDirectory::Get();
-    engine::DataDirectory::Set((dir / "data").string());
-    BoostersTest::SetUp();
-  }
-  void TearDown() override {
-    engine::FileWriter::Flush();
-    BoostersTest::TearDown();
-    engine::DataDirectory::Set(previousDataDir);
-    std::filesystem::remove_all(dir);
-  }
-
-  std::filesystem::path dir;
-  std::string previousDataDir;
-};
+using PUSaveInteropTest = BoostersTest;
 
 TEST_F(PUSaveInteropTest, TheFormatterReadsEveryBoosterRecord) {
+  if (!Has("mcs") || !Has("mono")) {
+    GTEST_SKIP() << "mcs and mono are not installed (Debian packages mono-mcs and mono-runtime, listed in "
+                    "scripts/setup.sh): the booster records are not checked against a .NET binary formatter";
+  }
   // The assembly's simple name must match the save file's library name.
-  const std::string compile = "mcs -nologo -out:" + Quote(dir / "Screwboard.exe") + " " +
+  const std::string compile = "mcs -nologo -out:" + Quote(dataDir / "Screwboard.exe") + " " +
                               Quote(std::string(SCREWBOARD_TEST_FIXTURES) + "/core/save/fixtures/SaveInterop.cs") +
-                              " >" + Quote(dir / "mcs.log") + " 2>&1";
-  ASSERT_EQ(std::system(compile.c_str()), 0) << Read(dir / "mcs.log");
+                              " >" + Quote(dataDir / "mcs.log") + " 2>&1";
+  ASSERT_EQ(std::system(compile.c_str()), 0) << Read(dataDir / "mcs.log");
 
   Build();
   PUController::SetPowerUpAmount(PUType::DestroyPlank, 7);
@@ -67,10 +46,10 @@ TEST_F(PUSaveInteropTest, TheFormatterReadsEveryBoosterRecord) {
   Brakmor::SaveController::Save(false, false);
   engine::FileWriter::Flush();
 
-  const std::string run = "mono " + Quote(dir / "Screwboard.exe") + " read " + Quote(dir / "data" / "save") + " " +
-                          Quote(dir / "read.txt") + " >" + Quote(dir / "mono.log") + " 2>&1";
-  ASSERT_EQ(std::system(run.c_str()), 0) << Read(dir / "mono.log");
-  const std::string read = Read(dir / "read.txt");
+  const std::string run = "mono " + Quote(dataDir / "Screwboard.exe") + " read " + Quote(dataDir / "save") + " " +
+                          Quote(dataDir / "read.txt") + " >" + Quote(dataDir / "mono.log") + " 2>&1";
+  ASSERT_EQ(std::system(run.c_str()), 0) << Read(dataDir / "mono.log");
+  const std::string read = Read(dataDir / "read.txt");
   const struct {
     const char* name;
     int amount;
