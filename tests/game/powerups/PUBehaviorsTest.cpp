@@ -128,10 +128,17 @@ TEST_F(PUBehaviorsTest, RemoveScrewPutsASelectedScrewBackHighlightsEveryScrewAnd
   const RemoveScrewCase cases[] = {
       {"a tap on the plank", {1.0f, 0.0f}, false},
       {"a tap on open board", {0.0f, 4.0f}, false},
+      // Without a booster a finger this close would reach the screw.
+      {"a tap just beside a screw", {2.0f, 0.5f}, false},
       {"a tap on a screw", {2.0f, 0.0f}, true},
   };
   Build();
   StartLevel(DESTROY_PLANK_LEVEL);
+  TapBoard({2.0f, 0.5f});
+  ASSERT_EQ(ScrewBehavior::SelectedScrew(), ScrewAt({2.0f, 0.0f})) << "a forgiving tap reaches the screw";
+  TapBoard({2.0f, 0.5f});
+  ASSERT_EQ(ScrewBehavior::SelectedScrew(), nullptr);
+  Frames(30);
   for (const RemoveScrewCase& c : cases) {
     SCOPED_TRACE(c.name);
     TapBoard({-2.0f, 0.0f});
