@@ -28,6 +28,7 @@ using Brakmor::PUType;
 constexpr int DESTROY_PLANK_LEVEL = 0;
 constexpr int HANGING_PLANK_LEVEL = 1;
 constexpr int AGAINST_THE_CLOCK_LEVEL = 3;
+constexpr int TWO_PLANKS_LEVEL = 4;
 
 class BoostersTest : public testing_support::GameSceneTest {
  protected:

@@ -65,6 +65,28 @@ TEST_F(PUBehaviorsTest, DestroyPlankRemovesAPlankPinnedByThreeScrewsAndLeavesThe
   EXPECT_TRUE(Brakmor::UIController::IsDisplayed<Brakmor::UIComplete>()) << "the only plank is off the board";
 }
 
+TEST_F(PUBehaviorsTest, AScrewLeftBehindByADestroyedPlankMovesOnAndHoldsNothing) {
+  Build();
+  StartLevel(TWO_PLANKS_LEVEL);
+  Brakmor::PlankBehavior* bar = Loader().Planks().front();
+  ASSERT_TRUE(PUController::SelectPowerUp(PUType::DestroyPlank));
+  TapBoard({1.0f, 0.0f});
+  ASSERT_FALSE(bar->GetGameObject().ActiveSelf());
+  EXPECT_EQ(LevelController::DestroyedPlanksCounter(), 1);
+  Frames(10);
+  TapBoard({-2.0f, 0.0f});
+  ScrewBehavior* screw = ScrewBehavior::SelectedScrew();
+  ASSERT_EQ(screw, ScrewAt({-2.0f, 0.0f}));
+  TapBoard({3.0f, -4.0f});
+  Frames(30);
+  EXPECT_EQ(ScrewAt({3.0f, -4.0f}), screw);
+  ASSERT_EQ(screw->ConnectedHoles().size(), 1u) << "only the board hole";
+  EXPECT_EQ(Loader().BaseHoles()[0]->IsActive(), false) << "its old hole is free";
+  EXPECT_FALSE(bar->GetGameObject().ActiveSelf());
+  EXPECT_EQ(LevelController::DestroyedPlanksCounter(), 1);
+  EXPECT_TRUE(Loader().Planks()[1]->GetGameObject().ActiveSelf()) << "the other plank still hangs";
+}
+
 struct ExtraHoleCase {
   const char* name;
   glm::vec2 tap;  // board point; `beside` adds the hole's radius along x
