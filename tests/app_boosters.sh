@@ -32,6 +32,9 @@ check() {
 run plank_selected 1 150 ''  --booster DestroyPlank
 run plank 1 260 '160 world 1 0\n' --booster DestroyPlank
 run plank_without 1 260 '160 world 1 0\n'
+# The same player again, with none left: --booster gives one.
+"$binary" --headless --content "$content" --data-dir "$dir/data-plank" --level 1 --frames 260 \
+  --taps "$dir/plank.taps" --dump-state "$dir/plank_again.json" --booster DestroyPlank 2>/dev/null || exit 1
 check <<'CHECK'
 import json, sys
 d = sys.argv[1]
@@ -44,6 +47,8 @@ assert s["boosters"]["DestroyPlank"] == {"amount": 0, "unlocked": False, "select
 assert [p["active"] for p in s["planks"]] == [False], s["planks"]
 assert len(s["screws"]) == 3 and all(h["occupied"] for h in s["boardHoles"]), s["screws"]
 assert s["levelSave"]["MaxReachedLevelIndex"] == 1, s["levelSave"]
+s = json.load(open(d + "/plank_again.json"))
+assert s["page"] == "UIComplete" and s["boosters"]["DestroyPlank"]["amount"] == 0, (s["page"], s["boosters"])
 s = json.load(open(d + "/plank_without.json"))
 assert s["page"] == "UIGame" and s["planks"][0]["active"], (s["page"], s["planks"])
 CHECK
