@@ -54,7 +54,9 @@ int AmountOf(const PUBehavior& behavior) {
 }
 
 void PlayActivationSound(const PUBehavior& behavior) {
-  const std::string clip = behavior.Settings().CustomAudioClip().Handle(S().activateSound);
+  // The audio controller may keep the name: it must outlive the call.
+  const Toggle<std::string>& custom = behavior.Settings().CustomAudioClip();
+  const std::string& clip = custom.enabled ? custom.value : S().activateSound;
   if (!clip.empty()) AudioController::PlaySound(clip, 1.0f, 1.0f, 0.0f);
 }
 
