@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include "game/powerups/PUBoosterSettings.h"
 #include "game/powerups/PUDatabase.h"
 #include "game/powerups/PUSave.h"
+#include "support/TempDir.h"
 
 namespace boosters_test {
 namespace {
@@ -240,6 +242,25 @@ TEST_F(PUControllerTest, ATypeTheDatabaseLacksIsWarnedAboutAndChangesNothing) {
   EXPECT_EQ(log.Lines().size(), 6u) << "unlocking an unregistered type is silent";
   EXPECT_EQ(Amount(PUType::Timer), 0);
   EXPECT_EQ(Amount(PUType::DestroyPlank), 0) << "a default of 0";
+}
+
+TEST_F(PUControllerTest, ABoostersOwnClipPlaysInsteadOfTheDefaultSound) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.File("powerups.json"))
+      << R"({"activateSound": "boosterActivate", "powerUps": [{"type": "Timer", "defaultAmount": 1,
+             "customAudioClip": {"enabled": true, "value": "freezeChime"}}]})";
+  const std::string root = engine::ContentFile::Root();
+  engine::ContentFile::SetRoot(dir.Path());
+  content.powerUps = Brakmor::PUDatabase{};
+  const auto problems = Brakmor::PUDatabase::Load(content.powerUps);
+  engine::ContentFile::SetRoot(root);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  Build();
+  StartLevel(AGAINST_THE_CLOCK_LEVEL);
+  Brakmor::AudioController::ResetPlayed();
+  ASSERT_TRUE(PUController::UsePowerUp(PUType::Timer));
+  EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "freezeChime");
+  EXPECT_EQ(Brakmor::AudioController::PlayedCount(), 1);
 }
 
 TEST_F(PUControllerTest, LevelRewardsAndDebugAmountsChangeTheSavedCounts) {
