@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 namespace Brakmor {
 namespace {
@@ -50,6 +52,9 @@ std::string Usage() {
          "                      headless when there is no display, no frame limit unless --frames\n"
          "  --clock-offset S    shift the game's local date and time by S seconds, negative allowed\n"
          "                      (development: a run can stand for \"25 minutes later\")\n"
+         "  --booster TYPE      once the level is loaded, select that booster (DestroyPlank,\n"
+         "                      AddExtraHole, RemoveScrew) or use it (Timer), giving one when\n"
+         "                      the player has none (development)\n"
          "  --help              this text\n";
 }
 
@@ -136,6 +141,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       o.clockOffset = seconds;
+    } else if (arg == "--booster") {
+      if (!value(v)) return result;
+      const auto& names = engine::EnumNames<PUType>::names;
+      const auto it = std::find(names.begin(), names.end(), std::string_view(v));
+      if (it == names.end()) {
+        result.error = "--booster takes DestroyPlank, AddExtraHole, RemoveScrew or Timer, not \"" + v + "\"";
+        return result;
+      }
+      o.booster = static_cast<PUType>(it - names.begin());
     } else if (arg == "--seed") {
       if (!value(v)) return result;
       if (!ParseNumber(v, o.seed)) {

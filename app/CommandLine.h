@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/powerups/PUType.h"
+
 namespace Brakmor {
 
 // Displayed level numbers from 1, first <= last; last 0: up to the last level.
@@ -30,6 +32,7 @@ struct Options {
   std::string dumpState;     // where the game's state goes after the last frame
   std::optional<AutoplayRange> autoplay;  // levels the built-in solver plays
   double clockOffset = 0.0;  // seconds added to the game's local date and time (development)
+  std::optional<PUType> booster;  // selected (or used, when instant) once a level is loaded (development)
 };
 
 struct ParseResult {

@@ -30,6 +30,9 @@
 #include "game/GameController.h"
 #include "game/GameModules.h"
 #include "game/GameScene.h"
+#include "game/LevelController.h"
+#include "game/powerups/PUBehavior.h"
+#include "game/powerups/PUController.h"
 #include "skins/SkinsController.h"
 #include "ui/SystemMessage.h"
 #include "ui/UIController.h"
@@ -183,6 +186,9 @@ void GameApp::AfterFrame(int frame) {
         camera->SetBackgroundColor(SkinsController::GetSelectedSkin()->PlanksSkinData().Board().backgroundColor);
       }
     }
+    if (options.booster) {
+      LevelController::LevelLoaded().Add([this] { ApplyDevelopmentBooster(); });
+    }
     if (options.autoplay) {
       AutoPlayer& player = engine::GameObject::Create("Auto Player")
                                ->AddComponent<AutoPlayer>(options.autoplay->first - 1, options.autoplay->last - 1);
@@ -198,6 +204,25 @@ void GameApp::AfterFrame(int frame) {
       GameController::LoadLevel(*options.level - 1);
     }
   });
+}
+
+void GameApp::ApplyDevelopmentBooster() {
+  if (developmentBoosterApplied) return;
+  developmentBoosterApplied = true;
+  const PUType type = *options.booster;
+  const char* name = engine::EnumNames<PUType>::names[static_cast<size_t>(type)];
+  PUBehavior* behavior = PUController::IsRegistered(type) ? PUController::GetPowerUpBehavior(type) : nullptr;
+  if (behavior == nullptr) {
+    std::fprintf(stderr, "screwboard: --booster: the booster database has no %s\n", name);
+    engine::Application::Quit(2);
+    return;
+  }
+  if (PUController::PowerUpAmount(type) < 1) PUController::AddPowerUp(type, 1);
+  if (behavior->IsSelectable()) {
+    if (PUController::SelectedPU() != behavior) PUController::SelectPowerUp(type);
+  } else if (!PUController::UsePowerUp(type)) {
+    std::fprintf(stderr, "screwboard: --booster: %s could not be used now\n", name);
+  }
 }
 
 int GameApp::RunHeadless() {

@@ -33,6 +33,9 @@ class GameApp {
   void StartScenes(engine::Engine& engine);
   // After the first frame: once loading has finished, apply --skin and --level.
   void AfterFrame(int frame);
+  // --booster, once the first level has loaded: one given when the player
+  // has none, then selected (a tap booster) or used (the freeze).
+  void ApplyDevelopmentBooster();
   // Queues the scripted taps of frame `frame`.
   void QueueTaps(int frame) const;
   // The middle of the one active button the tap names; with none or several,
@@ -57,6 +60,7 @@ class GameApp {
   engine::Weak<AutoPlayer> autoPlayer;
   int autoplayReported = 0;
   int autoplayCompleted = 0;
+  bool developmentBoosterApplied = false;
 };
 
 }  // namespace Brakmor

@@ -20,6 +20,10 @@
 #include "game/board/PlankHoleBehavior.h"
 #include "game/board/ScrewBehavior.h"
 #include "game/GameController.h"
+#include "game/powerups/PUBehavior.h"
+#include "game/powerups/PUController.h"
+#include "game/powerups/PUSettings.h"
+#include "game/powerups/PUTimer.h"
 #include "ui/UIController.h"
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
@@ -144,6 +148,17 @@ nlohmann::json StateDump::Capture() {
                     {"text", LivesManager::DurationText()}};
   } else {
     out["lives"] = nullptr;
+  }
+  out["boosters"] = nlohmann::json::object();
+  for (const PUBehavior* booster : PUController::ActivePowerUps()) {
+    const PUSettings& settings = booster->Settings();
+    const PUTimer* freeze = booster->GetTimer();
+    out["boosters"][engine::EnumNames<PUType>::names[static_cast<size_t>(settings.Type())]] = {
+        {"amount", PUController::PowerUpAmount(settings.Type())},
+        {"unlocked", settings.IsUnlocked()},
+        {"selected", booster == PUController::SelectedPU()},
+        {"busy", booster->IsBusy()},
+        {"freezeSecondsLeft", freeze != nullptr ? nlohmann::json(freeze->SecondsLeft()) : nlohmann::json(nullptr)}};
   }
   if (const LevelSave* save = LevelController::GetLevelSave()) {
     out["levelSave"] = nlohmann::json::parse(engine::JsonWriter::Write(*save));

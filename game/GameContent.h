@@ -1,6 +1,6 @@
 #pragma once
 // The editor-made records the game scene runs on: the tuning record, the
-// levels, the board skins and the lives settings. Read once before the scene is built; the
+// levels, the board skins, the lives settings and the boosters. Read once before the scene is built; the
 // scene keeps references into them, so they outlive it.
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "game/GameData.h"
 #include "game/board/PlanksSkinsDatabase.h"
 #include "game/level/LevelDatabase.h"
+#include "game/powerups/PUDatabase.h"
 
 namespace Brakmor {
 
@@ -17,6 +18,7 @@ struct GameContent {
   LevelDatabase levels;
   PlanksSkinsDatabase skins;
   LivesData lives;
+  PUDatabase powerUps;
 
   // Reads them all from the content folder; answers every problem as
   // "FILE: FIELD: PROBLEM" (none when the content is good).

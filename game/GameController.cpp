@@ -56,6 +56,8 @@ void GameController::Awake() {
   if (floatingTexts == nullptr) missing("FloatingTextController");
   levelController = GetComponent<LevelController>();
   if (levelController == nullptr) missing("LevelController");
+  auto* powerUpController = GetComponent<PUController>();
+  if (powerUpController == nullptr) missing("PUController");
 
   uiController->Init();
   if (particles != nullptr) particles->Init();
@@ -70,7 +72,7 @@ void GameController::Awake() {
     if (levelMusicSource != nullptr) levelMusicSource->Init();
   }
   SkinsController::Init(*skins);
-  PUController::Init();
+  if (powerUpController != nullptr) powerUpController->Init();
   if (levelController != nullptr) levelController->Init();
   TutorialController::Init();
   uiController->InitPages();

@@ -19,6 +19,7 @@
 #include "game/LevelController.h"
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksCatcherBehavior.h"
+#include "game/powerups/PUController.h"
 #include "ui/OverlayLayout.h"
 #include "ui/UIController.h"
 #include "ui/complete/UICompleteLayout.h"
@@ -86,6 +87,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   AddMusic(holder, GameSounds::MenuMusic());
   AddMusic(*engine::GameObject::Create(LEVEL_MUSIC_NAME, &holder.GetTransform()), GameSounds::LevelMusic());
   holder.AddComponent<LevelController>(content.levels);
+  holder.AddComponent<PUController>(content.powerUps);
   holder.AddComponent<GameController>(ui, content.skins);
   holder.AddComponent<LivesManager>(content.lives);
 }

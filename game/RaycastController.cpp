@@ -80,7 +80,7 @@ std::vector<IClickableObject*> RaycastController::ProcessRaycastColliders2D(
 }
 
 void RaycastController::ApplyPUOrClick(IClickableObject& clickableObject, glm::vec3 clickPosition) {
-  if (PUController::HasSelectedPU()) {
+  if (PUController::SelectedPU() != nullptr) {
     PUController::ApplyToElement(clickableObject, clickPosition);
   } else {
     clickableObject.OnObjectClicked(clickPosition);
@@ -114,7 +114,7 @@ void RaycastController::ProcessTap(glm::vec2 screenPoint) {
   auto* baseHole = objects.size() > 1 ? dynamic_cast<BaseHoleBehavior*>(objects[objects.size() - 2]) : nullptr;
   const bool takesTap = baseHole != nullptr ? ScrewBehavior::SelectedScrew() != nullptr
                                             : !objects.empty() && dynamic_cast<ScrewBehavior*>(objects.front());
-  if (!takesTap && !PUController::HasSelectedPU()) {
+  if (!takesTap && PUController::SelectedPU() == nullptr) {
     // Half a finger's target, from screen pixels to board units.
     const float reachPixels = 0.5f * FINGER_TARGET_MM * engine::Screen::PixelsPerMillimetre();
     const float reach = glm::length(camera->ScreenPointToRay(screenPoint + glm::vec2(reachPixels, 0.0f)).origin -

@@ -141,10 +141,11 @@ TEST_F(LevelControllerTest, TheLastPlankCompletesTheLevelOnce) {
   UIController::PageOpened().Add([&](Brakmor::UIPage&, std::type_index type) {
     if (type == typeid(Brakmor::UIComplete)) ++completePages;
   });
+  const int timers = Brakmor::PUController::PowerUpAmount(Brakmor::PUType::Timer);
   CompleteLevel();
   EXPECT_FALSE(LevelController::IsRaycastEnabled());
   EXPECT_FALSE(GameController::IsGameActive());
-  EXPECT_EQ(Brakmor::PUController::PowerUpAmount(Brakmor::PUType::Timer), 2);
+  EXPECT_EQ(Brakmor::PUController::PowerUpAmount(Brakmor::PUType::Timer), timers + 2);
   LevelController::UpdateDestroyedPlanks();
   GameController::OnLevelCompleted();
   GameController::OnLevelFailed();
@@ -158,7 +159,7 @@ TEST_F(LevelControllerTest, TheLastPlankCompletesTheLevelOnce) {
   // The same level again: no boosters, a fifth of the coins.
   StartLevel(0);
   CompleteLevel();
-  EXPECT_EQ(Brakmor::PUController::PowerUpAmount(Brakmor::PUType::Timer), 2);
+  EXPECT_EQ(Brakmor::PUController::PowerUpAmount(Brakmor::PUType::Timer), timers + 2);
   EXPECT_EQ(LevelController::GetCurrentLevelReward(), 10);
 }
 

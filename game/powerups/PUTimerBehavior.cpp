@@ -1,0 +1,48 @@
+#include "game/powerups/PUTimerBehavior.h"
+
+#include "engine/objects/GameObject.h"
+#include "game/GameController.h"
+#include "game/LevelController.h"
+#include "game/powerups/PUBoosterSettings.h"
+
+namespace Brakmor {
+
+void PUTimerBehavior::Init() {
+  timerSettings = dynamic_cast<const PUTimerSettings*>(&Settings());
+  timer.reset();
+}
+
+bool PUTimerBehavior::IsActive() const { return GameController::Data().GameplayTimerEnabled(); }
+
+bool PUTimerBehavior::Activate() {
+  if (timerSettings == nullptr) return false;
+  SetIsBusy(true);
+  SetCountdownRunning(false);
+  engine::Weak<PUTimerBehavior> self(this);
+  timer = std::make_unique<PUTimer>(timerSettings->TimeFreezeDuration(), [self] {
+    if (PUTimerBehavior* behavior = self.Get()) behavior->OnFreezeEnded();
+  });
+  return true;
+}
+
+void PUTimerBehavior::OnFreezeEnded() {
+  // The timer's own call is running: let it finish before the timer goes.
+  std::unique_ptr<PUTimer> ended = std::move(timer);
+  SetIsBusy(false);
+  SetCountdownRunning(true);
+}
+
+void PUTimerBehavior::ResetBehavior() {
+  if (timer) {
+    timer->Disable();
+    timer.reset();
+    SetCountdownRunning(true);
+  }
+  SetIsBusy(false);
+}
+
+void PUTimerBehavior::SetCountdownRunning(bool running) {
+  if (GameplayTimer* countdown = LevelController::GameplayTimer()) countdown->SetIsActive(running);
+}
+
+}  // namespace Brakmor

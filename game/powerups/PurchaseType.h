@@ -1,0 +1,16 @@
+#pragma once
+// How the purchase popup sells a booster: for currency or for a rewarded video.
+#include <array>
+
+#include "engine/json/JsonReader.h"
+
+namespace Brakmor {
+
+enum class PurchaseType : int { Currency = 0, RewardedVideo = 1 };
+
+}  // namespace Brakmor
+
+template <>
+struct engine::EnumNames<Brakmor::PurchaseType> {
+  static constexpr std::array names{"Currency", "RewardedVideo"};
+};
