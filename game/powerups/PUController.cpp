@@ -54,10 +54,9 @@ int AmountOf(const PUBehavior& behavior) {
 }
 
 void PlayActivationSound(const PUBehavior& behavior) {
-  // The audio controller may keep the name: it must outlive the call.
   const Toggle<std::string>& custom = behavior.Settings().CustomAudioClip();
   const std::string& clip = custom.enabled ? custom.value : S().activateSound;
-  if (!clip.empty()) AudioController::PlaySound(clip, 1.0f, 1.0f, 0.0f);
+  if (!clip.empty()) AudioController::PlaySound(AudioController::AudioClips().Find(clip), 1.0f, 1.0f, 0.0f);
 }
 
 // The use succeeded: sound, one fewer, the bar told, Used raised.

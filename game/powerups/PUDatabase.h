@@ -1,7 +1,7 @@
 #pragma once
 // The boosters, read from content/powerups.json in the order of the booster
 // bar, with the sound of a successful use:
-//   {"activateSound": "boosterActivate",
+//   {"activateSound": "boosterExtraHole",
 //    "powerUps": [{"type": "AddExtraHole", "defaultAmount": 1, "price": 150, "purchaseAmount": 1,
 //                  "requiredLevel": 3, "particle": "Extra Hole", ...},
 //                 {"type": "Timer", "timeFreezeDuration": 10, ...}]}

@@ -12,9 +12,9 @@ bool PUDestroyPlankBehavior::ApplyToElement(IClickableObject& clickableObject, g
   // again would finish the stage early.
   if (plank == nullptr || plank->IsBeingDisabled()) return false;
   const auto& settings = static_cast<const PUTapSettings&>(Settings());
-  ParticlesController::PlayParticle(settings.Particle(), 0.0f)
-      .SetPosition(plank->Position())
-      .SetRotation(plank->GetTransform().LocalRotation());
+  if (ParticleCase* effect = ParticlesController::PlayParticle(settings.Particle(), 0.0f)) {
+    effect->SetPosition(plank->Position()).SetRotation(plank->GetTransform().LocalRotation());
+  }
   plank->DestroyPlank();
   return true;
 }

@@ -16,7 +16,9 @@ bool PUExtraHoleBehavior::ApplyToElement(IClickableObject& clickableObject, glm:
     if (collider != board->BoxCollider()) return false;
   }
   const auto& settings = static_cast<const PUTapSettings&>(Settings());
-  ParticlesController::PlayParticle(settings.Particle(), 0.0f).SetPosition({point.x, point.y, EFFECT_DEPTH});
+  if (ParticleCase* effect = ParticlesController::PlayParticle(settings.Particle(), 0.0f)) {
+    effect->SetPosition({point.x, point.y, EFFECT_DEPTH});
+  }
   LevelController::PlaceAdditionalBaseHole(clickPosition);
   return true;
 }

@@ -34,7 +34,9 @@ bool PURemoveScrewBehavior::ApplyToElement(IClickableObject& clickableObject, gl
   auto* screw = dynamic_cast<ScrewBehavior*>(&clickableObject);
   if (screw == nullptr) return false;
   const auto& settings = static_cast<const PUTapSettings&>(Settings());
-  ParticlesController::PlayParticle(settings.Particle(), 0.0f).SetPosition(screw->Position());
+  if (ParticleCase* effect = ParticlesController::PlayParticle(settings.Particle(), 0.0f)) {
+    effect->SetPosition(screw->Position());
+  }
   screw->UnscrewAndDiscard();
   return true;
 }

@@ -36,6 +36,14 @@ class PUBehaviorsTest : public BoostersTest {
     for (const ScrewBehavior* screw : Loader().Screws()) count += screw->IsHighlighted();
     return count;
   }
+  // The effect started last, or nullptr.
+  static const Brakmor::ParticleCase* LastEffect() {
+    const std::vector<const Brakmor::ParticleCase*> playing = ParticlesController::ActiveParticles();
+    return playing.empty() ? nullptr : playing.back();
+  }
+  static glm::vec3 EffectPosition(const Brakmor::ParticleCase& effect) {
+    return effect.ParticleSystem()->GetTransform().Position();
+  }
 };
 
 TEST_F(PUBehaviorsTest, DestroyPlankRemovesAPlankPinnedByThreeScrewsAndLeavesTheScrewsInTheirHoles) {
@@ -47,8 +55,9 @@ TEST_F(PUBehaviorsTest, DestroyPlankRemovesAPlankPinnedByThreeScrewsAndLeavesThe
   TapBoard({1.0f, 0.0f});
   EXPECT_FALSE(plank->GetGameObject().ActiveSelf());
   EXPECT_EQ(LevelController::DestroyedPlanksCounter(), 1);
-  EXPECT_EQ(ParticlesController::LastPlayedName(), "Plank Destroy");
-  EXPECT_NEAR(glm::length(ParticlesController::LastCase().Position() - plankPosition), 0.0f, 1e-5f);
+  ASSERT_NE(LastEffect(), nullptr);
+  EXPECT_EQ(LastEffect()->Name(), "Destroy Plank");
+  EXPECT_NEAR(glm::length(EffectPosition(*LastEffect()) - plankPosition), 0.0f, 1e-5f);
   ASSERT_EQ(ActiveScrews(), 3);
   for (const glm::vec2 at : {glm::vec2(-2, 0), glm::vec2(0, 0), glm::vec2(2, 0)}) {
     ScrewBehavior* screw = ScrewAt(at);
@@ -118,20 +127,20 @@ TEST_F(PUBehaviorsTest, AnExtraHoleGoesExactlyWhereTheBoardIsClearForFourTenthsA
     SCOPED_TRACE(c.name);
     const glm::vec2 tap = c.tap + glm::vec2(c.besideNewHole ? holeRadius : 0.0f, 0.0f);
     const size_t before = Loader().BaseHoles().size();
-    ParticlesController::ResetPlayed();
+    const size_t effectsBefore = ParticlesController::ActiveParticles().size();
     ASSERT_TRUE(PUController::SelectPowerUp(PUType::AddExtraHole));
     TapBoard(tap);
     EXPECT_EQ(PUController::SelectedPU(), nullptr);
     ASSERT_EQ(Loader().BaseHoles().size(), before + (c.accepted ? 1 : 0));
-    EXPECT_EQ(ParticlesController::PlayedCount(), c.accepted ? 1 : 0);
+    EXPECT_EQ(ParticlesController::ActiveParticles().size(), effectsBefore + (c.accepted ? 1 : 0));
     if (!c.accepted) continue;
     const Brakmor::BaseHoleBehavior* hole = Loader().BaseHoles().back();
     EXPECT_NEAR(hole->Position().x, tap.x, 1e-4f);
     EXPECT_NEAR(hole->Position().y, tap.y, 1e-4f);
     EXPECT_FLOAT_EQ(hole->Position().z, 0.9f);
     EXPECT_FALSE(hole->IsActive()) << "the new hole is free";
-    EXPECT_NEAR(ParticlesController::LastCase().Position().x, tap.x, 1e-4f);
-    EXPECT_FLOAT_EQ(ParticlesController::LastCase().Position().z, 0.9f);
+    EXPECT_NEAR(EffectPosition(*LastEffect()).x, tap.x, 1e-4f);
+    EXPECT_FLOAT_EQ(EffectPosition(*LastEffect()).z, 0.9f);
   }
 
   // The screw goes into the first new hole and the plank falls.
@@ -188,7 +197,8 @@ TEST_F(PUBehaviorsTest, RemoveScrewLetsThePlankItHeldFall) {
   StartLevel(HANGING_PLANK_LEVEL + 1);
   ASSERT_TRUE(PUController::SelectPowerUp(PUType::RemoveScrew));
   TapBoard({0.0f, 3.0f});
-  EXPECT_EQ(ParticlesController::LastPlayedName(), "Screw Remove");
+  ASSERT_NE(LastEffect(), nullptr);
+  EXPECT_EQ(LastEffect()->Name(), "Remove Screw");
   EXPECT_TRUE(RunUntil([] { return Brakmor::UIController::IsDisplayed<Brakmor::UIComplete>(); }, 6.0f));
 }
 

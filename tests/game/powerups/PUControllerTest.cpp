@@ -158,14 +158,19 @@ TEST_F(PUControllerTest, ATapSpendsTheSelectedBoosterOnlyWhenItActsAndEndsTheSel
     SCOPED_TRACE(c.name);
     uses.clear();
     const int before = Amount(c.booster);
+    const size_t soundsBefore = Brakmor::AudioController::StartedSounds().size();
     ASSERT_TRUE(PUController::SelectPowerUp(c.booster));
     TapBoard(c.tap);
     EXPECT_EQ(PUController::SelectedPU(), nullptr);
     EXPECT_FALSE(Booster(c.booster).IsSelected());
     EXPECT_EQ(Amount(c.booster), before - (c.accepted ? 1 : 0));
     EXPECT_EQ(uses, c.accepted ? std::vector<std::string>{Name(c.booster)} : std::vector<std::string>{});
-    EXPECT_EQ(Brakmor::AudioController::LastPlayed() == "boosterActivate", c.accepted);
-    Brakmor::AudioController::ResetPlayed();
+    // Each booster of the shipped set has its own clip, played only on a use.
+    const std::vector<std::string>& sounds = Brakmor::AudioController::StartedSounds();
+    const std::string clip = c.booster == PUType::AddExtraHole ? "boosterExtraHole"
+                             : c.booster == PUType::RemoveScrew ? "boosterRemoveScrew"
+                                                                : "boosterDestroyPlank";
+    EXPECT_EQ(std::count(sounds.begin() + static_cast<long>(soundsBefore), sounds.end(), clip), c.accepted ? 1 : 0);
     Frames(1);
   }
 }
@@ -247,8 +252,8 @@ TEST_F(PUControllerTest, ATypeTheDatabaseLacksIsWarnedAboutAndChangesNothing) {
 TEST_F(PUControllerTest, ABoostersOwnClipPlaysInsteadOfTheDefaultSound) {
   testing_support::TempDir dir;
   std::ofstream(dir.File("powerups.json"))
-      << R"({"activateSound": "boosterActivate", "powerUps": [{"type": "Timer", "defaultAmount": 1,
-             "customAudioClip": {"enabled": true, "value": "freezeChime"}}]})";
+      << R"({"activateSound": "boosterExtraHole", "powerUps": [{"type": "Timer", "defaultAmount": 1,
+             "customAudioClip": {"enabled": true, "value": "boosterDestroyPlank"}}]})";
   const std::string root = engine::ContentFile::Root();
   engine::ContentFile::SetRoot(dir.Path());
   content.powerUps = Brakmor::PUDatabase{};
@@ -257,10 +262,10 @@ TEST_F(PUControllerTest, ABoostersOwnClipPlaysInsteadOfTheDefaultSound) {
   ASSERT_TRUE(problems.empty()) << problems.front();
   Build();
   StartLevel(AGAINST_THE_CLOCK_LEVEL);
-  Brakmor::AudioController::ResetPlayed();
+  const size_t soundsBefore = Brakmor::AudioController::StartedSounds().size();
   ASSERT_TRUE(PUController::UsePowerUp(PUType::Timer));
-  EXPECT_EQ(Brakmor::AudioController::LastPlayed(), "freezeChime");
-  EXPECT_EQ(Brakmor::AudioController::PlayedCount(), 1);
+  ASSERT_EQ(Brakmor::AudioController::StartedSounds().size(), soundsBefore + 1);
+  EXPECT_EQ(Brakmor::AudioController::StartedSounds().back(), "boosterDestroyPlank");
 }
 
 TEST_F(PUControllerTest, LevelRewardsAndDebugAmountsChangeTheSavedCounts) {

@@ -1,6 +1,11 @@
 // The booster database: the shipped one, and bad files named with the field at fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/audio/GameSounds.h"
+#include "game/GameParticles.h"
+
 #include <fstream>
 
 #include "engine/json/ContentFile.h"
@@ -27,8 +32,18 @@ TEST_F(PUDatabaseTest, TheShippedDatabaseListsEachBoosterOnceWithItsOwnSettings)
   const auto problems = PUDatabase::Load(database);
   ASSERT_TRUE(problems.empty()) << problems.front();
   ASSERT_EQ(database.PowerUps().size(), 4u);
-  EXPECT_EQ(database.ActivateSound(), "boosterActivate");
+  // Every clip it names is one the game makes, and every effect one it plays.
+  const Brakmor::AudioClips& clips = Brakmor::GameSounds::Clips();
+  EXPECT_NE(clips.Find(database.ActivateSound()), nullptr) << database.ActivateSound();
+  const std::vector<std::string> effects = {Brakmor::GameParticles::DESTROY_PLANK, Brakmor::GameParticles::EXTRA_HOLE,
+                                            Brakmor::GameParticles::REMOVE_SCREW};
   for (const auto& settings : database.PowerUps()) {
+    if (settings->CustomAudioClip().enabled) {
+      EXPECT_NE(clips.Find(settings->CustomAudioClip().value), nullptr) << settings->CustomAudioClip().value;
+    }
+    if (const auto* tap = dynamic_cast<const Brakmor::PUTapSettings*>(settings.get())) {
+      EXPECT_NE(std::find(effects.begin(), effects.end(), tap->Particle()), effects.end()) << tap->Particle();
+    }
     const bool timer = settings->Type() == PUType::Timer;
     EXPECT_EQ(dynamic_cast<const Brakmor::PUTimerSettings*>(settings.get()) != nullptr, timer);
     EXPECT_EQ(dynamic_cast<const Brakmor::PUTapSettings*>(settings.get()) != nullptr, !timer);
