@@ -1,5 +1,6 @@
 #include "ui/gameover/UIGameOver.h"
 
+#include "ads/AdsManager.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TweenExtensions.h"
 #include "engine/log/Format.h"
@@ -69,7 +70,14 @@ void UIGameOver::PlayHideAnimation() {
   });
 }
 
-void UIGameOver::ReviveButton() { ReviveCallback(true); }
+void UIGameOver::ReviveButton() {
+  engine::Weak<UIGameOver> self(this);
+  AdsManager::ShowRewardBasedVideo(
+      [self](bool watchedRV) {
+        if (UIGameOver* page = self.Get()) page->ReviveCallback(watchedRV);
+      },
+      true);
+}
 
 void UIGameOver::ReviveCallback(bool watchedRV) {
   if (!watchedRV) return;

@@ -1,0 +1,28 @@
+#pragma once
+// The user-consent step on the loading screen, on the consent service of
+// the advertising SDK. Skipped when the settings turn it off or no consent
+// service is linked (the desktop build); completed once ads may be
+// requested; failed when the consent information or form fails, or the form
+// is dismissed while ads still may not be requested (loading goes on, but no
+// provider is initialised in this run).
+#include "ads/MonetizationSettings.h"
+#include "core/init/LoadingTask.h"
+
+namespace Brakmor {
+
+class ConsentLoadingTask final : public LoadingTask {
+ public:
+  explicit ConsentLoadingTask(MonetizationSettings settings) : settings(std::move(settings)) {}
+
+ protected:
+  void OnTaskActivated() override;
+
+ private:
+  // On the main thread, whatever thread the service answered on.
+  void OnInfoUpdated(const std::string& error);
+  void OnFormDismissed(const std::string& error);
+
+  MonetizationSettings settings;
+};
+
+}  // namespace Brakmor
