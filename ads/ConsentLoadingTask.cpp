@@ -1,7 +1,5 @@
 #include "ads/ConsentLoadingTask.h"
 
-#include <memory>
-
 #include "ads/AdsManager.h"
 #include "ads/Monetization.h"
 #include "engine/log/Log.h"
@@ -32,8 +30,10 @@ void ConsentLoadingTask::OnTaskActivated() {
     debug.geography = static_cast<int>(ads.consentDebugGeography);
     debug.testDeviceIds = settings.testDevices;
   }
-  service->RequestInfoUpdate(debug, [this](const std::string& error) {
-    AdsManager::CallEventInMainThread([this, error] { OnInfoUpdated(error); });
+  service->RequestInfoUpdate(debug, [self = weak_from_this()](const std::string& error) {
+    AdsManager::CallEventInMainThread([self, error] {
+      if (auto task = self.lock()) task->OnInfoUpdated(error);
+    });
   });
 }
 
@@ -45,8 +45,10 @@ void ConsentLoadingTask::OnInfoUpdated(const std::string& error) {
   }
   engine::ConsentService* service = engine::ConsentService::Linked();
   if (service == nullptr) return;
-  service->LoadAndShowFormIfRequired([this](const std::string& formError) {
-    AdsManager::CallEventInMainThread([this, formError] { OnFormDismissed(formError); });
+  service->LoadAndShowFormIfRequired([self = weak_from_this()](const std::string& formError) {
+    AdsManager::CallEventInMainThread([self, formError] {
+      if (auto task = self.lock()) task->OnFormDismissed(formError);
+    });
   });
 }
 

@@ -5,12 +5,17 @@
 // requested; failed when the consent information or form fails, or the form
 // is dismissed while ads still may not be requested (loading goes on, but no
 // provider is initialised in this run).
+#include <memory>
+#include <string>
+
 #include "ads/MonetizationSettings.h"
 #include "core/init/LoadingTask.h"
 
 namespace Brakmor {
 
-class ConsentLoadingTask final : public LoadingTask {
+// Made with std::make_shared: answers that come after the loading screen
+// let go of the task find it gone and are dropped.
+class ConsentLoadingTask final : public LoadingTask, public std::enable_shared_from_this<ConsentLoadingTask> {
  public:
   explicit ConsentLoadingTask(MonetizationSettings settings) : settings(std::move(settings)) {}
 

@@ -89,7 +89,9 @@ TEST_F(ConsentTest, TheOutcomeDecidesWhetherProvidersStart) {
     Run(c.linked ? &consent : nullptr);
     EXPECT_TRUE(finished);  // the loading always goes on
     EXPECT_EQ(AdsManager::IsModuleInititalized(AdProvider::Dummy), c.providersStart);
-    if (*c.logged != '\0') EXPECT_TRUE(log.Contains(c.logged));
+    if (*c.logged != '\0') {
+      EXPECT_TRUE(log.Contains(c.logged));
+    }
   }
 }
 
