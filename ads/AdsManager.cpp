@@ -1,7 +1,6 @@
 #include "ads/AdsManager.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
