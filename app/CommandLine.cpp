@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 
 namespace Brakmor {
 namespace {
@@ -102,8 +103,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.level = n;
     } else if (arg == "--skin") {
       if (!value(o.skin)) return result;
+      if (o.skin.empty()) {
+        result.error = "--skin takes the id of a board skin, not an empty text";
+        return result;
+      }
     } else if (arg == "--taps") {
       if (!value(o.taps)) return result;
+      std::error_code ec;
+      if (o.taps.empty() || std::filesystem::is_directory(o.taps, ec)) {
+        result.error = "--taps takes a file of taps, not \"" + o.taps + "\"" + (o.taps.empty() ? "" : " (a folder)");
+        return result;
+      }
     } else if (arg == "--dump-state") {
       if (!value(o.dumpState)) return result;
     } else if (arg == "--autoplay") {

@@ -4,7 +4,8 @@
 // every screw, plank and board hole of the stage, the timer, the level
 // save record, the coin balance ("coins") and the lives ("lives": count,
 // infinite, secondsLeft to the next life or to the end of the infinite
-// period, and the time text a lives counter shows). Positions are board units (x, y), rotations degrees.
+// period, and the time text a lives counter shows). Positions are board
+// units (x, y), rotations degrees.
 // Screws name the holes they occupy as {"board": i} (index into
 // "boardHoles") or {"plank": p, "hole": h} (index into "planks" and that
 // plank's holes).

@@ -9,3 +9,13 @@ for args in "--no-such-option" "--frames -3" "--frames" "--frame-dt zero" "--see
   if [ "$status" -ne 2 ]; then echo "$args: expected exit status 2, got $status"; exit 1; fi
   case "$output" in *"usage: screwboard"*) ;; *) echo "$args: no usage printed"; exit 1 ;; esac
 done
+# Values that are no file or no name: an empty skin id, a folder or nothing as taps.
+refused() {
+  output="$("$binary" "$@" 2>&1)"
+  status=$?
+  if [ "$status" -ne 2 ]; then echo "$*: expected exit status 2, got $status"; exit 1; fi
+  case "$output" in *"usage: screwboard"*) ;; *) echo "$*: no usage printed"; exit 1 ;; esac
+}
+refused --skin ''
+refused --taps /
+refused --taps ''

@@ -80,6 +80,7 @@ void UIController::Init() {
 
 void UIController::InitPages() {
   notchSaveArea.Init();
+  currencyCloud.Init();
   // Pages may show, hide or unregister others from Init: walk a copy.
   for (UIPage* page : Pages()) {
     page->Init();
@@ -152,6 +153,7 @@ void UIController::Update() { NotchSaveArea::Refresh(false); }
 void UIController::OnDestroy() {
   if (state().uiController.Get() != this) return;
   Overlay::Clear();
+  FloatingCloud::Clear();
   NotchSaveArea::Clear();
   state() = State{};
 }

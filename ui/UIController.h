@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/common/SimpleCallback.h"
+#include "economy/cloud/FloatingCloud.h"
 #include "engine/events/Event.h"
 #include "engine/objects/Component.h"
 #include "engine/ui/Canvas.h"
@@ -33,6 +34,8 @@ class UIController final : public engine::Component {
 
   // The safe-area fitter of the page panels.
   NotchSaveArea notchSaveArea;
+  // The coin-fly effect: initialised with the pages, cleared with the controller.
+  FloatingCloud currencyCloud;
 
   // Registers the pages and sets up the overlay (the game scene's first step).
   void Init();

@@ -7,9 +7,19 @@
 namespace Brakmor::Nrbf {
 namespace {
 
+// What one entry of a hash map costs beside its key and value: the node's
+// link and hash, and its share of the buckets.
+constexpr std::int64_t MAP_NODE = 48;
+// A vector filled one push at a time may hold up to twice what it uses.
+constexpr std::int64_t GROWTH = 2;
+
 class Decoder {
  public:
-  Decoder(std::span<const std::uint8_t> bytes, NrbfDocument& doc) : bytes(bytes), doc(doc) {}
+  Decoder(std::span<const std::uint8_t> bytes, NrbfDocument& doc)
+      : bytes(bytes),
+        doc(doc),
+        memoryLeft(NrbfReader::MEMORY_PER_BYTE * static_cast<std::int64_t>(bytes.size()) +
+                   NrbfReader::MEMORY_ALLOWANCE) {}
 
   std::string Run() {
     ReadHeader();
@@ -97,6 +107,7 @@ class Decoder {
       Fail("a string of " + std::to_string(length) + " bytes is longer than the rest of the stream");
       return {};
     }
+    if (length >= sizeof(std::string)) Charge(length + 1);  // shorter texts live inside the string
     std::string text(reinterpret_cast<const char*>(bytes.data() + pos), length);
     pos += length;
     return text;
@@ -107,7 +118,18 @@ class Decoder {
     if (valuesLeft < 0) Fail("the stream holds more than " + std::to_string(NrbfReader::MAX_VALUES) + " values");
   }
 
+  // Every allocation the document makes is charged here first.
+  void Charge(std::int64_t memory) {
+    memoryLeft -= memory;
+    if (memoryLeft < 0 && Ok()) {
+      Fail("decoding the stream would take more memory than a stream of " + std::to_string(bytes.size()) +
+           " bytes can need");
+    }
+  }
+
   void Define(std::int32_t id, Object object) {
+    Spend(1);
+    Charge(static_cast<std::int64_t>(sizeof(std::int32_t) + sizeof(Object)) + MAP_NODE);
     if (!Ok()) return;
     if (!doc.objects.emplace(id, std::move(object)).second) Fail("object id " + std::to_string(id) + " is used twice");
   }
@@ -129,6 +151,8 @@ class Decoder {
   }
 
   void ReadLibrary() {
+    Spend(1);
+    Charge(static_cast<std::int64_t>(sizeof(std::int32_t) + sizeof(std::string)) + MAP_NODE);
     const std::int32_t id = I32();
     std::string name = Text();
     if (Ok() && !doc.libraries.emplace(id, std::move(name)).second) {
@@ -229,16 +253,24 @@ class Decoder {
   }
 
   std::int32_t ReadClassRecord(RecordType type, int depth) {
+    // The layout, its shared count and its entry among the layouts.
+    Charge(static_cast<std::int64_t>(sizeof(ClassLayout) + 2 * sizeof(void*) + sizeof(std::int32_t) +
+                                     sizeof(std::shared_ptr<ClassLayout>)) +
+           MAP_NODE);
     auto layout = std::make_shared<ClassLayout>();
     const std::int32_t id = I32();
     layout->name = Text();
     const std::int32_t count = Count("member count", 1);
+    Spend(count);
+    Charge(static_cast<std::int64_t>(count) * static_cast<std::int64_t>(sizeof(std::string)));
+    if (!Ok()) return id;
     layout->memberNames.reserve(static_cast<size_t>(count));
     for (std::int32_t i = 0; i < count && Ok(); ++i) layout->memberNames.push_back(Text());
 
     const bool withTypes =
         type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
     if (withTypes && Need(static_cast<size_t>(count))) {
+      Charge(static_cast<std::int64_t>(count) * static_cast<std::int64_t>(GROWTH * sizeof(MemberType) + 1));
       std::vector<std::uint8_t> binaryTypes;
       for (std::int32_t i = 0; i < count && Ok(); ++i) binaryTypes.push_back(BinaryTypeByte());
       for (size_t i = 0; i < binaryTypes.size() && Ok(); ++i) layout->memberTypes.push_back(TypeInfo(binaryTypes[i]));
@@ -257,6 +289,7 @@ class Decoder {
     ClassObject object;
     const size_t count = layout->memberNames.size();
     Spend(static_cast<std::int64_t>(count));
+    Charge(static_cast<std::int64_t>(count * sizeof(Value)));
     object.values.reserve(Ok() ? count : 0);
     for (size_t i = 0; i < count && Ok(); ++i) {
       const MemberType* type = layout->memberTypes.empty() ? nullptr : &layout->memberTypes[i];
@@ -311,6 +344,9 @@ class Decoder {
         return;
       }
       Spend(array.length);
+      Charge(array.length * static_cast<std::int64_t>(sizeof(std::pair<std::int64_t, Value>)));
+      if (!Ok()) return;
+      array.items.reserve(static_cast<size_t>(array.length));
       for (std::int64_t i = 0; i < array.length && Ok(); ++i) {
         array.items.emplace_back(i, ReadPrimitive(array.elementType.primitive));
       }
@@ -329,6 +365,8 @@ class Decoder {
         index += nulls;
       } else {
         Spend(1);
+        Charge(GROWTH * static_cast<std::int64_t>(sizeof(std::pair<std::int64_t, Value>)));
+        if (!Ok()) return;
         array.items.emplace_back(index++, std::move(value));
       }
     }
@@ -434,6 +472,7 @@ class Decoder {
   size_t pos = 0;
   std::string error;
   std::int64_t valuesLeft = NrbfReader::MAX_VALUES;
+  std::int64_t memoryLeft;
   std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts;
 };
 

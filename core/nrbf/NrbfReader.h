@@ -9,9 +9,11 @@
 // calls and returns) are refused.
 //
 // Any input is safe: lengths are checked against the bytes that are left,
-// nesting and the number of stored values are capped, and every loop consumes
-// input, so a damaged stream ends in an error message, never in a crash, a
-// hang or a huge allocation.
+// nesting and the number of stored values are capped, every loop consumes
+// input, and every record is charged the memory it takes against a budget
+// set by the stream's size, so a damaged or hostile stream ends in an error
+// message, never in a crash, a hang or an allocation out of proportion to
+// the file.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,6 +30,10 @@ class NrbfReader {
   static constexpr std::int64_t MAX_VALUES = std::int64_t{1} << 20;
   // Deepest nesting of objects written inside other objects.
   static constexpr int MAX_DEPTH = 64;
+  // The memory a document may take: this many times the stream's size, plus
+  // the allowance. A save file the game writes needs far less.
+  static constexpr std::int64_t MEMORY_PER_BYTE = 2;
+  static constexpr std::int64_t MEMORY_ALLOWANCE = std::int64_t{8} << 20;
 
   // Answers "" on success, else what is wrong and at which byte; `out` is
   // then incomplete and must not be used.

@@ -8,12 +8,18 @@
 
 namespace Brakmor {
 
+class SaveFieldClamp;
+
 class ISaveObject {
  public:
   virtual ~ISaveObject() = default;
   // Called just before the object is turned into text, so that it can copy
   // live state into its stored fields. Most objects keep them current.
   virtual void Flush() {}
+  // Called once the object has been read from the save file: brings every
+  // field the game could not use into its valid range (SaveFieldClamp).
+  // Records whose every value is usable keep this empty default.
+  virtual void ClampLoaded(SaveFieldClamp& /*clamp*/) {}
 };
 
 // What GetSaveObject<T> needs of T: a save object that a new record (with its

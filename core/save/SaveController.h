@@ -33,25 +33,16 @@ class SaveController {
 
   template <SaveRecord T>
   static T* GetSaveObject(std::string_view uniqueName) {
-    return GetSaveObject<T>(NameHash(uniqueName));
+    return Lookup<T>(NameHash(uniqueName), uniqueName);
   }
 
   // The live object stored under `hash`; made from the stored text on the
-  // first request, or new with its defaults when the container has none.
-  // nullptr before the container is loaded, or when the entry holds an
-  // object of another type (two names with one hash).
+  // first request (its fields brought into range), or new with its defaults
+  // when the container has none. nullptr before the container is loaded, or
+  // when the entry holds an object of another type (two names with one hash).
   template <SaveRecord T>
   static T* GetSaveObject(std::int32_t hash) {
-    GlobalSave* save = LoadedSave();
-    if (save == nullptr) return nullptr;
-    if (SavedDataContainer* entry = save->Find(hash)) {
-      if (!entry->Restored()) return entry->Restore<T>();
-      return dynamic_cast<T*>(entry->SaveObject());
-    }
-    auto object = std::make_unique<T>();
-    T* live = object.get();
-    save->saveObjectsList.push_back(std::make_shared<SavedDataContainer>(hash, std::move(object)));
-    return live;
+    return Lookup<T>(hash, {});
   }
 
   // Writes the container if forced or required; the caller goes on at once
@@ -74,6 +65,20 @@ class SaveController {
   static SimpleCallback& OnSaveLoaded();
 
  private:
+  template <SaveRecord T>
+  static T* Lookup(std::int32_t hash, std::string_view uniqueName) {
+    GlobalSave* save = LoadedSave();
+    if (save == nullptr) return nullptr;
+    if (SavedDataContainer* entry = save->Find(hash)) {
+      if (!entry->Restored()) return entry->Restore<T>(uniqueName);
+      return dynamic_cast<T*>(entry->SaveObject());
+    }
+    auto object = std::make_unique<T>();
+    T* live = object.get();
+    save->saveObjectsList.push_back(std::make_shared<SavedDataContainer>(hash, std::move(object)));
+    return live;
+  }
+
   // The loaded container, or nullptr after logging that it is not loaded.
   static GlobalSave* LoadedSave();
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/save/ISaveObject.h"
+#include "core/save/SaveFieldClamp.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/log/Log.h"
@@ -43,13 +44,17 @@ class SavedDataContainer {
 
   // Makes the live object from the stored text. Fields the text lacks, or
   // that it holds in an unreadable form, keep the defaults of a new record
-  // (logged as a warning).
+  // (logged as a warning); fields out of their range are brought into it
+  // (ClampLoaded). `name` is the entry's unique name for the warnings, when
+  // the caller knows it.
   template <SaveRecord T>
-  T* Restore() {
+  T* Restore(std::string_view name = {}) {
     auto object = std::make_unique<T>();
     engine::JsonReader reader(false);
     reader.ReadText(json, *object);
     if (!reader.Ok()) LogUnreadable(reader.Problems());
+    SaveFieldClamp clamp(name.empty() ? std::to_string(hash) : std::string(name));
+    object->ClampLoaded(clamp);
     T* live = object.get();
     saveObject = std::move(object);
     writeJson = &WriteJson<T>;

@@ -51,6 +51,8 @@ void Serializer::Serialize(const GlobalSave& save, const std::string& fileName, 
 
 std::unique_ptr<GlobalSave> Serializer::Deserialize(const std::string& fileName, bool logIfMissing) {
   const std::string path = PathOf(fileName);
+  // A write killed half-way leaves its temporary file, as large as the save.
+  engine::FileWriter::RemoveStaleTemporary(path);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     if (logIfMissing) engine::Log::Warning("[Save Controller]: There is no file " + path);
@@ -67,7 +69,7 @@ std::unique_ptr<GlobalSave> Serializer::Deserialize(const std::string& fileName,
 
 std::string Serializer::WriteFile(const GlobalSave& save, const std::string& path, bool inBackground) {
   std::string bytes = SaveFileCodec::Encode(save);
-  if (!inBackground) return engine::FileWriter::WriteNow(path, bytes);
+  if (!inBackground) return engine::FileWriter::WriteNow(path, std::move(bytes));
   // The writer thread logs a failure itself.
   engine::FileWriter::WriteAsync(path, std::move(bytes));
   return "";
@@ -79,11 +81,6 @@ std::unique_ptr<GlobalSave> Serializer::ReadFile(const std::string& path, std::s
   return error.empty() ? SaveFileCodec::Decode(bytes, error) : nullptr;
 }
 
-void Serializer::Delete(const std::string& fileName) {
-  engine::FileWriter::Flush();
-  std::error_code ec;
-  std::filesystem::remove(PathOf(fileName), ec);
-  if (ec) engine::Log::Error("[Save Controller]: Could not delete " + PathOf(fileName) + ": " + ec.message());
-}
+void Serializer::Delete(const std::string& fileName) { engine::FileWriter::RemoveAsync(PathOf(fileName)); }
 
 }  // namespace Brakmor

@@ -2,8 +2,10 @@
 // Reads and writes the save container as a file in the persistent-data
 // directory. Writing encodes the container in the calling thread (so the
 // caller may change it right afterwards) and then replaces the file
-// atomically, on the file writer's thread when asked; writes of one file
-// never overlap and a failed write leaves the previous file in place.
+// atomically through the file writer's one ordered queue, waited for only
+// when asked for in the calling thread; writes of one file never overlap,
+// the newest container is always the last written, and a failed write
+// leaves the previous file in place.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -32,7 +34,7 @@ class Serializer {
   static std::unique_ptr<GlobalSave> Deserialize(const std::string& fileName, bool logIfMissing);
   // The container stored at `path`, or nullptr with `error` saying why not.
   static std::unique_ptr<GlobalSave> ReadFile(const std::string& path, std::string& error);
-  // Waits for queued writes of the file first, so that none brings it back.
+  // Queued behind the writes asked for before, so that none brings it back.
   static void Delete(const std::string& fileName);
 };
 

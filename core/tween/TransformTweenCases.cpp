@@ -1,7 +1,11 @@
 #include "core/tween/TransformTweenCases.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
+
+#include <glm/gtx/quaternion.hpp>
 
 #include "core/tween/PropertyTweenCase.h"
 #include "core/tween/TweenLerp.h"
@@ -183,6 +187,110 @@ class RotateConstant final : public TweenCaseFunction<GameObject, glm::vec3> {
   }
   void DefaultComplete() override {}
 };
+
+glm::vec3 QuadraticBezier(glm::vec3 from, glm::vec3 control, glm::vec3 to, float t) {
+  const float u = 1.0f - t;
+  return u * u * from + 2.0f * u * t * control + t * t * to;
+}
+
+glm::vec3 CubicBezier(glm::vec3 from, glm::vec3 first, glm::vec3 second, glm::vec3 to, float t) {
+  const float u = 1.0f - t;
+  return u * u * u * from + 3.0f * u * u * t * first + 3.0f * u * t * t * second + t * t * t * to;
+}
+
+glm::vec3 ArcControl(glm::vec3 from, glm::vec3 to, float height) {
+  return (from + to) * 0.5f + glm::vec3(0.0f, height, 0.0f);
+}
+
+// Quadratic (one control point) or cubic (two) Bezier move to a fixed end.
+class BezierMove final : public TweenCaseFunction<GameObject, glm::vec3> {
+ public:
+  BezierMove(GameObject& target, glm::vec3 first, std::optional<glm::vec3> second, glm::vec3 result)
+      : TweenCaseFunction(target, result), first(first), second(second) {
+    startValue = target.GetTransform().Position();
+  }
+
+  void Invoke(float) override {
+    GameObject* target = tweenObject.Get();
+    if (target == nullptr) return;
+    const float t = Interpolate(state);
+    target->GetTransform().SetPosition(second ? CubicBezier(startValue, first, *second, resultValue, t)
+                                              : QuadraticBezier(startValue, first, resultValue, t));
+  }
+  void DefaultComplete() override {
+    if (GameObject* target = tweenObject.Get()) target->GetTransform().SetPosition(resultValue);
+  }
+
+ private:
+  glm::vec3 first;
+  std::optional<glm::vec3> second;
+};
+
+class BezierFollow final : public TweenCaseFunction<GameObject, glm::vec3> {
+ public:
+  BezierFollow(GameObject& target, GameObject& followed, float height)
+      : TweenCaseFunction(target, followed.GetTransform().Position()), followed(&followed), height(height) {
+    startValue = target.GetTransform().Position();
+  }
+
+  bool Validate() override { return TweenCaseFunction::Validate() && followed.Get() != nullptr; }
+  void Invoke(float) override {
+    GameObject* target = tweenObject.Get();
+    GameObject* leader = followed.Get();
+    if (target == nullptr || leader == nullptr) return;
+    resultValue = leader->GetTransform().Position();
+    target->GetTransform().SetPosition(
+        QuadraticBezier(startValue, ArcControl(startValue, resultValue, height), resultValue, Interpolate(state)));
+  }
+  void DefaultComplete() override {
+    GameObject* target = tweenObject.Get();
+    GameObject* leader = followed.Get();
+    if (target != nullptr && leader != nullptr) target->GetTransform().SetPosition(leader->GetTransform().Position());
+  }
+
+ private:
+  engine::Weak<GameObject> followed;
+  float height;
+};
+
+// The world rotation that points +z along `direction` with world y up;
+// straight up or down, where world y gives no roll, `current` turned the
+// shortest way; `current` itself when there is no direction.
+glm::quat LookRotation(glm::vec3 direction, const glm::quat& current) {
+  const float length = glm::length(direction);
+  if (!(length > 1e-6f)) return current;
+  direction /= length;
+  if (std::abs(direction.y) > 0.9999f) return glm::rotation(current * glm::vec3(0.0f, 0.0f, 1.0f), direction) * current;
+  return glm::quatLookAtLH(direction, glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+// `current` turned about one world axis, the short way, until the object's
+// pointing axis faces `direction` in the plane across the rotation axis.
+glm::quat LookRotation2D(glm::vec3 direction, const glm::quat& current, LookAtType type) {
+  struct Plane {
+    glm::vec3 axis;      // rotation axis (world)
+    glm::vec3 pointing;  // the object's axis that should face the point (local)
+    int u, v;            // the plane's coordinates: angle = atan2(v, u)
+  };
+  Plane plane;
+  switch (type) {
+    case LookAtType::Up: plane = {{0, 1, 0}, {0, 0, 1}, 2, 0}; break;
+    case LookAtType::Right: plane = {{1, 0, 0}, {0, 0, 1}, 1, 2}; break;
+    case LookAtType::Forward:
+    default: plane = {{0, 0, 1}, {1, 0, 0}, 0, 1}; break;
+  }
+  const glm::vec3 facing = current * plane.pointing;
+  if (std::hypot(direction[plane.u], direction[plane.v]) <= 1e-6f ||
+      std::hypot(facing[plane.u], facing[plane.v]) <= 1e-6f) {
+    return current;  // no direction in the plane to turn to, or nothing to turn
+  }
+  const float wanted = std::atan2(direction[plane.v], direction[plane.u]);
+  const float now = std::atan2(facing[plane.v], facing[plane.u]);
+  // Right-handed turn about the axis: the (u, v) order above makes the
+  // angle grow with it.
+  const float turn = std::remainder(wanted - now, 6.2831853f);
+  return glm::angleAxis(turn, plane.axis) * current;
+}
 
 glm::vec3 RandomOnUnitSphere() {
   // Rejection sampling keeps the directions uniform.
@@ -373,6 +481,42 @@ TweenCaseRef DOPingPongScale(engine::Transform& target, float minValue, float ma
   auto tween = std::make_shared<PingPongScale>(target.GetGameObject(), minValue, maxValue, time,
                                                positiveScaleEasing, negativeScaleEasing);
   return StartTargetCase(tween, time, delay, unscaledTime, UpdateMethod::Update);
+}
+
+TweenCaseRef DOBezierMove(engine::Transform& target, glm::vec3 controlPoint, glm::vec3 value, float time,
+                          float delay, bool unscaledTime, UpdateMethod tweenType) {
+  return StartTargetCase(std::make_shared<BezierMove>(target.GetGameObject(), controlPoint, std::nullopt, value),
+                         time, delay, unscaledTime, tweenType);
+}
+
+TweenCaseRef DOBezierMove(engine::Transform& target, glm::vec3 firstControlPoint, glm::vec3 secondControlPoint,
+                          glm::vec3 value, float time, float delay, bool unscaledTime, UpdateMethod tweenType) {
+  auto tween = std::make_shared<BezierMove>(target.GetGameObject(), firstControlPoint, secondControlPoint, value);
+  return StartTargetCase(tween, time, delay, unscaledTime, tweenType);
+}
+
+TweenCaseRef DOBezierMove(engine::Transform& target, glm::vec3 value, float height, float time, float delay,
+                          bool unscaledTime, UpdateMethod tweenType) {
+  return DOBezierMove(target, ArcControl(target.Position(), value, height), value, time, delay, unscaledTime,
+                      tweenType);
+}
+
+TweenCaseRef DOBezierFollow(engine::Transform& target, engine::Transform& followed, float height, float time,
+                            float delay, bool unscaledTime, UpdateMethod tweenType) {
+  auto tween = std::make_shared<BezierFollow>(target.GetGameObject(), followed.GetGameObject(), height);
+  return StartTargetCase(tween, time, delay, unscaledTime, tweenType);
+}
+
+TweenCaseRef DOLookAt(engine::Transform& target, glm::vec3 point, float time, float delay, bool unscaledTime,
+                      UpdateMethod tweenType) {
+  return Start<RotateQuaternion>(target, LookRotation(point - target.Position(), target.Rotation()), time, delay,
+                                 unscaledTime, tweenType);
+}
+
+TweenCaseRef DOLookAt2D(engine::Transform& target, glm::vec3 point, LookAtType type, float time, float delay,
+                        bool unscaledTime, UpdateMethod tweenType) {
+  return Start<RotateQuaternion>(target, LookRotation2D(point - target.Position(), target.Rotation(), type), time,
+                                 delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOShake(engine::Transform& target, float magnitude, float time, float delay, bool unscaledTime,

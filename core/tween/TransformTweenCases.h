@@ -14,6 +14,9 @@
 
 namespace Brakmor {
 
+// The world axis DOLookAt2D turns the object about.
+enum class LookAtType : std::int32_t { Up = 0, Right = 1, Forward = 2 };
+
 TweenCaseRef DOMove(engine::Transform& target, glm::vec3 value, float time, float delay = 0.0f,
                     bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
 // Towards another object's position, re-read every step.
@@ -79,6 +82,38 @@ TweenCaseRef DOPingPongScale(engine::Transform& target, float minValue, float ma
                              Ease::Type positiveScaleEasing = Ease::Type::Linear,
                              Ease::Type negativeScaleEasing = Ease::Type::Linear, float delay = 0.0f,
                              bool unscaledTime = false);
+
+// Moves along a Bezier curve in world space from the position at the call to
+// `value`, the eased progress running along the curve: a quadratic curve
+// through one control point, a cubic one through two, or an arc whose
+// control point rises `height` world units (y) above the middle of the way.
+TweenCaseRef DOBezierMove(engine::Transform& target, glm::vec3 controlPoint, glm::vec3 value, float time,
+                          float delay = 0.0f, bool unscaledTime = false,
+                          UpdateMethod tweenType = UpdateMethod::Update);
+TweenCaseRef DOBezierMove(engine::Transform& target, glm::vec3 firstControlPoint, glm::vec3 secondControlPoint,
+                          glm::vec3 value, float time, float delay = 0.0f, bool unscaledTime = false,
+                          UpdateMethod tweenType = UpdateMethod::Update);
+TweenCaseRef DOBezierMove(engine::Transform& target, glm::vec3 value, float height, float time, float delay = 0.0f,
+                          bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
+// The arc of DOBezierMove towards another object, its end (and so the
+// middle the control point rises from) re-read every step.
+TweenCaseRef DOBezierFollow(engine::Transform& target, engine::Transform& followed, float height, float time,
+                            float delay = 0.0f, bool unscaledTime = false,
+                            UpdateMethod tweenType = UpdateMethod::Update);
+
+// Turns the object (world rotation, along the shortest arc) until its
+// forward axis (+z) points at `point` as seen from its position at the
+// call, with world y up (straight up or down: the shortest turn). A point
+// on the object turns nothing.
+TweenCaseRef DOLookAt(engine::Transform& target, glm::vec3 point, float time, float delay = 0.0f,
+                      bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
+// Turns the object about one world axis only, the short way round, until
+// one of its own axes points at `point` in the plane across that axis:
+//   Forward (about z): its right axis (+x), as a 2D sprite faces;
+//   Up (about y):      its forward axis (+z), in the ground plane;
+//   Right (about x):   its forward axis (+z), in the upright plane.
+TweenCaseRef DOLookAt2D(engine::Transform& target, glm::vec3 point, LookAtType type, float time,
+                        float delay = 0.0f, bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
 
 // Each step puts the object at its starting position plus a random unit
 // direction times magnitude times eased progress; ends back at the start.

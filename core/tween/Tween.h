@@ -61,8 +61,9 @@ class Tween final : public engine::Component {
   // runs at once and no case is returned.
   static TweenCaseRef DelayedCall(float delay, TweenCallback callback, bool unscaledTime = false,
                                   UpdateMethod tweenType = UpdateMethod::Update);
-  // Calls back in the pass framesOffset passes after this one (0: the first
-  // pass that reaches the case, possibly the running one). None for a list
+  // Calls back in the first pass that finds at least framesOffset passes run
+  // since the request. A case asked for during a pass waits for the next, so
+  // there offsets 0 and 1 both call back in the next pass. None for a list
   // value other than the three lists.
   static TweenCaseRef NextFrame(TweenCallback callback, int framesOffset = 1, bool unscaledTime = false,
                                 UpdateMethod tweenType = UpdateMethod::Update);

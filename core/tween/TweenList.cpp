@@ -37,9 +37,11 @@ void TweenList::RunPass(float dt, float udt, bool countDelays) {
   if (requiresActiveReorganization) Reorganize();
   const bool timeStopped = engine::Time::TimeScale() == 0.0f;
 
-  // tweensCount is re-read every iteration: cases registered by callbacks of
-  // this pass are visited in this pass.
-  for (int i = 0; i < tweensCount; ++i) {
+  // Only the cases registered before the pass are visited: one started by a
+  // callback of this pass (a loop starting its next round) waits for the next
+  // pass, so a step longer than a looping case never chains without end.
+  passEnd = tweensCount;
+  for (int i = 0; i < passEnd; ++i) {
     // A reference of our own: a callback may empty the slot (Tween::DestroyObject).
     TweenCaseRef tween = tweens[static_cast<size_t>(i)];
     if (!tween) continue;
@@ -137,6 +139,7 @@ void TweenList::Clear() {
     tween.reset();
   }
   killingTweens.clear();
+  passEnd = 0;
   tweensCount = 0;
   hasActiveTweens = false;
   requiresActiveReorganization = false;

@@ -6,7 +6,9 @@
 // registered case's activeID is its slot index; holes left by removals lie
 // at or above reorganizeFromID and are closed by one walk (Reorganize) before
 // the next pass or registration. Killed cases keep their slot until the end
-// of the next pass, so removal costs one batch per pass. Registration does not
+// of the next pass, so removal costs one batch per pass. A pass visits the
+// cases registered before it began; those its callbacks start wait for the
+// next pass. Registration does not
 // allocate while the list has free slots: the slot array and the killing
 // list's capacity are sized up front and only grow in steps of GROWTH.
 #include <cstdint>
@@ -48,6 +50,7 @@ class TweenList {
   int framesCount = 0;  // passes run so far over this list
   std::vector<TweenCaseRef> tweens;
   int tweensCount = 0;
+  int passEnd = 0;  // slots the running pass visits (emptied by Clear)
   bool hasActiveTweens = false;
   bool requiresActiveReorganization = false;
   std::int32_t reorganizeFromID = -1;  // lowest hole, -1 = none

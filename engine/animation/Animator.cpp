@@ -15,6 +15,7 @@ Animator::Animator(const Animator& other)
       updateMode(other.updateMode),
       controller(other.controller),
       values(other.values),
+      layerWeights(other.layerWeights),
       bindings(other.bindings),
       firstBinding(other.firstBinding) {
   for (Binding& binding : bindings) binding.target = nullptr;  // they point into the original
@@ -82,10 +83,35 @@ float Animator::GetFloatValue(std::int32_t id, std::string_view name) const {
 
 void Animator::ResetParameters() {
   values.clear();
+  layerWeights.clear();
   if (controller == nullptr) return;
+  layerWeights.assign(static_cast<size_t>(controller->LayerCount()), 0.0f);
+  layerWeights[0] = 1.0f;
   for (const AnimatorParameter& parameter : controller->Parameters()) {
     values.push_back(parameter.defaultValue);
   }
+}
+
+// ---- layers
+
+int Animator::GetLayerIndex(std::string_view layerName) const {
+  return controller != nullptr ? controller->FindLayer(layerName) : -1;
+}
+
+float Animator::GetLayerWeight(int layerIndex) const {
+  if (layerIndex >= 0 && layerIndex < static_cast<int>(layerWeights.size())) {
+    return layerWeights[static_cast<size_t>(layerIndex)];
+  }
+  Log::Warning(Format("[Animator]: Layer {0} does not exist.", layerIndex));
+  return 0.0f;
+}
+
+void Animator::SetLayerWeight(int layerIndex, float weight) {
+  if (layerIndex < 0 || layerIndex >= static_cast<int>(layerWeights.size())) {
+    Log::Warning(Format("[Animator]: Layer {0} does not exist.", layerIndex));
+    return;
+  }
+  layerWeights[static_cast<size_t>(layerIndex)] = std::clamp(weight, 0.0f, 1.0f);
 }
 
 // ---- states

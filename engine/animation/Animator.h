@@ -67,6 +67,12 @@ class Animator : public Cloneable<Animator> {
   float GetFloat(std::int32_t id) const { return GetFloatValue(id, {}); }
   float GetFloat(std::string_view name) const { return GetFloatValue(StringToHash(name), name); }
 
+  // Layer weights (see AnimatorController): 0 .. 1, clamped; an unknown
+  // layer is logged and reads 0. They start over with the controller.
+  int GetLayerIndex(std::string_view layerName) const;
+  float GetLayerWeight(int layerIndex) const;
+  void SetLayerWeight(int layerIndex, float weight);
+
   // Jumps to the start of a state (the pose follows on the next Update).
   void Play(std::string_view stateName);
   // Empty while there is no controller.
@@ -113,6 +119,7 @@ class Animator : public Cloneable<Animator> {
 
   std::shared_ptr<const AnimatorController> controller;
   std::vector<float> values;       // per controller parameter; a trigger is 1 when set
+  std::vector<float> layerWeights;  // per controller layer
   std::vector<Binding> bindings;   // per track of every state, states in order
   std::vector<size_t> firstBinding;  // per state: its first track's binding
   bool bound = false;

@@ -58,6 +58,22 @@ void AnimatorController::AddAnyStateTransition(std::string_view trigger, std::st
   if (parameter >= 0) transitions.push_back({AnimatorTransition::ANY_STATE, parameter, toIndex});
 }
 
+int AnimatorController::AddLayer(std::string name) {
+  if (FindLayer(name) >= 0) {
+    Log::Error(Format("[Animator]: Layer {0} already exists.", name));
+    return -1;
+  }
+  layers.push_back(std::move(name));
+  return LayerCount() - 1;
+}
+
+int AnimatorController::FindLayer(std::string_view layerName) const {
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (layers[i] == layerName) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 int AnimatorController::FindState(std::string_view stateName) const {
   for (size_t i = 0; i < states.size(); ++i) {
     if (states[i].name == stateName) return static_cast<int>(i);

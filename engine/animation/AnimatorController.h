@@ -55,6 +55,16 @@ class AnimatorController {
   // which restarts it).
   void AddAnyStateTransition(std::string_view trigger, std::string_view to);
 
+  // Layers: the states above form the base layer (index 0, BASE_LAYER);
+  // further named layers only carry a weight on each animator (0 .. 1,
+  // starting at 0; the base layer's at 1) for code that blends by it.
+  // Answers the new layer's index, or -1 (logged) when the name is taken.
+  static constexpr const char* BASE_LAYER = "Base Layer";
+  int AddLayer(std::string name);
+  // Index of the layer with that name, or -1.
+  int FindLayer(std::string_view layerName) const;
+  int LayerCount() const { return static_cast<int>(layers.size()); }
+
   int FindState(std::string_view stateName) const;
   // Index of the parameter with that id, or -1.
   int FindParameter(std::int32_t id) const;
@@ -72,6 +82,7 @@ class AnimatorController {
   std::vector<AnimatorState> states;
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorTransition> transitions;
+  std::vector<std::string> layers{BASE_LAYER};
   int defaultState = -1;
 };
 

@@ -247,12 +247,15 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Frame(float delta, double realDelta) {
-  delta = std::max(delta, 0.0f);
+  // A stall (a paused process, a slow disk, a phone waking up) counts as one
+  // frame of at most maximumDeltaTime on both the scaled and the unscaled
+  // clock; only the real-time clock keeps the whole interval.
+  const float step = std::min(std::max(delta, 0.0f), clock.maximumDeltaTime);
   ++clock.frameCount;
-  clock.unscaledDeltaTime = delta;
-  clock.deltaTime = std::min(delta, clock.maximumDeltaTime) * clock.timeScale;
+  clock.unscaledDeltaTime = step;
+  clock.deltaTime = step * clock.timeScale;
   clock.gameTime += clock.deltaTime;
-  clock.unscaledTime += delta;
+  clock.unscaledTime += step;
   clock.realtime += std::max(realDelta, 0.0);
 
   ActivatePendingScenes();

@@ -30,6 +30,8 @@ Camera* Camera::Main() { return cameras().empty() ? nullptr : cameras().front();
 
 void Camera::SetOrthographicSize(float halfHeight) { orthographicSize = std::max(halfHeight, 1e-4f); }
 
+void Camera::SetFieldOfView(float degrees) { fieldOfView = std::clamp(degrees, 1.0f, 179.0f); }
+
 float Camera::Aspect() const { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

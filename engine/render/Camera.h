@@ -20,6 +20,10 @@ class Camera : public Cloneable<Camera> {
   float Aspect() const;
   Color BackgroundColor() const { return backgroundColor; }
   void SetBackgroundColor(Color color) { backgroundColor = color; }
+  // The vertical view angle in degrees (1 .. 179) of a perspective view;
+  // kept for zoom animations, it does not change this orthographic picture.
+  float FieldOfView() const { return fieldOfView; }
+  void SetFieldOfView(float degrees);
   float NearClipPlane() const { return nearClipPlane; }
   void SetNearClipPlane(float distance) { nearClipPlane = distance; }
 
@@ -42,6 +46,7 @@ class Camera : public Cloneable<Camera> {
   float orthographicSize = 5.0f;
   Color backgroundColor{0.16f, 0.17f, 0.24f, 1.0f};
   float nearClipPlane = 0.3f;
+  float fieldOfView = 60.0f;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
       color(other.color),
       sortingOrder(other.sortingOrder),
       maskInteraction(other.maskInteraction),
+      sharedMaterial(other.sharedMaterial),
+      propertyBlock(other.propertyBlock),
       serial(nextSerial++) {}
 
 const std::vector<SpriteRenderer*>& SpriteRenderer::Active() { return registry(); }

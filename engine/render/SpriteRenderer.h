@@ -7,10 +7,12 @@
 // sprite's order cut it: outside-mask sprites show only where no such mask
 // is (a plank with holes), inside-mask sprites only where one is.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/objects/Component.h"
+#include "engine/render/Material.h"
 #include "engine/render/Shape.h"
 
 namespace engine {
@@ -42,6 +44,19 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
     maskInteraction = value;
     ++version;
   }
+  // The material shared with other sprites (none by default) and this
+  // sprite's own overrides of its properties, read and written as a copy.
+  const std::shared_ptr<Material>& SharedMaterial() const { return sharedMaterial; }
+  void SetSharedMaterial(std::shared_ptr<Material> value) {
+    sharedMaterial = std::move(value);
+    ++version;
+  }
+  void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock; }
+  void SetPropertyBlock(const MaterialPropertyBlock& block) {
+    propertyBlock = block;
+    ++version;
+  }
+
   // Changes whenever a setting above changes.
   std::uint64_t Version() const { return version; }
 
@@ -58,6 +73,8 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   Color color = Color::White();
   int sortingOrder = 0;
   MaskInteraction maskInteraction = MaskInteraction::None;
+  std::shared_ptr<Material> sharedMaterial;
+  MaterialPropertyBlock propertyBlock;
   std::uint64_t serial;
   std::uint64_t version = 0;
 };

@@ -2,7 +2,8 @@
 // The rectangle of a user-interface object, placed inside its parent's
 // rectangle. It sits beside the object's Transform and drives it: every
 // layout pass writes the pivot's offset from the parent's pivot into the
-// Transform's local position (canvas units, z = 0). The Transform's local
+// Transform's local x and y (canvas units); the local z is left as it is
+// (the third coordinate of a 3D anchored position). The Transform's local
 // scale still applies when drawing and hit-testing (pop animations).
 //
 // Canvas space: units of the canvas (reference pixels after scaling),

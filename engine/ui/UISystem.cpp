@@ -115,7 +115,7 @@ void UISystem::LayoutNode(RectTransform& rt, const Rect& parentRect, glm::vec2 p
   rt.rect = rt.CalculateRect(parentRect);
   const glm::vec2 pivot = rt.PivotPosition();
   Transform& transform = rt.GetTransform();
-  const glm::vec3 local{pivot - parentPivot, 0.0f};
+  const glm::vec3 local{pivot - parentPivot, transform.LocalPosition().z};
   if (transform.LocalPosition() != local) transform.SetLocalPosition(local);
 
   const glm::vec3 localScale = transform.LocalScale();

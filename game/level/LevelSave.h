@@ -5,12 +5,16 @@
 #include <tuple>
 
 #include "core/save/ISaveObject.h"
+#include "core/save/SaveFieldClamp.h"
 #include "engine/json/Fields.h"
 
 namespace Brakmor {
 
 struct LevelSave : ISaveObject {
   static constexpr const char* SAVE_NAME = "level";
+  // Far past any level a player reaches, and far from overflowing the
+  // additions made on these indices.
+  static constexpr int MAX_LEVEL_INDEX = 1'000'000;
 
   // Highest displayed level reached: one more than the highest ever completed.
   int MaxReachedLevelIndex = 0;
@@ -24,6 +28,13 @@ struct LevelSave : ISaveObject {
   int LastPlayerLevelIndex = -1;
 
   void Flush() override {}
+
+  void ClampLoaded(SaveFieldClamp& clamp) override {
+    clamp.Range("MaxReachedLevelIndex", MaxReachedLevelIndex, 0, MAX_LEVEL_INDEX);
+    clamp.Range("RealLevelIndex", RealLevelIndex, -1, MAX_LEVEL_INDEX);
+    clamp.Range("DisplayLevelIndex", DisplayLevelIndex, 0, MAX_LEVEL_INDEX);
+    clamp.Range("LastPlayerLevelIndex", LastPlayerLevelIndex, -1, MAX_LEVEL_INDEX);
+  }
 
   static constexpr auto Fields() {
     using engine::Field;

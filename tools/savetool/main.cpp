@@ -81,8 +81,14 @@ int Put(const std::string& path, const std::string& name, const std::string& jso
     std::fprintf(stderr, "savetool: the text for %s is not valid JSON\n", name.c_str());
     return Usage();
   }
-  std::unique_ptr<GlobalSave> save;
+  // A mistyped folder is refused rather than made.
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::error_code ec;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+    std::fprintf(stderr, "savetool: there is no folder %s to put the save file in\n", folder.string().c_str());
+    return 1;
+  }
+  std::unique_ptr<GlobalSave> save;
   if (std::filesystem::exists(path, ec)) {
     std::string error;
     save = Brakmor::Serializer::ReadFile(path, error);

@@ -1,6 +1,6 @@
 #pragma once
 // Looping anchored-position animation of its own user-interface rectangle
-// (canvas units).
+// (canvas units), in three coordinates: the third is the local z.
 #include <glm/glm.hpp>
 
 #include "core/tween/TweenBehavior.h"
@@ -10,11 +10,15 @@
 namespace Brakmor {
 
 class AnchoredPositionTweenBehavior final
-    : public engine::Cloneable<AnchoredPositionTweenBehavior, TweenBehavior<glm::vec2>> {
+    : public engine::Cloneable<AnchoredPositionTweenBehavior, TweenBehavior<glm::vec3>> {
  protected:
-  glm::vec2 GetValue() override { return Rect().anchoredPosition; }
-  void SetValue(const glm::vec2& value) override { Rect().anchoredPosition = value; }
-  TweenCaseRef StartHelper(const glm::vec2& end) override { return DOAnchoredPosition(Rect(), end, duration); }
+  glm::vec3 GetValue() override { return {Rect().anchoredPosition, GetTransform().LocalPosition().z}; }
+  void SetValue(const glm::vec3& value) override {
+    Rect().anchoredPosition = glm::vec2(value);
+    const glm::vec3 local = GetTransform().LocalPosition();
+    GetTransform().SetLocalPosition({local.x, local.y, value.z});
+  }
+  TweenCaseRef StartHelper(const glm::vec3& end) override { return DOAnchoredPosition(Rect(), end, duration); }
 
  private:
   engine::RectTransform& Rect() const { return engine::RectTransform::Of(GetGameObject()); }

@@ -16,7 +16,16 @@ void SetAnchoredPositionOf(RectTransform& rt, const glm::vec2& v) { rt.anchoredP
 glm::vec2 SizeOf(RectTransform& rt) { return rt.sizeDelta; }
 void SetSizeOf(RectTransform& rt, const glm::vec2& v) { rt.sizeDelta = v; }
 
+glm::vec3 AnchoredPosition3DOf(RectTransform& rt) { return {rt.anchoredPosition, rt.GetTransform().LocalPosition().z}; }
+void SetAnchoredPosition3DOf(RectTransform& rt, const glm::vec3& v) {
+  rt.anchoredPosition = glm::vec2(v);
+  const glm::vec3 local = rt.GetTransform().LocalPosition();
+  rt.GetTransform().SetLocalPosition({local.x, local.y, v.z});
+}
+
 using AnchoredPosition = PropertyTweenCase<RectTransform, glm::vec2, &AnchoredPositionOf, &SetAnchoredPositionOf>;
+using AnchoredPosition3D =
+    PropertyTweenCase<RectTransform, glm::vec3, &AnchoredPosition3DOf, &SetAnchoredPosition3DOf>;
 using Size = PropertyTweenCase<RectTransform, glm::vec2, &SizeOf, &SetSizeOf>;
 
 class VerticalOffsetMove final : public TweenCaseFunction<RectTransform, glm::vec2> {
@@ -78,6 +87,15 @@ TweenCaseRef DOAnchoredPosition(RectTransform& target, glm::vec2 value, float ti
   return Start<AnchoredPosition>(time, delay, unscaledTime, tweenType, target, value);
 }
 TweenCaseRef DOAnchoredPosition(engine::Graphic& target, glm::vec2 value, float time, float delay, bool unscaledTime,
+                                UpdateMethod tweenType) {
+  return DOAnchoredPosition(target.GetRectTransform(), value, time, delay, unscaledTime, tweenType);
+}
+
+TweenCaseRef DOAnchoredPosition(RectTransform& target, glm::vec3 value, float time, float delay, bool unscaledTime,
+                                UpdateMethod tweenType) {
+  return Start<AnchoredPosition3D>(time, delay, unscaledTime, tweenType, target, value);
+}
+TweenCaseRef DOAnchoredPosition(engine::Graphic& target, glm::vec3 value, float time, float delay, bool unscaledTime,
                                 UpdateMethod tweenType) {
   return DOAnchoredPosition(target.GetRectTransform(), value, time, delay, unscaledTime, tweenType);
 }

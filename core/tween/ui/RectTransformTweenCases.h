@@ -17,6 +17,11 @@ TweenCaseRef DOAnchoredPosition(engine::RectTransform& target, glm::vec2 value, 
                                 bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
 TweenCaseRef DOAnchoredPosition(engine::Graphic& target, glm::vec2 value, float time, float delay = 0.0f,
                                 bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
+// The 3D forms also move the rectangle's local z (the layout leaves it be).
+TweenCaseRef DOAnchoredPosition(engine::RectTransform& target, glm::vec3 value, float time, float delay = 0.0f,
+                                bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
+TweenCaseRef DOAnchoredPosition(engine::Graphic& target, glm::vec3 value, float time, float delay = 0.0f,
+                                bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
 // Like DOAnchoredPosition, with offsetCurve(eased progress) added to y on
 // every step (a hop on the way); completion lands on `value` exactly.
 TweenCaseRef DOAnchoredPositionWithVerticalOffset(engine::RectTransform& target, glm::vec2 value,

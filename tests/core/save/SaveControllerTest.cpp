@@ -274,6 +274,7 @@ TEST_F(SaveControllerTest, LoadRaisesOnSaveLoadedAndAClearStartIgnoresTheFile) {
   EXPECT_EQ(SaveController::GetSaveObject<Brakmor::SimpleIntSave>("audio")->value, 0);
 
   SaveController::DeleteSaveFile();
+  engine::FileWriter::Flush();
   EXPECT_FALSE(std::filesystem::exists(SavePath()));
   SaveController::OnSaveLoaded().Remove(token);
 }

@@ -40,6 +40,9 @@ head -c 60 "$dir/save" >"$dir/cut"
 contains "dump of a cut file" "$dir/out" "(at byte"
 "$tool" put "$dir/cut" level '{}' >"$dir/out" 2>&1; check "put into a cut file" 1 $?
 "$tool" dump "$dir/missing" >"$dir/out" 2>&1; check "dump of a missing file" 1 $?
+"$tool" put "$dir/no/such/folder/save" level '{}' >"$dir/out" 2>&1; check "put into a missing folder" 1 $?
+contains "put into a missing folder" "$dir/out" "there is no folder $dir/no/such/folder"
+[ ! -e "$dir/no" ] || { echo "FAIL: put made the missing folder"; failures=$((failures + 1)); }
 
 [ "$failures" -eq 0 ] && echo "savetool: all checks passed"
 [ "$failures" -eq 0 ]

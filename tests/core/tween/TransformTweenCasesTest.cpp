@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "core/tween/RotateTweenBehavior.h"
@@ -113,6 +118,74 @@ TEST_F(TransformTweenTest, MoveTowardsAnObjectFollowsItWhileItMoves) {
   ExpectVec(T().Position(), {8, 0, 0});
 }
 
+// Curved moves and turns: each row starts from a fresh object at the origin,
+// runs 0.2 s at 0.1 s frames and reads a vector (a position, or the axis
+// that should end up facing the point) half way and at the end.
+TEST_F(TransformTweenTest, BezierMovesAndLookAtsFollowTheirGeometry) {
+  const float s = std::sqrt(0.5f);
+  const glm::vec3 forward(0, 0, 1), right(1, 0, 0);
+  auto position = [this] { return T().Position(); };
+  auto facing = [this](glm::vec3 axis) { return [this, axis] { return T().Rotation() * axis; }; };
+  struct Row {
+    std::string name;
+    glm::vec3 startEuler;
+    std::function<TweenCaseRef()> start;
+    std::function<glm::vec3()> read;
+    glm::vec3 half;
+    glm::vec3 end;
+  };
+  const std::vector<Row> rows = {
+      {"quadratic", {}, [&] { return DOBezierMove(T(), glm::vec3(0, 2, 0), glm::vec3(2, 0, 0), 0.2f); }, position,
+       {0.5f, 1.0f, 0.0f}, {2, 0, 0}},
+      {"cubic", {}, [&] { return DOBezierMove(T(), glm::vec3(0, 3, 0), glm::vec3(3, 3, 0), glm::vec3(3, 0, 0), 0.2f); },
+       position, {1.5f, 2.25f, 0.0f}, {3, 0, 0}},
+      {"arc", {}, [&] { return DOBezierMove(T(), glm::vec3(4, 0, 0), 2.0f, 0.2f); }, position, {2, 1, 0}, {4, 0, 0}},
+      {"look at", {}, [&] { return DOLookAt(T(), glm::vec3(5, 0, 0), 0.2f); }, facing(forward), {s, 0, s}, {1, 0, 0}},
+      {"look at straight up keeps a sound rotation", {}, [&] { return DOLookAt(T(), glm::vec3(0, 3, 0), 0.2f); },
+       facing(forward), {0, s, s}, {0, 1, 0}},
+      {"2D about forward turns the right axis", {}, [&] { return DOLookAt2D(T(), glm::vec3(0, 2, 0), LookAtType::Forward, 0.2f); },
+       facing(right), {s, s, 0}, {0, 1, 0}},
+      {"2D about forward goes the short way", {0, 0, 170},
+       [&] { return DOLookAt2D(T(), glm::vec3(std::cos(glm::radians(-170.0f)), std::sin(glm::radians(-170.0f)), 0),
+                               LookAtType::Forward, 0.2f); },
+       facing(right), {-1, 0, 0}, {std::cos(glm::radians(190.0f)), std::sin(glm::radians(190.0f)), 0}},
+      {"2D about up stays in the ground plane", {}, [&] { return DOLookAt2D(T(), glm::vec3(3, 5, 0), LookAtType::Up, 0.2f); },
+       facing(forward), {s, 0, s}, {1, 0, 0}},
+      {"2D about right stays upright", {}, [&] { return DOLookAt2D(T(), glm::vec3(0, -2, 0), LookAtType::Right, 0.2f); },
+       facing(forward), {0, -s, s}, {0, -1, 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    T().SetPosition(glm::vec3(0.0f));
+    T().SetEulerAngles(row.startEuler);
+    int completions = 0;
+    row.start()->OnComplete([&] { ++completions; });
+    Frames(1, 0.1f);
+    ExpectVec(row.read(), row.half, 1e-4f);
+    Frames(1, 0.1f);
+    ExpectVec(row.read(), row.end, 1e-4f);
+    EXPECT_EQ(completions, 1);
+  }
+}
+
+TEST_F(TransformTweenTest, BezierFollowArcsTowardsAMovingObjectAndStopsWithIt) {
+  engine::GameObject* leader = engine::GameObject::Create("Coin counter");
+  leader->GetTransform().SetPosition({4, 0, 0});
+  TweenCaseRef follow = DOBezierFollow(T(), leader->GetTransform(), 2.0f, 0.2f);
+  Frames(1, 0.1f);
+  ExpectVec(T().Position(), {2, 1, 0});
+  leader->GetTransform().SetPosition({0, 4, 0});
+  Frames(1, 0.1f);
+  ExpectVec(T().Position(), {0, 4, 0});
+
+  int completions = 0;
+  follow = DOBezierFollow(T(), leader->GetTransform(), 1.0f, 0.2f)->OnComplete([&] { ++completions; });
+  engine::GameObject::Destroy(leader);
+  Frames(3, 0.1f);
+  EXPECT_FALSE(follow->IsActive());
+  EXPECT_EQ(completions, 0);
+}
+
 TEST_F(TransformTweenTest, PushScaleRunsBothHalvesAndAZeroFirstHalfJumpsToTheSecond) {
   T().SetLocalScale(glm::vec3(1.0f));
   DOPushScale(T(), 2.0f, 0.5f, 0.2f, 0.2f);
@@ -209,10 +282,10 @@ TEST_F(TransformTweenTest, YoyoLoopForeverAlternatesUntilDisabled) {
     Frames(1, 0.1f);
     if (i % 2 == 1) ends.push_back(T().LocalScale().x);
   }
-  // Each loop's completion lands on its end, then the next loop (started in
-  // the same pass) takes its first step back.
-  EXPECT_NEAR(ends[0], 1.5f, 1e-5f);  // 2 reached, then 2 -> 1 half way
-  EXPECT_NEAR(ends[1], 1.5f, 1e-5f);  // 1 reached, then 1 -> 2 half way
+  // Each loop's completion lands on its end; the next loop starts from
+  // there on the following frame.
+  EXPECT_NEAR(ends[0], 2.0f, 1e-5f);
+  EXPECT_NEAR(ends[1], 1.0f, 1e-5f);
   EXPECT_GE(behavior.LoopCounter(), 4);
   TweenCaseRef running = behavior.Case();
   behavior.SetEnabled(false);

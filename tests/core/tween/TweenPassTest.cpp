@@ -44,7 +44,9 @@ TEST_F(TweenTest, TimeScaleZeroStopsScaledCasesOnly) {
   EXPECT_NEAR(scaled->State(), 0.1f, 1e-6f);
 }
 
-TEST_F(TweenTest, CaseStartedInCompletionCallbackAdvancesInTheSamePass) {
+// A loop that starts its next round from the completion callback can never
+// chain rounds inside one pass, whatever the step.
+TEST_F(TweenTest, CaseStartedInCompletionCallbackWaitsForTheNextPass) {
   TweenCaseRef inner;
   int frameOfStart = -1;
   Tween::DelayedCall(0.25f, [&] {
@@ -54,6 +56,8 @@ TEST_F(TweenTest, CaseStartedInCompletionCallbackAdvancesInTheSamePass) {
   Frames(3, 0.1f);
   ASSERT_TRUE(inner);
   EXPECT_EQ(frameOfStart, 3);
+  EXPECT_FLOAT_EQ(inner->State(), 0.0f);
+  Frames(1, 0.1f);
   EXPECT_NEAR(inner->State(), 0.1f, 1e-6f);
 }
 
@@ -143,13 +147,15 @@ TEST_F(TweenTest, NextFrameOffsetsRequestedDuringThePass) {
   int requestFrame = 0;
   Tween::DelayedCall(0.15f, [&] {
     requestFrame = engine::Time::FrameCount();
-    Tween::NextFrame([&] { firedOn.push_back(engine::Time::FrameCount() * 10 + 1); }, 1);
-    Tween::NextFrame([&] { firedOn.push_back(engine::Time::FrameCount() * 10 + 0); }, 0);
+    for (int offset : {2, 1, 0}) {
+      Tween::NextFrame([&, offset] { firedOn.push_back(engine::Time::FrameCount() * 10 + offset); }, offset);
+    }
   });
   Frames(4, 0.1f);
   ASSERT_EQ(requestFrame, 2);
-  // offset 0 in the requesting pass, offset 1 in the next frame's pass
-  EXPECT_EQ(firedOn, (std::vector<int>{20, 31}));
+  // Asked for during a pass, offsets 0 and 1 both come in the next frame's
+  // pass (in the order asked), offset 2 in the one after.
+  EXPECT_EQ(firedOn, (std::vector<int>{31, 30, 42}));
 }
 
 TEST_F(TweenTest, NextFrameRequestedBetweenFramesFiresInTheNextFrame) {

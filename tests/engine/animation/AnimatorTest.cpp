@@ -296,6 +296,27 @@ TEST_F(AnimatorTest, EndNoticeMayDeactivateTheObject) {
   EXPECT_FALSE(screw->ActiveSelf());
 }
 
+TEST_F(AnimatorTest, LayerWeightsStartWithTheControllerAndStayWithinZeroAndOne) {
+  engine::LogCapture log;
+  auto layered = std::make_shared<AnimatorController>(*rig.controller);
+  const int glow = layered->AddLayer("Glow");
+  EXPECT_EQ(layered->AddLayer("Glow"), -1);
+  EXPECT_TRUE(log.Contains("[Animator]: Layer Glow already exists."));
+  animator().SetController(layered);
+  EXPECT_EQ(animator().GetLayerIndex(AnimatorController::BASE_LAYER), 0);
+  EXPECT_EQ(animator().GetLayerIndex("Glow"), glow);
+  EXPECT_EQ(animator().GetLayerIndex("Shadow"), -1);
+  EXPECT_FLOAT_EQ(animator().GetLayerWeight(0), 1.0f);
+  EXPECT_FLOAT_EQ(animator().GetLayerWeight(glow), 0.0f);
+  animator().SetLayerWeight(glow, 1.5f);
+  EXPECT_FLOAT_EQ(animator().GetLayerWeight(glow), 1.0f);
+  animator().SetLayerWeight(7, 0.5f);
+  EXPECT_FLOAT_EQ(animator().GetLayerWeight(7), 0.0f);
+  EXPECT_EQ(log.Count("[Animator]: Layer 7 does not exist."), 2);
+  animator().SetController(layered);  // weights start over
+  EXPECT_FLOAT_EQ(animator().GetLayerWeight(glow), 0.0f);
+}
+
 TEST_F(AnimatorTest, MisuseIsLoggedAndIgnored) {
   engine::LogCapture log;
   animator().SetTrigger("Unscrw");

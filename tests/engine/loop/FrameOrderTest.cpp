@@ -163,6 +163,18 @@ TEST_F(FrameOrderTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
   EXPECT_EQ(engine::Time::FrameCount(), 30);
 }
 
+// A stall counts as one bounded step on both game clocks; real time keeps it all.
+TEST_F(FrameOrderTest, ALongFrameIsClampedOnTheScaledAndUnscaledClocks) {
+  engine::Time::SetTimeScale(0.5f);
+  engine->Frame(30.0f);
+  const float most = engine::Time::MaximumDeltaTime();
+  EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), most);
+  EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), most * 0.5f);
+  EXPECT_FLOAT_EQ(engine::Time::UnscaledTime(), most);
+  EXPECT_FLOAT_EQ(engine::Time::GameTime(), most * 0.5f);
+  EXPECT_NEAR(engine::Time::RealtimeSinceStartup(), 30.0f, 1e-4f);
+}
+
 TEST_F(FrameOrderTest, InsideAFixedStepDeltaIsTheStepLength) {
   engine::Time::SetFixedDeltaTime(0.025f);
   float seen = 0.0f;

@@ -65,6 +65,7 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheCanvasUnderBothMatchFactors) {
     RectTransform& centre = RectTransform::Create("Centre", &page);
     centre.sizeDelta = {100.0f, 50.0f};
     centre.anchoredPosition = {0.0f, 25.0f};
+    centre.GetTransform().SetLocalPosition({0.0f, 0.0f, -3.0f});
     Frames(1);
 
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
@@ -77,6 +78,7 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheCanvasUnderBothMatchFactors) {
     EXPECT_NEAR(centre.GetRect().Center().y, H * 0.5f + 25.0f, 1e-3f);
     // The Transform follows: local position is the pivot's offset from the parent's pivot.
     EXPECT_NEAR(centre.GetTransform().LocalPosition().y, 25.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(centre.GetTransform().LocalPosition().z, -3.0f);  // z is left to the object
 
     // On screen: canvas units times the scale, y flipped to top-left origin.
     const float s = canvas.ScaleFactor();

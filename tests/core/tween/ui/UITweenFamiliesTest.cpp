@@ -56,6 +56,17 @@ TEST_F(UITweenTest, EachTargetGoesHalfwayThenLandsOnTheResult) {
       {"anchored position of a graphic", [&] { rect->anchoredPosition = {0, 0}; },
        [&] { return DOAnchoredPosition(*image, {-40, 0}, 0.2f); }, [&] { return rect->anchoredPosition.x; }, -20.0f,
        -40.0f},
+      {"3D anchored position moves the local z too", [&] { rect->anchoredPosition = {0, 10}; },
+       [&] { return DOAnchoredPosition(*rect, glm::vec3(100, 30, -8), 0.2f); },
+       [&] { return rect->anchoredPosition.x + rect->anchoredPosition.y + rect->GetTransform().LocalPosition().z; },
+       50.0f + 20.0f - 4.0f, 122.0f},
+      {"3D anchored position of a graphic",
+       [&] {
+         rect->anchoredPosition = {0, 0};
+         rect->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+       },
+       [&] { return DOAnchoredPosition(*image, glm::vec3(0, 0, 6), 0.2f); },
+       [&] { return rect->GetTransform().LocalPosition().z; }, 3.0f, 6.0f},
       {"size", [&] { rect->sizeDelta = {100, 100}; }, [&] { return DOSize(*rect, {300, 100}, 0.2f); },
        [&] { return rect->sizeDelta.x; }, 200.0f, 300.0f},
       {"size scale", [&] { rect->sizeDelta = {100, 50}; }, [&] { return DOSizeScale(*image, 3.0f, 0.2f); },
@@ -162,8 +173,9 @@ TEST_F(UITweenTest, FadeLoopForeverYoyosUntilDisabled) {
   fade.target = 0.0f;
   object.SetActive(true);  // records alpha 1, plays 1 -> 0 -> 1 -> ...
   auto& group = *object.GetComponent<engine::CanvasGroup>();
-  // A loop that ends starts the next in the same pass, which advances it at once.
-  const float expected[] = {0.75f, 0.5f, 0.25f, 0.25f, 0.5f, 0.75f, 0.75f, 0.5f};
+  // A loop that ends lands on its end; the next one starts there and moves
+  // from the next frame on.
+  const float expected[] = {0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
   for (float value : expected) {
     Frames(1, 0.1f);
     EXPECT_NEAR(group.alpha, value, 1e-4f);
@@ -183,10 +195,11 @@ TEST_F(UITweenTest, AnchoredPositionLoopIncrementsAndStopsAfterItsLoops) {
   move.duration = 0.1f;
   move.loopAmount = 3;
   move.loopType = LoopType::Increment;
-  move.target = {10, 0};
+  move.target = {10, 0, -2};  // the third coordinate is the local z
   object.SetActive(true);
   Frames(6, 0.1f);
   EXPECT_NEAR(rect->anchoredPosition.x, 30.0f, 1e-4f);
+  EXPECT_NEAR(rect->GetTransform().LocalPosition().z, -6.0f, 1e-4f);
   EXPECT_EQ(move.LoopCounter(), 3);
 }
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Coins and lives across runs on one data folder: a completed level's coins
+# are there in the next run; a life spent from the menu is back in a run
+# that stands 20 minutes later (--clock-offset).
+set -u
+binary="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+check() {  # state file, python assertion over `state`
+  python3 - "$1" "$2" <<'CHECK' || exit 1
+import json, sys
+state = json.load(open(sys.argv[1]))
+assert eval(sys.argv[2]), (sys.argv[2], state["coins"], state["lives"])
+CHECK
+}
+"$binary" --headless --autoplay 1 --data-dir "$dir/coins" --dump-state "$dir/won.json" >/dev/null 2>&1 ||
+  { echo "level 1 was not completed"; exit 1; }
+check "$dir/won.json" 'state["coins"] == 150'
+"$binary" --headless --frames 10 --data-dir "$dir/coins" --dump-state "$dir/again.json" 2>/dev/null
+check "$dir/again.json" 'state["coins"] == 150'
+
+printf '200 button Play Button\n' > "$dir/play.txt"
+"$binary" --headless --frames 400 --taps "$dir/play.txt" --data-dir "$dir/lives" --dump-state "$dir/spent.json" \
+  2>/dev/null
+check "$dir/spent.json" 'state["lives"]["count"] == 4 and 1190 < state["lives"]["secondsLeft"] <= 1200'
+"$binary" --headless --frames 10 --clock-offset 300 --data-dir "$dir/lives" --dump-state "$dir/later.json" 2>/dev/null
+check "$dir/later.json" 'state["lives"]["count"] == 4 and state["lives"]["secondsLeft"] <= 900'
+"$binary" --headless --frames 10 --clock-offset 1200 --data-dir "$dir/lives" --dump-state "$dir/restored.json" \
+  2>/dev/null
+check "$dir/restored.json" 'state["lives"] == {"count": 5, "infinite": False, "secondsLeft": 0.0, "text": "FULL!"}'
