@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "ads/AdsManager.h"
+#include "ads/Monetization.h"
 #include "economy/CurrenciesController.h"
 #include "economy/lives/LivesManager.h"
 #include "core/audio/AudioController.h"
@@ -160,6 +162,13 @@ nlohmann::json StateDump::Capture() {
         {"busy", booster->IsBusy()},
         {"freezeSecondsLeft", freeze != nullptr ? nlohmann::json(freeze->SecondsLeft()) : nlohmann::json(nullptr)}};
   }
+  const bool adsRunning = AdsManager::IsInitialized() && Monetization::IsActive();
+  out["ads"] = {{"forcedAds", AdsManager::IsForcedAdEnabled()},
+                {"loaded",
+                 {{"interstitial", adsRunning && AdsManager::IsInterstitialLoaded()},
+                  {"rewardedVideo", adsRunning && AdsManager::IsRewardBasedVideoLoaded()}}},
+                {"bannerShown", AdsManager::IsBannerShown()},
+                {"secondsUntilInterstitial", AdsManager::SecondsUntilInterstitial()}};
   if (const LevelSave* save = LevelController::GetLevelSave()) {
     out["levelSave"] = nlohmann::json::parse(engine::JsonWriter::Write(*save));
   }

@@ -39,7 +39,7 @@ struct GameSceneRun {
     engine::ContentFile::SetRoot(SCREWBOARD_CONTENT_DIR);
     if (!content.Load().empty()) return;
     engine::Random::Seed(7);
-    Brakmor::AdsManager::Init({});
+    Brakmor::AdsManager::Reset();
     Brakmor::TweenInitModule().CreateComponent(*engine::GameObject::Create("Tween Driver"));
     Brakmor::SaveController::Init(0.0f, true, -1.0f);
     Brakmor::GameScene::Build(engine->ActiveScene(), content);

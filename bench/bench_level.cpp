@@ -37,7 +37,7 @@ struct PlayedLevel {
     engine::Screen::SetSize(1080, 1920);
     engine::ContentFile::SetRoot(SCREWBOARD_CONTENT_DIR);
     if (!content.Load().empty()) return;
-    Brakmor::AdsManager::Init({});
+    Brakmor::AdsManager::Reset();
     Brakmor::TweenInitModule().CreateComponent(*engine::GameObject::Create("Tween Driver"));
     Brakmor::SaveController::Init(0.0f, true, -1.0f);
     Brakmor::GameScene::Build(engine->ActiveScene(), content);

@@ -1,5 +1,6 @@
 #include "game/GameModules.h"
 
+#include "ads/MonetizationInitModule.h"
 #include "economy/CurrencyInitModule.h"
 
 namespace Brakmor {
@@ -7,6 +8,7 @@ namespace Brakmor {
 InitModuleCatalog GameModules::Catalog() {
   InitModuleCatalog catalog = InitModuleCatalog::Core();
   catalog.Add<CurrencyInitModule>();
+  catalog.Add<MonetizationInitModule>();
   return catalog;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdsManager.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -89,7 +90,8 @@ void RaycastController::ApplyPUOrClick(IClickableObject& clickableObject, glm::v
 
 void RaycastController::Update() {
   if (!isActive || !LevelController::IsRaycastEnabled() || !LevelController::IsLevelLoaded()) return;
-  if (!engine::Input::PointerDown() || isPopupOpened) return;
+  // Taps on an advertisement covering the screen are the advertisement's.
+  if (!engine::Input::PointerDown() || isPopupOpened || AdsManager::IsFullScreenAdShown()) return;
   ProcessTap(engine::Input::PressPosition());
 }
 

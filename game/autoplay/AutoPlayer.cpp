@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "ads/AdDummyHandler.h"
+#include "ads/AdsManager.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
@@ -48,7 +50,24 @@ std::string Point(glm::vec3 p) {
 
 float AutoPlayer::Now() const { return engine::Time::GameTime(); }
 
+bool AutoPlayer::CloseInterstitial() {
+  auto* handler = dynamic_cast<AdDummyHandler*>(AdsManager::GetAdProvider(AdProvider::Dummy));
+  AdDummyController* ads = handler != nullptr ? handler->Controller() : nullptr;
+  if (ads == nullptr || !ads->IsInterstitialShown()) {
+    interstitialSeen = false;
+    return false;
+  }
+  // The page is laid out in the frame it appears: press in the next one.
+  engine::Button* close = ads->interstitialCloseButton.Get();
+  if (interstitialSeen && close != nullptr) {
+    engine::Input::QueueTap(engine::RectTransform::Of(close->GetGameObject()).ScreenRect().Center());
+  }
+  interstitialSeen = true;
+  return true;
+}
+
 void AutoPlayer::Update() {
+  if (CloseInterstitial()) return;
   switch (step) {
     case Step::Start:
       StartLevel();

@@ -110,6 +110,9 @@ class AutoPlayer final : public engine::Component {
   void WaitForStart();
   // True when the level has ended (completed or failed) and was reported.
   bool LevelEnded();
+  // An interstitial covers the screen, as it would for a player: presses its
+  // close button and answers true while one is up.
+  bool CloseInterstitial();
   void Settle();
   // What the game allows now, for choosing a move from the reading.
   MoveOptions OptionsNow() const;
@@ -142,6 +145,7 @@ class AutoPlayer final : public engine::Component {
   Step step = Step::Start;
   bool plansInBackground = false;
   bool startingViaContinue = false;
+  bool interstitialSeen = false;
   std::vector<LevelOutcome> outcomes;
 
   float stepStart = 0.0f;

@@ -3,6 +3,7 @@
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "support/GameSceneFixture.h"
+#include "support/OfflineAds.h"
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
@@ -60,6 +61,7 @@ TEST_F(PlayThroughTest, ALevelOfThreeStagesIsWonThroughTaps) {
 
 TEST_F(PlayThroughTest, ALevelLostOnTimeIsWonAfterARevive) {
   SetData({{"gameplayTimer", {{"enabled", true}, {"value", 4.0f}}}, {"additionalTimerTimeOnFail", 30.0f}});
+  testing_support::StartAds();
   StartFromTheMenu();
   PlayStage(0);
   ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, 6.0f));
@@ -71,6 +73,10 @@ TEST_F(PlayThroughTest, ALevelLostOnTimeIsWonAfterARevive) {
 
   Frames(120);  // the buttons pop in
   TapButtonOf(UIController::GetPage<Brakmor::UIGameOver>()->reviveButton.Get());
+  EXPECT_FALSE(Brakmor::GameController::IsGameActive());  // the video first
+  Frames(1);
+  TapScreen(testing_support::CentreOf(testing_support::DummyAds()->rewardedVideoRewardButton));
+  Frames(1);
   EXPECT_TRUE(Brakmor::GameController::IsGameActive());
   EXPECT_NEAR(LevelController::GameplayTimer()->CurrentTime(), 30.0f, 0.05f);  // one frame ran
   Frames(30);

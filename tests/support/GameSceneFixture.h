@@ -50,7 +50,7 @@ class GameSceneTest : public EngineTest {
     engine::Screen::SetSize(1080, 1920);
     EngineTest::SetUp();
     engine::Random::Seed(11);
-    Brakmor::AdsManager::Init({});
+    Brakmor::AdsManager::Reset();
     Brakmor::TweenInitModule().CreateComponent(*engine::GameObject::Create("Tween Driver"));
     Brakmor::SaveController::Init(0.0f, true, -1.0f);
     Brakmor::AudioController::Init(&Brakmor::GameSounds::Clips(), 4);

@@ -8,6 +8,7 @@
 #include "engine/json/JsonReader.h"
 #include "engine/ui/Button.h"
 #include "game/GameController.h"
+#include "support/OfflineAds.h"
 #include "tests/ui/PageFixture.h"
 #include "ui/complete/UICompleteLayout.h"
 #include "ui/game/UIGameLayout.h"
@@ -54,6 +55,15 @@ class GamePagesTest : public PageTest {
   void TapButton(const engine::Weak<engine::Button>& button) {
     ASSERT_NE(button.Get(), nullptr);
     Tap(engine::RectTransform::Of(button.Get()->GetGameObject()).ScreenRect().Center());
+  }
+
+  // Presses GET REWARD on the placeholder video an offer opened (after
+  // testing_support::StartAds and its first second), and lets the answer arrive.
+  void WatchTheVideo() {
+    Frames(1);
+    ASSERT_NE(testing_support::DummyAds(), nullptr);
+    Tap(testing_support::CentreOf(testing_support::DummyAds()->rewardedVideoRewardButton));
+    Frames(1);
   }
 
   Brakmor::UIMainMenu* menu = nullptr;

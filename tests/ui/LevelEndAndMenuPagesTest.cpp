@@ -68,9 +68,10 @@ TEST_F(LevelEndPagesTest, GameOverShowsTheReviveTimeAndPulsesTheReviveButtonUnti
   EXPECT_FALSE(UIController::IsDisplayed<UIGameOver>());
 }
 
-// Menu goes back to the menu; replay and revive bring the game page back
-// with a level being played.
+// Menu goes back to the menu; replay and revive (after the video offered
+// for it) bring the game page back with a level being played.
 TEST_F(LevelEndPagesTest, GameOverButtonsLeaveOrReopenTheLevel) {
+  testing_support::StartAds();
   struct Case {
     engine::Weak<engine::Button> UIGameOver::*button;
     bool toTheGame;
@@ -82,6 +83,7 @@ TEST_F(LevelEndPagesTest, GameOverButtonsLeaveOrReopenTheLevel) {
     UIController::ShowPage<UIGameOver>();
     Frames(90);
     TapButton(gameOver->*c.button);
+    if (c.button == &UIGameOver::reviveButton) WatchTheVideo();
     Frames(60);
     EXPECT_FALSE(UIController::IsDisplayed<UIGameOver>());
     EXPECT_EQ(UIController::IsDisplayed<UIGame>(), c.toTheGame);
@@ -95,9 +97,12 @@ TEST_F(LevelEndPagesTest, ReviveRenewsTheClockAndReopensTheGamePage) {
   Brakmor::GameplayTimer timer;
   timer.SetMaxTime(60.0f);
   game->SetLevelTimer(&timer);  // expired: zero left, stopped
+  testing_support::StartAds();
   UIController::ShowPage<UIGameOver>();
   Frames(90);
   TapButton(gameOver->reviveButton);
+  EXPECT_FALSE(timer.IsActive());  // not before the video is watched
+  WatchTheVideo();
   EXPECT_TRUE(timer.IsActive());
   EXPECT_FLOAT_EQ(timer.MaxTime(), 30.0f);
   EXPECT_FLOAT_EQ(timer.CurrentTime(), 30.0f);

@@ -39,7 +39,7 @@ class PageTest : public ui_testing::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    Brakmor::AdsManager::Init({});
+    Brakmor::AdsManager::Reset();
     tweenSettings.CreateComponent(*engine::GameObject::Create("Tween Driver"));
   }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/Monetization.h"
 #include "engine/log/LogCapture.h"
 #include "engine/ui/RawImage.h"
 #include "tests/ui/PageFixture.h"
@@ -30,7 +31,15 @@ class SafeAreaTest : public PageTest {
  protected:
   // 1080 x 2400 with a safe area of (0, 80, 1080, 2200), fitted vertically only.
   engine::RectTransform& Fit(AdProvider banner) {
-    AdsManager::Init({banner});
+    // Advertising switched off: only the settings' banner provider counts here.
+    Brakmor::MonetizationSettings settings;
+    settings.isModuleActive = false;
+    settings.ads.emplace();
+    settings.ads->bannerType = banner;
+    settings.ads->loadAdsOnStart = false;
+    settings.ads->isConsentEnabled = false;
+    Brakmor::Monetization::Init(settings);
+    AdsManager::Init(settings);
     engine::Screen::SetSize(1080, 2400);
     engine::Screen::SetSafeArea(engine::Rect{0, 80, 1080, 2200});
     UIController& controller = MakeRoot();

@@ -1,5 +1,6 @@
 #include "ui/gameover/UIGameOver.h"
 
+#include "ads/AdsManager.h"
 #include "core/audio/AudioController.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TweenExtensions.h"
@@ -72,7 +73,12 @@ void UIGameOver::PlayHideAnimation() {
 
 void UIGameOver::ReviveButton() {
   AudioController::PlaySound(AudioController::AudioClips().buttonSound);
-  ReviveCallback(true);
+  engine::Weak<UIGameOver> self(this);
+  AdsManager::ShowRewardBasedVideo(
+      [self](bool watchedRV) {
+        if (UIGameOver* page = self.Get()) page->ReviveCallback(watchedRV);
+      },
+      true);
 }
 
 void UIGameOver::ReviveCallback(bool watchedRV) {

@@ -36,7 +36,7 @@ class UIGameOver final : public UIPage {
   void PlayShowAnimation() override;
   void PlayHideAnimation() override;
 
-  // Until rewarded videos exist, a revive is granted at once.
+  // Asks for a rewarded video; a watched one revives.
   void ReviveButton();
   // `watchedRV`: the video was watched to the end.
   void ReviveCallback(bool watchedRV);

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# A level lost on time offers a revive for a rewarded video. Scripted taps
+# press the revive button and then one of the offline video's buttons:
+# GET REWARD revives (the game page is back with the clock running again),
+# CLOSE refuses (the game-over page stays, the clock stays stopped).
+set -u
+binary="$1"
+source_content="$2"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+cp -r "$source_content" "$dir/content"
+# Five seconds a stage: level 1 is lost about seven seconds into the run.
+python3 - "$dir/content/game_data.json" <<'EDIT' || exit 1
+import json, sys
+path = sys.argv[1]
+data = json.load(open(path))
+data["gameplayTimer"] = {"enabled": True, "value": 5}
+json.dump(data, open(path, "w"), indent=2)
+EDIT
+for answer in accept refuse; do
+  if [ "$answer" = accept ]; then button="Rewarded Video Reward Button"; else button="Rewarded Video Close Button"; fi
+  cat > "$dir/$answer.txt" <<TAPS
+# the game-over page has popped in by frame 600
+600 button Revive Button
+620 button $button
+TAPS
+  "$binary" --headless --level 1 --content "$dir/content" --frames 700 --taps "$dir/$answer.txt" \
+    --dump-state "$dir/$answer.json" --data-dir "$dir/data-$answer" 2>/dev/null
+  status=$?
+  if [ "$status" -ne 0 ]; then echo "$answer: expected exit status 0, got $status"; exit 1; fi
+  python3 - "$dir/$answer.json" "$answer" <<'CHECK' || exit 1
+import json, sys
+state = json.load(open(sys.argv[1]))
+answer = sys.argv[2]
+ads = state["ads"]
+assert ads["forcedAds"] and ads["bannerShown"], ads
+assert ads["loaded"]["rewardedVideo"], ads
+names = [b["name"] for b in state["buttons"]]
+assert "Rewarded Video Reward Button" not in names, names  # the video is closed
+if answer == "accept":
+    assert state["page"] == "UIGame", state["page"]
+    assert state["timer"]["running"], state["timer"]
+    assert 25 < state["timer"]["timeLeft"] <= 30, state["timer"]
+    # A watched video holds interstitials back for 30 s.
+    assert 25 < ads["secondsUntilInterstitial"] <= 30, ads
+else:
+    assert state["page"] == "UIGameOver", state["page"]
+    assert not state["timer"]["running"], state["timer"]
+    assert "Revive Button" in names, names
+CHECK
+done
