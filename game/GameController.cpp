@@ -160,6 +160,7 @@ void GameController::ReturnToMenu() {
 void GameController::Revive() {
   S().isGameActive = true;
   LevelController::SetIsRaycastEnabled(true);
+  LevelController::ResumeAfterRevive();
 }
 
 void GameController::OpenMainMenu() {

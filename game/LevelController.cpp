@@ -34,6 +34,9 @@ struct State {
   LevelSave* levelSave = nullptr;
   bool isRaycastEnabled = true;
   bool firstTimeCompletedLevel = false;
+  // The countdown ran out: planks still falling are counted, but the stage
+  // is judged only if the player revives.
+  bool levelFailed = false;
   int destroyedPlanksCounter = 0;
   int stageId = 0;
   // Bumped whenever a level starts or is left, so a stage swap that was
@@ -123,6 +126,7 @@ void LevelController::LoadLevel(int levelIndex, SimpleCallback onLevelLoaded) {
   const int databaseIndex = LevelProgress::SelectLevel(*s.levelSave, *database, levelIndex);
   LevelProgressChanged();
   s.firstTimeCompletedLevel = false;
+  s.levelFailed = false;
   s.stageId = 0;
   s.level = database->GetLevel(databaseIndex);
   if (s.level == nullptr || s.level->Stages().empty()) {
@@ -225,9 +229,18 @@ void LevelController::ProcessClick(const std::vector<IClickableObject*>& clickab
 }
 
 void LevelController::UpdateDestroyedPlanks() {
+  ++S().destroyedPlanksCounter;
+  CheckStageCompleted();
+}
+
+void LevelController::ResumeAfterRevive() {
+  S().levelFailed = false;
+  CheckStageCompleted();
+}
+
+void LevelController::CheckStageCompleted() {
   State& s = S();
-  ++s.destroyedPlanksCounter;
-  if (s.instance == nullptr || s.level == nullptr) return;
+  if (s.instance == nullptr || s.level == nullptr || s.levelFailed) return;
   if (s.destroyedPlanksCounter != s.instance->stageLoader->AmountOfPlanks()) return;
 
   ++s.stageId;
@@ -265,6 +278,7 @@ void LevelController::OnGameplayTimerFinished() {
   // Leaving a level leaves its countdown running; one that ends in the menu
   // (or after the level has ended) is no failure of anything.
   if (!GameController::IsGameActive()) return;
+  S().levelFailed = true;
   S().isRaycastEnabled = false;
   GameController::OnLevelFailed();
   PlayLevelSound(AudioController::AudioClips().levelFailed);

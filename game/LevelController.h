@@ -59,6 +59,9 @@ class LevelController final : public engine::Component {
   static bool CanTakeScrew(const BaseHoleBehavior& hole);
   // A plank of the current stage has left the board (each plank reports once).
   static void UpdateDestroyedPlanks();
+  // The player revived a failed level: planks that left the board in the
+  // meantime now count towards the stage.
+  static void ResumeAfterRevive();
   static int GetCurrentLevelReward();
   // The boosters the level just completed grants (none unless completed for the first time).
   static std::vector<PUPrice> GetPUReward();
@@ -96,6 +99,9 @@ class LevelController final : public engine::Component {
  private:
   void SkinSelected(const AbstractSkinData& skinData);
   static void OnGameplayTimerFinished();
+  // Every plank of the stage is off the board (and the level was not lost):
+  // the next stage, or the level is complete.
+  static void CheckStageCompleted();
   // Builds stage `stageId` of the level one frame from now.
   static void LoadCurrentStageNextFrame();
   engine::Routine ObstructedHolesChecker();

@@ -87,5 +87,23 @@ TEST_F(PlayThroughTest, ALevelLostOnTimeIsWonAfterARevive) {
   EXPECT_EQ(LevelController::DisplayedLevelIndex(), 1);
 }
 
+// A plank that leaves the board after the countdown ran out (one still
+// falling, say) completes nothing behind the game-over page; a revive
+// counts it, and the stage it finished is done.
+TEST_F(PlayThroughTest, APlankLeavingAfterTheCountdownCountsOnlyOnARevive) {
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 2.0f}}}});
+  testing_support::StartAds();
+  StartFromTheMenu();
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, 4.0f));
+  const int reached = LevelController::MaxReachedLevelIndex();
+  for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
+  Frames(60);
+  EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIGameOver>());
+  EXPECT_EQ(LevelController::StageId(), 0);
+  EXPECT_EQ(LevelController::MaxReachedLevelIndex(), reached);
+  Brakmor::GameController::Revive();
+  EXPECT_EQ(LevelController::StageId(), 1);
+}
+
 }  // namespace
 }  // namespace play_tests
