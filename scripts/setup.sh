@@ -16,8 +16,9 @@ packages=(
 )
 
 if [ "${1:-}" = "--web" ]; then
-  # Emscripten, and a browser for the browser test (driven by playwright-core from npm).
-  packages+=(emscripten chromium)
+  # Emscripten, a font subsetter for the page's fonts, and a browser for the
+  # browser test (driven by playwright-core from npm).
+  packages+=(emscripten fonttools chromium)
   command -v npm >/dev/null || packages+=(npm)
 fi
 

@@ -54,13 +54,30 @@ set(SCREWBOARD_WEB_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
+# The page ships only the glyphs the game can show (Latin with its
+# punctuation and signs), a small part of each font.
+set(SCREWBOARD_WEB_GLYPHS "U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2122,U+2190-2199,U+2212,U+25A0-25FF")
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+
 # Makes `target` the page: screwboard.html with its .js, .wasm and .data.
 function(screwboard_page target)
   set(preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
               "SHELL:--exclude-file *.md")
+  set(fonts "")
   foreach(font ${SCREWBOARD_WEB_FONTS})
-    list(APPEND preload "SHELL:--preload-file ${font}@${font}")
+    get_filename_component(name "${font}" NAME)
+    set(subset "${CMAKE_CURRENT_BINARY_DIR}/fonts/${name}")
+    add_custom_command(OUTPUT "${subset}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/fonts"
+      COMMAND ${PYFTSUBSET} "${font}" "--unicodes=${SCREWBOARD_WEB_GLYPHS}" "--layout-features=*"
+              "--output-file=${subset}"
+      DEPENDS "${font}" VERBATIM)
+    list(APPEND fonts "${subset}")
+    # The game opens each font at its system path.
+    list(APPEND preload "SHELL:--preload-file ${subset}@${font}")
   endforeach()
+  add_custom_target(${target}_fonts DEPENDS ${fonts})
+  add_dependencies(${target} ${target}_fonts)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE
     ${preload}
@@ -76,5 +93,5 @@ function(screwboard_page target)
     # SDL's audio calls these page functions; read from a file, as CMake would escape their "$".
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-functions.json")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${PROJECT_SOURCE_DIR}/web/shell.html" "${PROJECT_SOURCE_DIR}/web/storage.js")
+    "${PROJECT_SOURCE_DIR}/web/shell.html" "${PROJECT_SOURCE_DIR}/web/storage.js" ${fonts})
 endfunction()
