@@ -58,7 +58,7 @@ void PrintProblems(const std::vector<std::string>& problems) {
 }
 
 // A display to open a window on.
-bool HasDisplay() {
+[[maybe_unused]] bool HasDisplay() {  // unused in the browser, where the page is the display
   const auto set = [](const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
@@ -91,8 +91,12 @@ int GameApp::Run() {
                                          : static_cast<std::uint32_t>(
                                                std::chrono::steady_clock::now().time_since_epoch().count()));
   if (const int status = LoadContent(); status != 0) return status;
+#ifdef __EMSCRIPTEN__
+  return RunInBrowser();
+#else
   headless = options.headless || (options.autoplay && !HasDisplay());
   return headless ? RunHeadless() : RunWindowed();
+#endif
 }
 
 int GameApp::LoadContent() {

@@ -43,6 +43,10 @@ class GameApp {
   std::optional<glm::vec2> ButtonCentre(const engine::ScriptedTap& tap) const;
   int RunHeadless();
   int RunWindowed();
+  // The browser build: starts the page's frame loop and returns; the game
+  // runs on, one frame each time the browser is about to draw (app/BrowserRun.cpp).
+  int RunInBrowser();
+  void BrowserFrame();
   // The autoplay has reported every level of its range.
   bool AutoplayDone() const;
   // Ends an unfinished autoplay (every level left fails with `reason`) and

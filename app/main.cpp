@@ -16,5 +16,11 @@ int main(int argc, char** argv) {
     std::fputs(Brakmor::Usage().c_str(), stdout);
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  // The page runs the game's frames after main() has returned.
+  static Brakmor::GameApp app(std::move(parsed.options));
+  return app.Run();
+#else
   return Brakmor::GameApp(std::move(parsed.options)).Run();
+#endif
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package Screwboard needs to build, run and test.
 # Does nothing when all of them are present; uses sudo only when not root.
+#   scripts/setup.sh          the native build and its tests
+#   scripts/setup.sh --web    also the browser build and its test (scripts/web.sh)
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,13 @@ packages=(
   mono-mcs mono-runtime
   xvfb xauth
 )
+
+if [ "${1:-}" = "--web" ]; then
+  # Emscripten, a font subsetter for the page's fonts, and a browser for the
+  # browser test (driven by playwright-core from npm).
+  packages+=(emscripten fonttools chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

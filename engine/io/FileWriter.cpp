@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/platform/PersistentStorage.h"
 
 namespace engine {
 namespace {
@@ -88,6 +89,24 @@ std::string Remove(const std::string& path) {
   return FlushFolderOf(path);
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build runs on one thread. Its data directory is in memory, so a
+// write there costs no more than a copy and is done in the calling thread;
+// the slow part, the copy into the page's storage, runs in the background.
+constexpr bool kOwnThread = false;
+#else
+constexpr bool kOwnThread = true;
+#endif
+
+// Writes or removes the job's file and tells whoever asked; answers the error.
+std::string Perform(const Job& job) {
+  const std::string error = job.bytes ? WriteAtomically(job.path, *job.bytes) : Remove(job.path);
+  if (error.empty()) PersistentStorage::Flush();
+  if (!error.empty() && job.waiting.empty()) Log::Error("[File Writer]: " + error);
+  if (job.done) job.done(error);
+  return error;
+}
+
 class WriterThread {
  public:
   ~WriterThread() {
@@ -100,6 +119,10 @@ class WriterThread {
   }
 
   void Push(Job job) {
+    if (!kOwnThread) {
+      Perform(job);
+      return;
+    }
     {
       std::lock_guard lock(mutex);
       if (!worker.joinable()) worker = std::thread([this] { Run(); });
@@ -110,6 +133,7 @@ class WriterThread {
 
   // Queues the job and waits until it (or a newer write of its path) has ended.
   std::string PushAndWait(Job job) {
+    if (!kOwnThread) return Perform(job);
     auto outcome = std::make_shared<Outcome>();
     job.waiting.push_back(outcome);
     std::unique_lock lock(mutex);
@@ -166,9 +190,7 @@ class WriterThread {
       busy = true;
       running = job.path;
       lock.unlock();
-      const std::string error = job.bytes ? WriteAtomically(job.path, *job.bytes) : Remove(job.path);
-      if (!error.empty() && job.waiting.empty()) Log::Error("[File Writer]: " + error);
-      if (job.done) job.done(error);
+      const std::string error = Perform(job);
       lock.lock();
       for (const std::shared_ptr<Outcome>& outcome : job.waiting) {
         outcome->ended = true;

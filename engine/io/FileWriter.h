@@ -8,7 +8,9 @@
 // Every write and removal goes through one queue on one writer thread, in
 // the order asked: two writes never overlap, and the newest bytes of a path
 // are always the last written. A queued write of a path that has not started
-// yet is replaced by a newer write of the same path.
+// yet is replaced by a newer write of the same path. The browser build has
+// no threads: there each write is done at once in the calling thread, into
+// the in-memory data directory, which is then flushed to the page's storage.
 #include <functional>
 #include <string>
 
@@ -16,7 +18,7 @@ namespace engine {
 
 class FileWriter {
  public:
-  // Called on the writer thread when a write has ended; `error` is empty on success.
+  // Called on the writer thread (in the browser, the caller's) when a write has ended; `error` is empty on success.
   using Done = std::function<void(const std::string& error)>;
 
   static void WriteAsync(std::string path, std::string bytes, Done done = {});

@@ -12,6 +12,10 @@ std::string& Stored() {
 }  // namespace
 
 std::string DataDirectory::Default() {
+#ifdef __EMSCRIPTEN__
+  // The page mounts its persistent storage here before the game starts (web/storage.js).
+  return "/data";
+#else
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
     return std::string(xdg) + "/screwboard";
   }
@@ -19,6 +23,7 @@ std::string DataDirectory::Default() {
     return std::string(home) + "/.local/share/screwboard";
   }
   return "screwboard-data";
+#endif
 }
 
 const std::string& DataDirectory::Get() {

@@ -6,7 +6,8 @@ namespace engine {
 
 class DataDirectory {
  public:
-  // The per-user directory ($XDG_DATA_HOME/screwboard, else ~/.local/share/screwboard).
+  // The per-user directory ($XDG_DATA_HOME/screwboard, else ~/.local/share/screwboard);
+  // in the browser, the folder the page keeps in its persistent storage.
   static std::string Default();
   static const std::string& Get();
   // Sets and creates the directory.
