@@ -4,59 +4,46 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #include "core/common/NameHash.h"
+#include "support/DotNetInterop.h"
 #include "tests/economy/LivesFixture.h"
 
 namespace economy_test {
 namespace {
 
-bool Has(const char* program) { return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0; }
+using testing_support::DotNetInterop;
 
-std::string Quote(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-std::string Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string Quote(const std::filesystem::path& path) { return DotNetInterop::Quote(path); }
+std::string Read(const std::filesystem::path& path) { return DotNetInterop::ReadFile(path); }
 
 class EconomyInteropTest : public LivesTest {
  protected:
   static void SetUpTestSuite() {
-    if (!Has("mcs") || !Has("mono")) return;
-    tools = std::filesystem::temp_directory_path() / ("sb-economy-interop-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(tools);
-    // The assembly's simple name must match the save file's library name.
-    const std::string command = "mcs -nologo -out:" + Quote(tools / "Screwboard.exe") + " " +
-                                Quote(std::string(SCREWBOARD_TEST_FIXTURES) + "/core/save/fixtures/SaveInterop.cs") +
-                                " >" + Quote(tools / "mcs.log") + " 2>&1";
-    compiled = std::system(command.c_str()) == 0;
+    if (!DotNetInterop::Available()) return;
+    interop = std::make_unique<DotNetInterop>(Folder());
   }
   static void TearDownTestSuite() {
-    if (!tools.empty()) std::filesystem::remove_all(tools);
+    if (interop == nullptr) return;
+    std::filesystem::remove_all(Folder());
+    interop.reset();
+  }
+  static std::filesystem::path Folder() {
+    return std::filesystem::temp_directory_path() / ("sb-economy-interop-" + std::to_string(::getpid()));
   }
 
   void SetUp() override {
     LivesTest::SetUp();
-    if (!Has("mcs") || !Has("mono")) {
-      GTEST_SKIP() << "mcs and mono are not installed (Debian packages mono-mcs and mono-runtime): the records "
-                      "are not checked against a .NET binary formatter";
+    if (interop == nullptr) {
+      GTEST_SKIP() << DotNetInterop::MISSING << ": the records are not checked against a .NET binary formatter";
     }
-    ASSERT_TRUE(compiled) << Read(tools / "mcs.log");
+    ASSERT_TRUE(interop->Compiled()) << interop->CompileLog();
   }
 
-  int Mono(const std::string& arguments) const {
-    const std::string command =
-        "mono " + Quote(tools / "Screwboard.exe") + " " + arguments + " >" + Quote(dir / "mono.log") + " 2>&1";
-    return std::system(command.c_str());
-  }
+  int Mono(const std::string& arguments) const { return interop->Run(arguments, dir / "mono.log"); }
 
-  static inline std::filesystem::path tools;
-  static inline bool compiled = false;
+  static inline std::unique_ptr<DotNetInterop> interop;
 };
 
 TEST_F(EconomyInteropTest, TheFormatterReadsTheCoinsAndTheLivesDate) {

@@ -7,12 +7,14 @@
 #include <bit>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "core/common/NameHash.h"
 #include "core/save/SaveFileCodec.h"
 #include "core/save/Serializer.h"
 #include "core/save/SimpleSave.h"
 #include "SaveTestSupport.h"
+#include "support/DotNetInterop.h"
 
 namespace save_test {
 namespace {
@@ -22,48 +24,40 @@ using Brakmor::SaveController;
 using Brakmor::SaveFileCodec;
 using Brakmor::SavedDataContainer;
 
-bool Has(const char* program) { return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0; }
+using testing_support::DotNetInterop;
 
-std::string Quote(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string Quote(const std::filesystem::path& path) { return DotNetInterop::Quote(path); }
 
 class SaveInteropTest : public SaveTest {
  protected:
   static void SetUpTestSuite() {
-    if (!Has("mcs") || !Has("mono")) return;
-    tools = std::filesystem::temp_directory_path() / ("sb-save-interop-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(tools);
-    // The assembly's simple name must match the save file's library name.
-    const std::string command = "mcs -nologo -out:" + Quote(tools / "Screwboard.exe") + " " +
-                                Quote(std::string(SCREWBOARD_TEST_FIXTURES) + "/core/save/fixtures/SaveInterop.cs") +
-                                " >" + Quote(tools / "mcs.log") + " 2>&1";
-    compiled = std::system(command.c_str()) == 0;
+    if (!DotNetInterop::Available()) return;
+    interop = std::make_unique<DotNetInterop>(std::filesystem::temp_directory_path() /
+                                              ("sb-save-interop-" + std::to_string(::getpid())));
   }
   static void TearDownTestSuite() {
-    if (!tools.empty()) std::filesystem::remove_all(tools);
+    if (interop == nullptr) return;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("sb-save-interop-" + std::to_string(::getpid())));
+    interop.reset();
   }
 
   void SetUp() override {
     SaveTest::SetUp();
-    if (!Has("mcs") || !Has("mono")) {
-      GTEST_SKIP() << "mcs and mono are not installed (Debian packages mono-mcs and mono-runtime, listed in "
-                      "scripts/setup.sh): the round trip against a .NET binary formatter is not checked";
+    if (interop == nullptr) {
+      GTEST_SKIP() << DotNetInterop::MISSING << ": the round trip against a .NET binary formatter is not checked";
     }
-    ASSERT_TRUE(compiled) << ReadBytes(tools / "mcs.log");
+    ASSERT_TRUE(interop->Compiled()) << interop->CompileLog();
     std::filesystem::create_directories(dir);
   }
 
   // Runs the .NET side; answers its exit code.
-  int Mono(const std::string& arguments) const {
-    const std::string command =
-        "mono " + Quote(tools / "Screwboard.exe") + " " + arguments + " >" + Quote(dir / "mono.log") + " 2>&1";
-    return std::system(command.c_str());
-  }
+  int Mono(const std::string& arguments) const { return interop->Run(arguments, dir / "mono.log"); }
   std::string MonoLog() const { return ReadBytes(dir / "mono.log"); }
 
   static std::string Bits(float value) { return std::to_string(std::bit_cast<std::int32_t>(value)); }
 
-  static inline std::filesystem::path tools;
-  static inline bool compiled = false;
+  static inline std::unique_ptr<DotNetInterop> interop;
 };
 
 TEST_F(SaveInteropTest, AFileTheGameWritesDeserializesWithEveryValue) {

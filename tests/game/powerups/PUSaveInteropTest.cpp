@@ -5,39 +5,28 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "BoostersFixture.h"
 #include "core/common/NameHash.h"
+#include "support/DotNetInterop.h"
 #include "core/save/SaveController.h"
 #include "engine/io/FileWriter.h"
 
 namespace boosters_test {
 namespace {
 
-bool Has(const char* program) {
-  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-std::string Quote(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-std::string Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::DotNetInterop;
+
+std::string Quote(const std::filesystem::path& path) { return DotNetInterop::Quote(path); }
 
 using PUSaveInteropTest = BoostersTest;
 
 TEST_F(PUSaveInteropTest, TheFormatterReadsEveryBoosterRecord) {
-  if (!Has("mcs") || !Has("mono")) {
-    GTEST_SKIP() << "mcs and mono are not installed (Debian packages mono-mcs and mono-runtime, listed in "
-                    "scripts/setup.sh): the booster records are not checked against a .NET binary formatter";
+  if (!DotNetInterop::Available()) {
+    GTEST_SKIP() << DotNetInterop::MISSING << ": the booster records are not checked against a .NET binary formatter";
   }
-  // The assembly's simple name must match the save file's library name.
-  const std::string compile = "mcs -nologo -out:" + Quote(dataDir / "Screwboard.exe") + " " +
-                              Quote(std::string(SCREWBOARD_TEST_FIXTURES) + "/core/save/fixtures/SaveInterop.cs") +
-                              " >" + Quote(dataDir / "mcs.log") + " 2>&1";
-  ASSERT_EQ(std::system(compile.c_str()), 0) << Read(dataDir / "mcs.log");
+  const DotNetInterop interop(dataDir / "interop");
+  ASSERT_TRUE(interop.Compiled()) << interop.CompileLog();
 
   Build();
   PUController::SetPowerUpAmount(PUType::DestroyPlank, 7);
@@ -46,10 +35,9 @@ TEST_F(PUSaveInteropTest, TheFormatterReadsEveryBoosterRecord) {
   Brakmor::SaveController::Save(false, false);
   engine::FileWriter::Flush();
 
-  const std::string run = "mono " + Quote(dataDir / "Screwboard.exe") + " read " + Quote(dataDir / "save") + " " +
-                          Quote(dataDir / "read.txt") + " >" + Quote(dataDir / "mono.log") + " 2>&1";
-  ASSERT_EQ(std::system(run.c_str()), 0) << Read(dataDir / "mono.log");
-  const std::string read = Read(dataDir / "read.txt");
+  ASSERT_EQ(interop.Run("read " + Quote(dataDir / "save") + " " + Quote(dataDir / "read.txt"), dataDir / "mono.log"), 0)
+      << DotNetInterop::ReadFile(dataDir / "mono.log");
+  const std::string read = DotNetInterop::ReadFile(dataDir / "read.txt");
   const struct {
     const char* name;
     int amount;
