@@ -43,13 +43,19 @@ case "$output" in
   *) echo "unexpected output: $output"; exit 1 ;;
 esac
 
-# In a window, closed (SDL takes the terminate signal as the window's close).
+# In a window, closed while the second level is being played (SDL takes the
+# terminate signal as the window's close): the autoplayer says when the first
+# is won, however slowly the machine draws.
 command -v xvfb-run >/dev/null || exit 0
-xvfb-run -a -s "-screen 0 720x1280x24" "$binary" --level 1 --taps "$dir/win.txt" --data-dir "$dir/w" \
-  >/dev/null 2>&1 &
+xvfb-run -a -s "-screen 0 720x1280x24" "$binary" --autoplay 1-2 --seed 7 --data-dir "$dir/w" \
+  >"$dir/window.out" 2>/dev/null &
 runner=$!
-sleep 10  # the loading screen, the two taps and the plank's fall, on a slow machine too
-pkill -TERM -f -- "^$binary --level 1 --taps $dir/win.txt --data-dir $dir/w"
+for _ in $(seq 1 600); do
+  grep -q "^level 1: completed" "$dir/window.out" && break
+  sleep 0.1
+done
+grep -q "^level 1: completed" "$dir/window.out" || { echo "the window run never won level 1"; kill "$runner"; exit 1; }
+pkill -TERM -f -- "^$binary --autoplay 1-2 --seed 7 --data-dir $dir/w"
 wait "$runner"
 "$binary" --headless --frames 150 --dump-state "$dir/window.json" --data-dir "$dir/w" 2>/dev/null || exit 1
-check "$dir/window.json" 'state["levelSave"]["MaxReachedLevelIndex"] == 1' || exit 1
+check "$dir/window.json" 'state["levelSave"]["MaxReachedLevelIndex"] >= 1' || exit 1
