@@ -217,15 +217,16 @@ bool LevelController::HolesLineUp(const std::vector<IClickableObject*>& clickabl
   return holes == planks + 1;
 }
 
-void LevelController::ProcessClick(const std::vector<IClickableObject*>& clickableObjects2D) {
-  if (!HolesLineUp(clickableObjects2D)) return;
+bool LevelController::ProcessClick(const std::vector<IClickableObject*>& clickableObjects2D) {
+  if (!HolesLineUp(clickableObjects2D)) return false;
   ScrewBehavior* screw = ScrewBehavior::SelectedScrew();
-  if (screw == nullptr) return;
+  if (screw == nullptr) return false;
   std::vector<HoleBehavior*> newHoles;
   for (IClickableObject* object : clickableObjects2D) {
     if (auto* hole = dynamic_cast<HoleBehavior*>(object)) newHoles.push_back(hole);
   }
   screw->ChangeHoles(std::move(newHoles));
+  return true;
 }
 
 void LevelController::UpdateDestroyedPlanks() {

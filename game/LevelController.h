@@ -50,7 +50,8 @@ class LevelController final : public engine::Component {
   // Rebuilds the current stage one frame later with its full time.
   static void ReloadStage();
   // A tap on a board hole; `clickableObjects2D` runs from the top of the board down.
-  static void ProcessClick(const std::vector<IClickableObject*>& clickableObjects2D);
+  // Answers whether the selected screw moves there.
+  static bool ProcessClick(const std::vector<IClickableObject*>& clickableObjects2D);
   // The objects over a board hole's disc (top down) let a screw in: one
   // hole more than planks (the board hole), all in line with the top one.
   static bool HolesLineUp(const std::vector<IClickableObject*>& clickableObjects2D);

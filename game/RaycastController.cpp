@@ -148,11 +148,10 @@ void RaycastController::ProcessBaseHoleTap(const BaseHoleBehavior& baseHole, glm
     ApplyPUOrClick(*holeList.front(), clickPosition);
     return;
   }
-  if (dynamic_cast<HoleBehavior*>(holeList.front()) == nullptr || !LevelController::HolesLineUp(holeList)) {
-    screw->ShakeRefusal();  // covered, or its holes do not line up
-    return;
+  // Covered, or its holes do not line up: the screw shakes.
+  if (dynamic_cast<HoleBehavior*>(holeList.front()) == nullptr || !LevelController::ProcessClick(holeList)) {
+    screw->ShakeRefusal();
   }
-  LevelController::ProcessClick(holeList);
 }
 
 IClickableObject* RaycastController::NearestTarget(glm::vec2 board, float reach) {
