@@ -28,6 +28,23 @@ class RectTransform : public Cloneable<RectTransform> {
   // The object's RectTransform, added if it has none.
   static RectTransform& Of(GameObject& object);
 
+  // The layout settings are read and written through these: a change is
+  // what the next layout pass looks for.
+  glm::vec2 AnchorMin() const { return anchorMin; }
+  glm::vec2 AnchorMax() const { return anchorMax; }
+  glm::vec2 Pivot() const { return pivot; }
+  glm::vec2 AnchoredPosition() const { return anchoredPosition; }
+  glm::vec2 SizeDelta() const { return sizeDelta; }
+  void SetAnchorMin(glm::vec2 value) { anchorMin = value; }
+  void SetAnchorMax(glm::vec2 value) { anchorMax = value; }
+  void SetAnchors(glm::vec2 min, glm::vec2 max) {
+    anchorMin = min;
+    anchorMax = max;
+  }
+  void SetPivot(glm::vec2 value) { pivot = value; }
+  void SetAnchoredPosition(glm::vec2 value) { anchoredPosition = value; }
+  void SetSizeDelta(glm::vec2 value) { sizeDelta = value; }
+
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
   glm::vec2 pivot{0.5f};
