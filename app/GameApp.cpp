@@ -184,11 +184,8 @@ void GameApp::AfterFrame(int frame) {
   if (frame != 0) return;
   // The start-up object has registered (and reset the loading state).
   GameLoading::OnLoadingFinished().Add([this] {
-    if (!options.skin.empty() && SkinsController::SelectSkin(options.skin)) {
-      engine::Camera* camera = engine::Camera::Main();
-      if (camera != nullptr) {
-        camera->SetBackgroundColor(SkinsController::GetSelectedSkin()->PlanksSkinData().Board().backgroundColor);
-      }
+    if (!options.skin.empty()) {
+      if (SkinsController* skins = SkinsController::Instance()) skins->SelectSkin(options.skin);
     }
     if (options.booster) {
       LevelController::LevelLoaded().Add([this] { ApplyDevelopmentBooster(); });

@@ -31,6 +31,7 @@
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
 #include "ui/menu/UIMainMenu.h"
+#include "ui/store/SkinsState.h"
 
 namespace Brakmor {
 namespace {
@@ -174,6 +175,7 @@ nlohmann::json StateDump::Capture() {
   }
   out["audio"] = AudioState();
   out["particles"] = ParticlesState();
+  out["skins"] = SkinsState::Capture();
   return out;
 }
 

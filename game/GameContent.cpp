@@ -9,6 +9,10 @@ std::vector<std::string> GameContent::Load() {
     problems.insert(problems.end(), more.begin(), more.end());
   }
   if (problems.empty() && skins.SkinsCount() == 0) problems.push_back("skins: no board skin to play on");
+  if (problems.empty()) {
+    const std::vector<std::string> more = SkinStoreDatabase::Load(store, skins);
+    problems.insert(problems.end(), more.begin(), more.end());
+  }
   return problems;
 }
 

@@ -14,6 +14,7 @@
 #include "game/powerups/PUUIController.h"
 #include "game/tutorial/TutorialController.h"
 #include "skins/SkinsController.h"
+#include "ui/store/SkinStoreController.h"
 #include "ui/Overlay.h"
 #include "ui/UIController.h"
 #include "ui/complete/UIComplete.h"
@@ -58,6 +59,10 @@ void GameController::Awake() {
   if (levelController == nullptr) missing("LevelController");
   auto* powerUpController = GetComponent<PUController>();
   if (powerUpController == nullptr) missing("PUController");
+  auto* skinsController = GetComponent<SkinsController>();
+  if (skinsController == nullptr) missing("SkinsController");
+  auto* skinStoreController = GetComponent<SkinStoreController>();
+  if (skinStoreController == nullptr) missing("SkinStoreController");
 
   uiController->Init();
   if (particles != nullptr) particles->Init();
@@ -71,7 +76,8 @@ void GameController::Awake() {
     levelMusicSource = child->GetGameObject().GetComponent<MusicSource>();
     if (levelMusicSource != nullptr) levelMusicSource->Init();
   }
-  SkinsController::Init(*skins);
+  if (skinsController != nullptr) skinsController->Init();
+  if (skinStoreController != nullptr && skinsController != nullptr) skinStoreController->Init(*skinsController);
   if (powerUpController != nullptr) powerUpController->Init();
   if (levelController != nullptr) levelController->Init();
   TutorialController::Init();

@@ -20,12 +20,15 @@
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksCatcherBehavior.h"
 #include "game/powerups/PUController.h"
+#include "skins/SkinsController.h"
 #include "ui/OverlayLayout.h"
 #include "ui/UIController.h"
 #include "ui/complete/UICompleteLayout.h"
 #include "ui/game/UIGameLayout.h"
 #include "ui/gameover/UIGameOverLayout.h"
 #include "ui/menu/UIMainMenuLayout.h"
+#include "ui/store/SkinStoreController.h"
+#include "ui/store/UISkinStoreLayout.h"
 
 namespace Brakmor {
 namespace {
@@ -48,6 +51,7 @@ UIController& BuildPages() {
   UIGameLayout::Build(root, label);
   UICompleteLayout::Build(root);
   UIGameOverLayout::Build(root);
+  UISkinStoreLayout::Build(root);
   OverlayLayout::Build(root);
   return controller;
 }
@@ -88,7 +92,9 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   AddMusic(*engine::GameObject::Create(LEVEL_MUSIC_NAME, &holder.GetTransform()), GameSounds::LevelMusic());
   holder.AddComponent<LevelController>(content.levels);
   holder.AddComponent<PUController>(content.powerUps);
-  holder.AddComponent<GameController>(ui, content.skins);
+  holder.AddComponent<SkinsController>(SkinsHandler({&content.skins}));
+  holder.AddComponent<SkinStoreController>(content.store);
+  holder.AddComponent<GameController>(ui);
   holder.AddComponent<LivesManager>(content.lives);
 }
 

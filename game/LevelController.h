@@ -26,7 +26,7 @@
 
 namespace Brakmor {
 
-class AbstractSkinData;
+class ISkinData;
 
 class LevelController final : public engine::Component {
  public:
@@ -98,7 +98,9 @@ class LevelController final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void SkinSelected(const AbstractSkinData& skinData);
+  void SkinSelected(const ISkinData& skinData);
+  // Loads the board skin's pools; the backdrop around the board takes its colour.
+  void ApplySkin(const PlanksSkinData& skin);
   static void OnGameplayTimerFinished();
   // Every plank of the stage is off the board (and the level was not lost):
   // the next stage, or the level is complete.

@@ -83,10 +83,12 @@ TEST_F(GameControllerTest, TheFirstFrameStartsTheTutorialOrShowsTheMenu) {
 TEST_F(GameControllerTest, AMissingLevelControllerIsLoggedAndTheRestStillStarts) {
   engine::LogCapture log;
   auto& ui = engine::GameObject::Create("UI Canvas")->AddComponent<UIController>();
-  engine::GameObject::Create("Scripts Holder")->AddComponent<GameController>(ui, content.skins);
+  engine::GameObject::Create("Scripts Holder")->AddComponent<GameController>(ui);
   EXPECT_TRUE(log.Contains("Scripts Holder doesn't have LevelController script added to it"));
   EXPECT_TRUE(log.Contains("Scripts Holder doesn't have ParticlesController script added to it"));
   EXPECT_TRUE(log.Contains("Scripts Holder doesn't have FloatingTextController script added to it"));
+  EXPECT_TRUE(log.Contains("Scripts Holder doesn't have SkinsController script added to it"));
+  EXPECT_TRUE(log.Contains("Scripts Holder doesn't have SkinStoreController script added to it"));
 }
 
 TEST_F(GameControllerTest, ReplayAfterAFailureRestartsTheSameLevelFromItsFirstStage) {

@@ -13,6 +13,7 @@
 #include "ui/Overlay.h"
 #include "ui/UIController.h"
 #include "ui/game/UILevelNumberText.h"
+#include "ui/store/UISkinStore.h"
 
 namespace Brakmor {
 namespace {
@@ -29,6 +30,7 @@ constexpr float SHRINK_TIME = 0.3f;
 
 void UIMainMenu::Init() {
   if (engine::Button* play = playButton.Get()) play->onClick.Add([this] { PlayButton(); });
+  if (engine::Button* store = skinsStoreButton.Get()) store->onClick.Add([this] { SkinsStoreButton(); });
   if (engine::RectTransform* safe = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
   if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Init();
 }
@@ -56,6 +58,20 @@ void UIMainMenu::PlayHideAnimation() {
 void UIMainMenu::PlayButton() {
   AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   OnPlayTriggered(MaxReachedLevelIndex());
+}
+
+void UIMainMenu::SkinsStoreButton() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+  if (storeClosedToken != 0) return;
+  UILevelNumberText::Hide(true);
+  UIController::HidePage<UIMainMenu>();
+  UIController::ShowPage<UISkinStore>();
+  storeClosedToken = UIController::PageClosed().Add([this](UIPage&, std::type_index type) {
+    if (type != std::type_index(typeid(UISkinStore))) return;
+    UIController::PageClosed().Remove(storeClosedToken);
+    storeClosedToken = 0;
+    UIController::ShowPage<UIMainMenu>();
+  });
 }
 
 void UIMainMenu::OnPlayTriggered(int levelId) {

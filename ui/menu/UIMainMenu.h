@@ -3,8 +3,9 @@
 // the level it starts ("LEVEL 12"), the coin counter and the lives counter.
 // Play costs a life: with one left it covers the screen with the overlay's
 // loading animation, closes the menu and starts that level, and takes the
-// life 2 s after the tap. The level map, the add-lives panel and the store
-// button join when those exist.
+// life 2 s after the tap. The skins button swaps the menu for the skin
+// store until the store closes. The level map and the add-lives panel join
+// when those exist.
 #include "economy/lives/LivesIndicator.h"
 #include "economy/ui/CurrencyUIPanelSimple.h"
 #include "engine/objects/ObjectId.h"
@@ -30,12 +31,15 @@ class UIMainMenu final : public UIPage {
   engine::Weak<engine::RectTransform> safeAreaRectTransform;
   engine::Weak<CurrencyUIPanelSimple> coinsPanel;
   engine::Weak<LivesIndicator> livesIndicator;
+  engine::Weak<engine::Button> skinsStoreButton;
 
   void Init() override;
   void PlayShowAnimation() override;
   void PlayHideAnimation() override;
 
   void PlayButton();
+  // Swaps the menu for the skin store, and back once the store closes.
+  void SkinsStoreButton();
   // `levelId`: the displayed level to start, 0-based.
   void OnPlayTriggered(int levelId);
 
@@ -51,6 +55,7 @@ class UIMainMenu final : public UIPage {
   void HideTapToPlay();
 
   PulseLoop tapToPlayPingPong;
+  engine::EventToken storeClosedToken = 0;
   TweenCaseRef tapToPlayCase;
 };
 
