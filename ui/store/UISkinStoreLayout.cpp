@@ -1,5 +1,6 @@
 #include "ui/store/UISkinStoreLayout.h"
 
+#include "core/tween/AnimationCurve.h"
 #include "economy/ui/EconomyWidgets.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -109,6 +110,11 @@ std::shared_ptr<engine::Prefab> BuildItem() {
   }
 
   auto& item = object.AddComponent<UISkinItem>();
+  // A tap squeezes the tile a little and lets it spring back.
+  const AnimationCurve bounce({{0.0f, 1.0f, 0.0f, 0.0f}, {0.4f, 0.92f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+  item.bounce.bounceScaleX = bounce;
+  item.bounce.bounceScaleY = bounce;
+  item.bounce.bounceScaleZ = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
   item.button = &button;
   item.productImage = &image;
   item.productMaskImage = &back;
