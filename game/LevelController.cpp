@@ -374,6 +374,9 @@ int LevelController::MaxReachedLevelIndex() { return S().levelSave ? S().levelSa
 int LevelController::DisplayedLevelIndex() { return S().levelSave ? S().levelSave->DisplayLevelIndex : 0; }
 LevelSave* LevelController::GetLevelSave() { return S().levelSave; }
 StageLoader* LevelController::StageLoader() { return S().instance ? S().instance->stageLoader.get() : nullptr; }
+const PlanksSkinData* LevelController::LoadedSkin() {
+  return S().instance && S().instance->skinManager ? S().instance->skinManager->Data : nullptr;
+}
 GameplayTimer* LevelController::GameplayTimer() { return S().instance ? S().instance->gameplayTimer.get() : nullptr; }
 bool LevelController::IsRaycastEnabled() { return S().isRaycastEnabled; }
 void LevelController::SetIsRaycastEnabled(bool enabled) { S().isRaycastEnabled = enabled; }

@@ -81,6 +81,8 @@ class LevelController final : public engine::Component {
   // The progress record, nullptr before Init.
   static LevelSave* GetLevelSave();
   static Brakmor::StageLoader* StageLoader();
+  // The board skin stages are built in, nullptr before Init.
+  static const PlanksSkinData* LoadedSkin();
   static Brakmor::GameplayTimer* GameplayTimer();
   static bool IsRaycastEnabled();
   static void SetIsRaycastEnabled(bool enabled);

@@ -1,6 +1,8 @@
 #include "ui/store/SkinsState.h"
 
 #include "engine/objects/GameObject.h"
+#include "game/LevelController.h"
+#include "game/board/PlanksSkinsDatabase.h"
 #include "skins/SkinsController.h"
 #include "ui/UIController.h"
 #include "ui/store/SkinPreview3D.h"
@@ -23,6 +25,15 @@ nlohmann::json SkinsState::Capture() {
       }
       out["databases"].push_back({{"selected", selected != nullptr ? nlohmann::json(selected->ID()) : nullptr},
                                   {"unlocked", std::move(unlocked)}});
+    }
+  }
+  // The skin the board is built in.
+  out["boardSkin"] = nullptr;
+  if (const PlanksSkinData* loaded = LevelController::LoadedSkin()) {
+    const SkinsController* skins = SkinsController::Instance();
+    const auto* boards = skins != nullptr ? skins->GetProvider<PlanksSkinsDatabase>() : nullptr;
+    for (int i = 0; boards != nullptr && i < boards->SkinsCount(); ++i) {
+      if (&boards->GetSkinData(i)->PlanksSkinData() == loaded) out["boardSkin"] = boards->GetSkinData(i)->ID();
     }
   }
   const SkinStoreController* store = SkinStoreController::Instance();
