@@ -46,8 +46,8 @@ UIMainMenu& UIMainMenuLayout::Build(RectTransform& canvasRoot) {
   engine::Button& play = PageStyle::AddButton(safe, "Play Button", "LEVEL 1", PageStyle::Green, {0.5f, 0.0f},
                                               {760.0f, 230.0f}, {0.0f, 250.0f});
 
-  engine::Button& store = PageStyle::AddButton(safe, "Store Button", "SKINS", PageStyle::Orange, {0.0f, 0.0f},
-                                               {300.0f, 150.0f}, {50.0f, 520.0f});
+  engine::Button& store = PageStyle::AddButton(safe, "Store Button", "SKINS", PageStyle::Orange, {1.0f, 1.0f},
+                                               {260.0f, 130.0f}, {-40.0f, -200.0f});
 
   LivesIndicator& lives = EconomyWidgets::BuildLivesIndicator(safe, {0.0f, 1.0f}, {70.0f, -60.0f});
   CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {1.0f, 1.0f}, {-40.0f, -60.0f});
