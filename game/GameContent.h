@@ -10,6 +10,7 @@
 #include "game/board/PlanksSkinsDatabase.h"
 #include "game/level/LevelDatabase.h"
 #include "game/powerups/PUDatabase.h"
+#include "ui/map/MapData.h"
 
 namespace Brakmor {
 
@@ -19,6 +20,7 @@ struct GameContent {
   PlanksSkinsDatabase skins;
   LivesData lives;
   PUDatabase powerUps;
+  MapData map;
 
   // Reads them all from the content folder; answers every problem as
   // "FILE: FIELD: PROBLEM" (none when the content is good).

@@ -19,7 +19,7 @@
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
-#include "ui/menu/MapBehavior.h"
+#include "ui/map/MapBehavior.h"
 #include "ui/menu/UIMainMenu.h"
 
 namespace Brakmor {
@@ -58,6 +58,7 @@ void GameController::Awake() {
   if (levelController == nullptr) missing("LevelController");
   auto* powerUpController = GetComponent<PUController>();
   if (powerUpController == nullptr) missing("PUController");
+  if (GetComponent<MapBehavior>() == nullptr) missing("MapBehavior");
 
   uiController->Init();
   if (particles != nullptr) particles->Init();
