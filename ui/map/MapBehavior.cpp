@@ -68,6 +68,20 @@ const MapLevelBehavior* MapBehavior::LevelButton(int levelId) const {
   return nullptr;
 }
 
+std::pair<int, int> MapBehavior::LevelsOnScreen() const {
+  std::pair<int, int> shown{-1, -1};
+  for (const MapChunkBehavior* chunk : loadedChunks) {
+    for (size_t i = 0; i < chunk->levels.size(); ++i) {
+      const float height = chunk->Position() + chunk->LevelHeight(i);
+      if (height < 0.0f || height > 1.0f || !chunk->levels[i]->GetGameObject().ActiveSelf()) continue;
+      const int id = chunk->StartLevelCount() + static_cast<int>(i);
+      if (shown.first < 0) shown.first = id;
+      shown.second = id;
+    }
+  }
+  return shown;
+}
+
 void MapBehavior::Awake() {
   TheInstance() = this;
   loadedChunks.clear();

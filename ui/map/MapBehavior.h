@@ -15,6 +15,7 @@
 //
 // One exists in the game scene; Show, Hide, EnableScroll and DisableScroll
 // reach it statically.
+#include <utility>
 #include <vector>
 
 #include "core/tween/TweenCase.h"
@@ -60,6 +61,9 @@ class MapBehavior final : public engine::Component {
   bool IsRubberRunning() const;
   // The shown level button of index `levelId` among the loaded chunks.
   const MapLevelBehavior* LevelButton(int levelId) const;
+  // The lowest and highest level whose shown button lies on screen (its
+  // middle between the bottom and top edges); -1 and -1 when none does.
+  std::pair<int, int> LevelsOnScreen() const;
 
   // The chunk number holding level `MaxLevelReached()` and the number of
   // levels up to and including that chunk; -1 (and 0) below level 0.

@@ -49,11 +49,10 @@ class MapChunkBehavior final : public engine::Component {
   float FirstDisabledLevelPostion() const;
   // The level button of index `levelId`, when this chunk holds it shown.
   const MapLevelBehavior* LevelButton(int levelId) const;
-
- private:
   // A button's height above the chunk's bottom edge, in screen heights.
   float LevelHeight(size_t index) const;
 
+ private:
   const MapChunkData* chunk = nullptr;
   MapBehavior* map = nullptr;
   MapLevelBehavior* firstDisabledLevel = nullptr;
