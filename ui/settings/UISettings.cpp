@@ -50,7 +50,13 @@ void UISettings::RecalculatePanelSize() {
     const auto* group = child.GetComponent<SettingsElementsGroup>();
     const bool counted = group != nullptr ? child.ActiveSelf() && group->IsGroupActive() : child.ActiveSelf();
     if (!counted) continue;
-    if (const auto* rect = child.GetComponent<engine::RectTransform>()) height += rect->SizeDelta().y;
+    // Rows stack down from the column's top, so a hidden one leaves no gap.
+    if (auto* rect = child.GetComponent<engine::RectTransform>()) {
+      rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+      rect->SetPivot({0.5f, 1.0f});
+      rect->SetAnchoredPosition({0.0f, -(height - std::abs(content->SizeDelta().y))});
+      height += rect->SizeDelta().y;
+    }
   }
   panel->SetSizeDelta({panel->SizeDelta().x, height});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The settings page: a panel that slides up over the current screen with a
-// column of setting buttons (music, sound and vibration switches; the
+// column of setting rows, stacked from the top in child order, (music, sound and vibration switches; the
 // privacy-policy and terms-of-use links), over a dimmed background. The
 // panel is sized to the buttons actually shown each time it opens, so a
 // hidden link leaves no gap. The close button (with the click) or a press

@@ -1,7 +1,6 @@
 #include "ui/settings/UISettingsLayout.h"
 
 #include "engine/objects/GameObject.h"
-#include "engine/ui/LinearLayoutGroup.h"
 #include "ui/PageStyle.h"
 #include "ui/settings/SettingsElementsGroup.h"
 #include "ui/settings/SettingsHapticToggleButton.h"
@@ -81,10 +80,6 @@ UISettings& UISettingsLayout::Build(RectTransform& canvasRoot) {
   PageStyle::AddImage(panel, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
   RectTransform& content = RectTransform::Create("Content", &panel);
   content.Stretch(0.0f, 0.0f, BOTTOM_PADDING, 0.0f);
-  auto& column = content.GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
-  column.childControlWidth = false;
-  column.childControlHeight = false;
-  column.childAlignment = engine::ChildAlignment::UpperCenter;
 
   RectTransform& title = RectTransform::Create("Title", &content);
   title.SetSizeDelta({PANEL_WIDTH, TITLE_HEIGHT});
