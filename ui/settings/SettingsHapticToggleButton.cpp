@@ -5,6 +5,11 @@
 
 namespace Brakmor {
 
+void SettingsHapticToggleButton::Init() {
+  isActive = Haptic::IsActive();
+  Redraw();
+}
+
 void SettingsHapticToggleButton::OnClick() {
   Haptic::SetIsActive(!isActive);
   isActive = Haptic::IsActive();

@@ -11,6 +11,7 @@ class SettingsHapticToggleButton final : public SettingsButtonBase {
  public:
   SettingsToggleLook look;
 
+  void Init() override;
   void OnClick() override;
   void Select() override;
   void Deselect() override;

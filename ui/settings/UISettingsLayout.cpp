@@ -19,9 +19,9 @@ constexpr float PANEL_WIDTH = 920.0f;
 // A square switch: a coloured tile with the icon, its name and ON / OFF.
 template <class Switch>
 Switch& Toggle(RectTransform& row, const std::string& name, const std::string& caption, SettingsIcons::Kind icon,
-               float anchorX) {
+               float x) {
   RectTransform& rect = RectTransform::Create(name, &row);
-  rect.Place({anchorX, 0.5f}, {250.0f, 300.0f});
+  rect.Place({0.5f, 0.5f}, {250.0f, 300.0f}, {x, 0.0f});
   RectTransform& selection = RectTransform::Create("Selection", &rect);
   selection.Stretch(-12.0f, -12.0f, 48.0f, -12.0f);
   Image& highlight = PageStyle::AddImage(selection, PageStyle::Gold, Image::Shape::RoundedRectangle, 60.0f);
@@ -32,10 +32,10 @@ Switch& Toggle(RectTransform& row, const std::string& name, const std::string& c
   auto& button = rect.GetGameObject().AddComponent<engine::Button>();
   button.targetGraphic = &tile;
   RectTransform& label = RectTransform::Create("Name", &tileRect);
-  label.Place({0.5f, 0.0f}, {240.0f, 60.0f}, {0.0f, 40.0f});
-  PageStyle::AddLabel(label, caption, 38.0f, engine::Color::White());
+  label.Place({0.5f, 0.0f}, {240.0f, 50.0f}, {0.0f, 30.0f});
+  PageStyle::AddLabel(label, caption, 34.0f, engine::Color::White());
   RectTransform& iconRect = RectTransform::Create("Icon", &tileRect);
-  iconRect.Place({0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -80.0f});
+  iconRect.Place({0.5f, 1.0f}, {110.0f, 110.0f}, {0.0f, -20.0f});
   Image& image = PageStyle::AddImage(iconRect, engine::Color::White(), Image::Shape::Picture);
   image.raycastTarget = false;
   RectTransform& state = RectTransform::Create("State", &rect);
@@ -92,11 +92,11 @@ UISettings& UISettingsLayout::Build(RectTransform& canvasRoot) {
   RectTransform& switches = RectTransform::Create("Switches", &content);
   switches.SetSizeDelta({PANEL_WIDTH, SWITCHES_HEIGHT});
   switches.GetGameObject().AddComponent<SettingsElementsGroup>();
-  Toggle<SettingsSoundToggleButton>(switches, "Music Toggle", "MUSIC", SettingsIcons::Kind::Music, 0.2f).type =
+  Toggle<SettingsSoundToggleButton>(switches, "Music Toggle", "MUSIC", SettingsIcons::Kind::Music, -285.0f).type =
       AudioType::Music;
-  Toggle<SettingsSoundToggleButton>(switches, "Sound Toggle", "SOUND", SettingsIcons::Kind::Sound, 0.5f).type =
+  Toggle<SettingsSoundToggleButton>(switches, "Sound Toggle", "SOUND", SettingsIcons::Kind::Sound, 0.0f).type =
       AudioType::Sound;
-  Toggle<SettingsHapticToggleButton>(switches, "Vibration Toggle", "VIBRATION", SettingsIcons::Kind::Vibration, 0.8f);
+  Toggle<SettingsHapticToggleButton>(switches, "Vibration Toggle", "VIBRATION", SettingsIcons::Kind::Vibration, 285.0f);
 
   LinkRow<SettingsPrivacyButton>(content, "Privacy Policy Button", "PRIVACY POLICY");
   LinkRow<SettingsTermsButton>(content, "Terms Of Use Button", "TERMS OF USE");
