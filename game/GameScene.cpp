@@ -26,6 +26,7 @@
 #include "ui/game/UIGameLayout.h"
 #include "ui/gameover/UIGameOverLayout.h"
 #include "ui/menu/UIMainMenuLayout.h"
+#include "ui/pause/UIPauseLayout.h"
 
 namespace Brakmor {
 namespace {
@@ -46,6 +47,7 @@ UIController& BuildPages() {
   UIMainMenuLayout::Build(root);
   UILevelNumberText& label = UIGameLayout::BuildLevelLabel(root);
   UIGameLayout::Build(root, label);
+  UIPauseLayout::Build(root);
   UICompleteLayout::Build(root);
   UIGameOverLayout::Build(root);
   OverlayLayout::Build(root);
