@@ -31,8 +31,10 @@
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
+#include "ui/lives/AddLivesPanel.h"
 #include "ui/map/MapBehavior.h"
 #include "ui/menu/UIMainMenu.h"
+#include "ui/pause/UIPause.h"
 #include "ui/settings/SettingsHapticToggleButton.h"
 #include "ui/settings/SettingsLinkButtons.h"
 #include "ui/settings/SettingsSoundToggleButton.h"
@@ -59,6 +61,7 @@ nlohmann::json PageOnDisplay() {
     if (dynamic_cast<UIGameOver*>(*it)) return "UIGameOver";
     if (dynamic_cast<UIMainMenu*>(*it)) return "UIMainMenu";
     if (dynamic_cast<UISettings*>(*it)) return "UISettings";
+    if (dynamic_cast<UIPause*>(*it)) return "UIPause";
     return (*it)->GetGameObject().Name();
   }
   return nullptr;
@@ -125,6 +128,23 @@ nlohmann::json SettingsState() {
   return out;
 }
 
+// The popups of the pause and level-end pages, and the level-complete
+// page's reward: banked, still flying, and the line's text.
+nlohmann::json LevelEndState() {
+  const UIPause* pause = UIController::GetPage<UIPause>();
+  const UILevelQuitPopUp* quit = pause != nullptr ? pause->levelQuitPopUp.Get() : nullptr;
+  nlohmann::json complete = nullptr;
+  if (const UIComplete* page = UIController::GetPage<UIComplete>(); page != nullptr && page->IsPageDisplayed()) {
+    const engine::Label* text = page->rewardAmountText.Get();
+    complete = {{"reward", page->CurrentReward()},
+                {"coinsInFlight", page->CoinsInFlight()},
+                {"rewardText", text != nullptr ? nlohmann::json(text->Text()) : nlohmann::json(nullptr)}};
+  }
+  return {{"quitPopUpShown", quit != nullptr && quit->IsShown()},
+          {"addLivesPanelOpened", AddLivesPanel::IsPanelOpened()},
+          {"complete", std::move(complete)}};
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Capture() {
@@ -133,6 +153,7 @@ nlohmann::json StateDump::Capture() {
   out["stageIndex"] = LevelController::StageId();
   out["levelLoaded"] = LevelController::IsLevelLoaded();
   out["page"] = PageOnDisplay();
+  out["levelEnd"] = LevelEndState();
 
   const StageLoader* loader = LevelController::StageLoader();
   const std::vector<BaseHoleBehavior*> noHoles;

@@ -28,6 +28,7 @@
 #include "ui/map/MapBehavior.h"
 #include "ui/map/MapLayout.h"
 #include "ui/menu/UIMainMenuLayout.h"
+#include "ui/pause/UIPauseLayout.h"
 #include "ui/settings/UISettingsLayout.h"
 
 namespace Brakmor {
@@ -51,6 +52,7 @@ UIController& BuildPages(engine::RectTransform*& map) {
   UIMainMenuLayout::Build(root);
   UILevelNumberText& label = UIGameLayout::BuildLevelLabel(root);
   UIGameLayout::Build(root, label);
+  UIPauseLayout::Build(root);
   UICompleteLayout::Build(root);
   UIGameOverLayout::Build(root);
   UISettingsLayout::Build(root);

@@ -7,6 +7,7 @@
 #include "tests/ui/MapFixture.h"
 #include "ui/UIController.h"
 #include "ui/game/UIGame.h"
+#include "ui/lives/AddLivesPanel.h"
 #include "ui/map/MapLevelBehavior.h"
 #include "ui/menu/UIMainMenu.h"
 
@@ -163,11 +164,12 @@ TEST_F(MapTest, APressOnTheMenuButtonsDoesNotDragTheMap) {
   Frames(1);
 }
 
-TEST_F(MapTest, WithNoLifeLeftAReachedLevelDoesNotStart) {
+TEST_F(MapTest, WithNoLifeLeftAReachedLevelOpensTheAddLivesPanelInstead) {
   BuildAt(25);
   while (Brakmor::LivesManager::Lives() > 0) Brakmor::LivesManager::RemoveLife();
   TapButtonOf(Button(22).button.Get());
   Frames(60);
+  EXPECT_TRUE(Brakmor::AddLivesPanel::IsPanelOpened());
   EXPECT_FALSE(Brakmor::LevelController::IsLevelLoaded());
 }
 

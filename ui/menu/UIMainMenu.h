@@ -45,8 +45,8 @@ class UIMainMenu final : public UIPage {
   engine::Weak<engine::RectTransform> safeAreaRectTransform;
   engine::Weak<CurrencyUIPanelSimple> coinsPanel;
   engine::Weak<LivesIndicator> livesIndicator;
-  // The popup offered when a level is started without a life; may be none,
-  // and the level then waits for a life.
+  // The popup offered when a level is started without a life; with none a
+  // level cannot start until a life comes back.
   ILivesPanel* addLivesPanel = nullptr;
   // Slide in from the right, top to bottom.
   std::vector<UIMainMenuButton> sideButtons;

@@ -3,6 +3,7 @@
 #include "economy/ui/EconomyWidgets.h"
 #include "engine/objects/GameObject.h"
 #include "ui/PageStyle.h"
+#include "ui/lives/AddLivesPanelLayout.h"
 #include "ui/settings/UISettingsLayout.h"
 
 namespace Brakmor {
@@ -20,6 +21,10 @@ UIMainMenu& UIMainMenuLayout::Build(RectTransform& canvasRoot) {
   CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {1.0f, 1.0f}, {-40.0f, -60.0f});
   engine::Button& settings =
       UISettingsLayout::BuildPanelButton(safe, {1.0f, 1.0f}, {SIDE_BUTTON_X, SIDE_BUTTON_TOP});
+  // Over everything else of the page: offered by the lives counter and by a
+  // level started without a life.
+  AddLivesPanel& addLives = AddLivesPanelLayout::Build(page);
+  lives.addLivesPanel = &addLives;
 
   auto& menu = page.GetGameObject().AddComponent<UIMainMenu>();
   menu.coinsPanel = &coins;
@@ -28,6 +33,7 @@ UIMainMenu& UIMainMenuLayout::Build(RectTransform& canvasRoot) {
   menu.tapToPlayRect = &RectTransform::Of(play.GetGameObject());
   menu.playButtonText = PageStyle::Caption(play);
   menu.safeAreaRectTransform = &safe;
+  menu.addLivesPanel = &addLives;
   UIMainMenuButton side;
   side.rect = &RectTransform::Of(settings.GetGameObject());
   side.button = &settings;

@@ -1,9 +1,9 @@
 #pragma once
 // Builds the main menu in code, over the level map: the lives and coin
 // counters along the top, the side buttons down the right edge under the
-// coins (settings first; the next place is kept for the store), and the big
-// play button near the bottom. Nothing else covers the map, so a press
-// anywhere else drags it.
+// coins (settings first; the next place is kept for the store), the big
+// play button near the bottom, and the add-lives panel over them (closed).
+// Nothing else covers the map, so a press anywhere else drags it.
 #include "engine/ui/RectTransform.h"
 #include "ui/menu/UIMainMenu.h"
 
