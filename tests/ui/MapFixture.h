@@ -2,7 +2,8 @@
 // The game scene with the main menu over the level map (the first-level
 // tutorial off), on a save whose highest reached level is chosen per test,
 // and a finger that drags the map through the real pointer path. Heights
-// are screen heights (0 bottom, 1 top) of the 1080 x 1920 test screen.
+// are screen heights (0 bottom, 1 top) of the test screen (1080 x 1920
+// unless a test sets another before building).
 #include <glm/glm.hpp>
 
 #include "core/save/SaveController.h"
@@ -41,7 +42,9 @@ class MapTest : public testing_support::GameSceneTest {
     return -1.0f;
   }
 
-  static glm::vec2 ScreenAt(float height) { return {FINGER_X, (1.0f - height) * 1920.0f}; }
+  static glm::vec2 ScreenAt(float height) {
+    return {FINGER_X, (1.0f - height) * static_cast<float>(engine::Screen::Height())};
+  }
 
   void Press(float height) {
     engine::Input::Queue({engine::PointerEvent::Type::Down, ScreenAt(height)});

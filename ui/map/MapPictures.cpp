@@ -47,13 +47,15 @@ using Painter = CodePicture;
 
 // The path's middle line: a smooth curve from the bottom edge's middle
 // through every button to the top edge's middle, entering and leaving
-// upright so it meets the neighbouring chunks' paths.
+// upright so it meets the neighbouring chunks' paths: a key point on each
+// edge, with one just inside and one outside it, gives the curve an upright
+// tangent there.
 std::vector<glm::vec2> PathLine(const MapChunkData& chunk) {
   const float mid = chunk.size.x * 0.5f;
-  std::vector<glm::vec2> keys{{mid, -260.0f}, {mid, -60.0f}};
+  const float top = chunk.size.y;
+  std::vector<glm::vec2> keys{{mid, -90.0f}, {mid, 0.0f}, {mid, 90.0f}};
   for (const glm::vec2& level : chunk.levels) keys.push_back(level);
-  keys.push_back({mid, chunk.size.y + 60.0f});
-  keys.push_back({mid, chunk.size.y + 260.0f});
+  for (float y : {top - 90.0f, top, top + 90.0f}) keys.push_back({mid, y});
   std::vector<glm::vec2> line;
   constexpr int STEPS = 10;
   for (size_t i = 1; i + 2 < keys.size(); ++i) {
