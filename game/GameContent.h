@@ -10,6 +10,7 @@
 #include "game/board/PlanksSkinsDatabase.h"
 #include "game/level/LevelDatabase.h"
 #include "game/powerups/PUDatabase.h"
+#include "ui/map/MapData.h"
 #include "ui/store/SkinStoreDatabase.h"
 
 namespace Brakmor {
@@ -20,6 +21,7 @@ struct GameContent {
   PlanksSkinsDatabase skins;
   LivesData lives;
   PUDatabase powerUps;
+  MapData map;
   SkinStoreDatabase store;
 
   // Reads them all from the content folder; answers every problem as

@@ -20,7 +20,7 @@
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
-#include "ui/menu/MapBehavior.h"
+#include "ui/map/MapBehavior.h"
 #include "ui/menu/UIMainMenu.h"
 
 namespace Brakmor {
@@ -59,6 +59,7 @@ void GameController::Awake() {
   if (levelController == nullptr) missing("LevelController");
   auto* powerUpController = GetComponent<PUController>();
   if (powerUpController == nullptr) missing("PUController");
+  if (GetComponent<MapBehavior>() == nullptr) missing("MapBehavior");
   auto* skinsController = GetComponent<SkinsController>();
   if (skinsController == nullptr) missing("SkinsController");
   auto* skinStoreController = GetComponent<SkinStoreController>();

@@ -79,6 +79,7 @@ class SkinStoreTest : public testing_support::GameSceneTest {
     TapButtonOf(Page().closeButton.Get());
     Frames(45);
     ASSERT_FALSE(Page().IsPageDisplayed());
+    Frames(40);  // the menu's side buttons slide back in
   }
   void OpenTab(int index) {
     ASSERT_LT(static_cast<size_t>(index), Page().Tabs().size());
