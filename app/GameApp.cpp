@@ -16,7 +16,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Preferences.h"
@@ -145,6 +147,10 @@ void GameApp::StartScenes(engine::Engine& engine) {
 
 void GameApp::QueueTaps(int frame) const {
   for (const engine::ScriptedTap& tap : taps.taps) {
+    if (tap.space == engine::ScriptedTap::Space::Drag) {
+      QueueDrag(tap, frame);
+      continue;
+    }
     if (tap.frame != frame) continue;
     glm::vec2 screen{tap.x, tap.y};
     if (tap.space == engine::ScriptedTap::Space::Button) {
@@ -160,6 +166,20 @@ void GameApp::QueueTaps(int frame) const {
     }
     engine::Input::QueueTap(screen);
   }
+}
+
+void GameApp::QueueDrag(const engine::ScriptedTap& drag, int frame) {
+  const int step = frame - drag.frame;
+  if (step < 0 || step > drag.frames) return;
+  const glm::vec2 from{drag.x, drag.y};
+  const glm::vec2 to{drag.toX, drag.toY};
+  if (step == 0) {
+    engine::Input::Queue({engine::PointerEvent::Type::Down, from});
+    return;
+  }
+  const glm::vec2 at = from + (to - from) * (static_cast<float>(step) / static_cast<float>(drag.frames));
+  engine::Input::Queue({engine::PointerEvent::Type::Move, at});
+  if (step == drag.frames) engine::Input::Queue({engine::PointerEvent::Type::Up, to});
 }
 
 std::optional<glm::vec2> GameApp::ButtonCentre(const engine::ScriptedTap& tap) const {
@@ -184,11 +204,8 @@ void GameApp::AfterFrame(int frame) {
   if (frame != 0) return;
   // The start-up object has registered (and reset the loading state).
   GameLoading::OnLoadingFinished().Add([this] {
-    if (!options.skin.empty() && SkinsController::SelectSkin(options.skin)) {
-      engine::Camera* camera = engine::Camera::Main();
-      if (camera != nullptr) {
-        camera->SetBackgroundColor(SkinsController::GetSelectedSkin()->PlanksSkinData().Board().backgroundColor);
-      }
+    if (!options.skin.empty()) {
+      if (SkinsController* skins = SkinsController::Instance()) skins->SelectSkin(options.skin);
     }
     if (options.booster) {
       LevelController::LevelLoaded().Add([this] { ApplyDevelopmentBooster(); });
@@ -243,6 +260,9 @@ int GameApp::RunHeadless() {
   }
   engine::RenderSystem renderer(engine, std::move(backend));
   engine::AudioSystem audio(engine, engine::AudioSystem::Output::Silent);
+  // A run without a screen opens no browser window: it says what it would open.
+  engine::Browser::SetOpener(
+      [](const std::string& url) { engine::Log::Info("[Browser]: Headless run; would open " + url); });
   StartScenes(engine);
   // An autoplay runs until its range is done, unless told how many frames it has.
   const std::optional<int> frames = options.autoplay ? options.frames : options.frames.value_or(HEADLESS_DEFAULT_FRAMES);

@@ -38,6 +38,8 @@ class GameApp {
   void ApplyDevelopmentBooster();
   // Queues the scripted taps of frame `frame`.
   void QueueTaps(int frame) const;
+  // The part of a scripted drag that falls on frame `frame`.
+  static void QueueDrag(const engine::ScriptedTap& drag, int frame);
   // The middle of the one active button the tap names; with none or several,
   // says so with the script's line and ends the run with status 2.
   std::optional<glm::vec2> ButtonCentre(const engine::ScriptedTap& tap) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "ads/AdsManager.h"
 #include "ads/Monetization.h"
@@ -30,7 +31,15 @@
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
+#include "ui/lives/AddLivesPanel.h"
+#include "ui/map/MapBehavior.h"
 #include "ui/menu/UIMainMenu.h"
+#include "ui/pause/UIPause.h"
+#include "ui/settings/SettingsHapticToggleButton.h"
+#include "ui/settings/SettingsLinkButtons.h"
+#include "ui/settings/SettingsSoundToggleButton.h"
+#include "ui/settings/UISettings.h"
+#include "ui/store/SkinsState.h"
 
 namespace Brakmor {
 namespace {
@@ -52,6 +61,8 @@ nlohmann::json PageOnDisplay() {
     if (dynamic_cast<UIComplete*>(*it)) return "UIComplete";
     if (dynamic_cast<UIGameOver*>(*it)) return "UIGameOver";
     if (dynamic_cast<UIMainMenu*>(*it)) return "UIMainMenu";
+    if (dynamic_cast<UISettings*>(*it)) return "UISettings";
+    if (dynamic_cast<UIPause*>(*it)) return "UIPause";
     return (*it)->GetGameObject().Name();
   }
   return nullptr;
@@ -77,6 +88,64 @@ nlohmann::json ParticlesState() {
   return {{"active", std::move(active)}, {"delayed", ParticlesController::DelayedCount()}};
 }
 
+// The level map while it is shown: where its lowest chunk rests, the levels
+// on screen and the current level's button.
+nlohmann::json MapState() {
+  const MapBehavior* map = MapBehavior::Instance();
+  if (map == nullptr || map->LoadedChunks().empty()) return nullptr;
+  const MapChunkBehavior& lowest = *map->LowestLoadedChunk();
+  const auto [first, last] = map->LevelsOnScreen();
+  nlohmann::json current = nullptr;
+  if (const MapLevelBehavior* button = map->LevelButton(MapBehavior::MaxLevelReached())) {
+    const engine::Rect r = engine::RectTransform::Of(button->GetGameObject()).ScreenRect();
+    current = {r.x, r.y, r.width, r.height};
+  }
+  return {{"lowestChunk", lowest.ChunkId()},
+          {"lowestChunkPosition", lowest.Position()},
+          {"chunks", map->LoadedChunks().size()},
+          {"firstLevelShown", first},
+          {"lastLevelShown", last},
+          {"currentLevelButton", current},
+          {"moving", map->IsRubberRunning() || map->IsMouseDown()}};
+}
+
+// The settings page's switches as they show, and which links it offers.
+nlohmann::json SettingsState() {
+  const UISettings* page = UIController::GetPage<UISettings>();
+  if (page == nullptr || page->ContentRectTransform() == nullptr) return nullptr;
+  nlohmann::json out = nlohmann::json::object();
+  const std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& t) {
+    const engine::GameObject& object = t.GetGameObject();
+    if (const auto* sound = object.GetComponent<SettingsSoundToggleButton>()) {
+      out[sound->type == AudioType::Music ? "music" : "sound"] = sound->IsActive();
+    }
+    if (const auto* haptic = object.GetComponent<SettingsHapticToggleButton>()) out["vibration"] = haptic->IsActive();
+    if (object.GetComponent<SettingsPrivacyButton>()) out["privacyLink"] = object.ActiveSelf();
+    if (object.GetComponent<SettingsTermsButton>()) out["termsLink"] = object.ActiveSelf();
+    for (size_t i = 0; i < t.ChildCount(); ++i) visit(t.GetChild(i));
+  };
+  visit(page->ContentRectTransform()->GetTransform());
+  out["displayed"] = page->IsPageDisplayed();
+  return out;
+}
+
+// The popups of the pause and level-end pages, and the level-complete
+// page's reward: banked, still flying, and the line's text.
+nlohmann::json LevelEndState() {
+  const UIPause* pause = UIController::GetPage<UIPause>();
+  const UILevelQuitPopUp* quit = pause != nullptr ? pause->levelQuitPopUp.Get() : nullptr;
+  nlohmann::json complete = nullptr;
+  if (const UIComplete* page = UIController::GetPage<UIComplete>(); page != nullptr && page->IsPageDisplayed()) {
+    const engine::Label* text = page->rewardAmountText.Get();
+    complete = {{"reward", page->CurrentReward()},
+                {"coinsInFlight", page->CoinsInFlight()},
+                {"rewardText", text != nullptr ? nlohmann::json(text->Text()) : nlohmann::json(nullptr)}};
+  }
+  return {{"quitPopUpShown", quit != nullptr && quit->IsShown()},
+          {"addLivesPanelOpened", AddLivesPanel::IsPanelOpened()},
+          {"complete", std::move(complete)}};
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Capture() {
@@ -85,6 +154,7 @@ nlohmann::json StateDump::Capture() {
   out["stageIndex"] = LevelController::StageId();
   out["levelLoaded"] = LevelController::IsLevelLoaded();
   out["page"] = PageOnDisplay();
+  out["levelEnd"] = LevelEndState();
 
   const StageLoader* loader = LevelController::StageLoader();
   const std::vector<BaseHoleBehavior*> noHoles;
@@ -174,6 +244,9 @@ nlohmann::json StateDump::Capture() {
   }
   out["audio"] = AudioState();
   out["particles"] = ParticlesState();
+  out["map"] = MapState();
+  out["settings"] = SettingsState();
+  out["skins"] = SkinsState::Capture();
   return out;
 }
 

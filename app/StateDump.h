@@ -4,7 +4,9 @@
 // every screw, plank and board hole of the stage, the timer, the level
 // save record, the coin balance ("coins") and the lives ("lives": count,
 // infinite, secondsLeft to the next life or to the end of the infinite
-// period, and the time text a lives counter shows). Positions are board
+// period, and the time text a lives counter shows), the skins ("skins": per
+// database the selected and the unlocked ids; the store's open tab, scroll
+// steps and tiles). Positions are board
 // units (x, y), rotations degrees.
 // Screws name the holes they occupy as {"board": i} (index into
 // "boardHoles") or {"plank": p, "hole": h} (index into "planks" and that

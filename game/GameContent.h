@@ -1,6 +1,6 @@
 #pragma once
 // The editor-made records the game scene runs on: the tuning record, the
-// levels, the board skins, the lives settings and the boosters. Read once before the scene is built; the
+// levels, the board skins, the lives settings, the boosters and the skin store. Read once before the scene is built; the
 // scene keeps references into them, so they outlive it.
 #include <string>
 #include <vector>
@@ -10,6 +10,8 @@
 #include "game/board/PlanksSkinsDatabase.h"
 #include "game/level/LevelDatabase.h"
 #include "game/powerups/PUDatabase.h"
+#include "ui/map/MapData.h"
+#include "ui/store/SkinStoreDatabase.h"
 
 namespace Brakmor {
 
@@ -19,6 +21,8 @@ struct GameContent {
   PlanksSkinsDatabase skins;
   LivesData lives;
   PUDatabase powerUps;
+  MapData map;
+  SkinStoreDatabase store;
 
   // Reads them all from the content folder; answers every problem as
   // "FILE: FIELD: PROBLEM" (none when the content is good).

@@ -14,12 +14,13 @@
 #include "game/powerups/PUUIController.h"
 #include "game/tutorial/TutorialController.h"
 #include "skins/SkinsController.h"
+#include "ui/store/SkinStoreController.h"
 #include "ui/Overlay.h"
 #include "ui/UIController.h"
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
-#include "ui/menu/MapBehavior.h"
+#include "ui/map/MapBehavior.h"
 #include "ui/menu/UIMainMenu.h"
 
 namespace Brakmor {
@@ -58,6 +59,11 @@ void GameController::Awake() {
   if (levelController == nullptr) missing("LevelController");
   auto* powerUpController = GetComponent<PUController>();
   if (powerUpController == nullptr) missing("PUController");
+  if (GetComponent<MapBehavior>() == nullptr) missing("MapBehavior");
+  auto* skinsController = GetComponent<SkinsController>();
+  if (skinsController == nullptr) missing("SkinsController");
+  auto* skinStoreController = GetComponent<SkinStoreController>();
+  if (skinStoreController == nullptr) missing("SkinStoreController");
 
   uiController->Init();
   if (particles != nullptr) particles->Init();
@@ -71,7 +77,8 @@ void GameController::Awake() {
     levelMusicSource = child->GetGameObject().GetComponent<MusicSource>();
     if (levelMusicSource != nullptr) levelMusicSource->Init();
   }
-  SkinsController::Init(*skins);
+  if (skinsController != nullptr) skinsController->Init();
+  if (skinStoreController != nullptr && skinsController != nullptr) skinStoreController->Init(*skinsController);
   if (powerUpController != nullptr) powerUpController->Init();
   if (levelController != nullptr) levelController->Init();
   TutorialController::Init();

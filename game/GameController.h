@@ -15,16 +15,14 @@ namespace Brakmor {
 
 class LevelController;
 class MusicSource;
-class PlanksSkinsDatabase;
 class UIController;
 
 class GameController final : public engine::Component {
  public:
   static constexpr float OVERLAY_DURATION = 0.3f;  // seconds
 
-  // `uiController` and `skins` must outlive the component.
-  GameController(UIController& uiController, const PlanksSkinsDatabase& skins)
-      : uiController(&uiController), skins(&skins) {}
+  // `uiController` must outlive the component.
+  explicit GameController(UIController& uiController) : uiController(&uiController) {}
 
   // The tuning record; it is the program's (or a test's) to set before the
   // game scene is built.
@@ -54,7 +52,6 @@ class GameController final : public engine::Component {
 
  private:
   UIController* uiController;
-  const PlanksSkinsDatabase* skins;
   LevelController* levelController = nullptr;
   // The menu's music (the default) and the levels' music.
   MusicSource* musicSource = nullptr;

@@ -20,12 +20,19 @@
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksCatcherBehavior.h"
 #include "game/powerups/PUController.h"
+#include "skins/SkinsController.h"
 #include "ui/OverlayLayout.h"
 #include "ui/UIController.h"
 #include "ui/complete/UICompleteLayout.h"
 #include "ui/game/UIGameLayout.h"
 #include "ui/gameover/UIGameOverLayout.h"
+#include "ui/map/MapBehavior.h"
+#include "ui/map/MapLayout.h"
 #include "ui/menu/UIMainMenuLayout.h"
+#include "ui/pause/UIPauseLayout.h"
+#include "ui/settings/UISettingsLayout.h"
+#include "ui/store/SkinStoreController.h"
+#include "ui/store/UISkinStoreLayout.h"
 
 namespace Brakmor {
 namespace {
@@ -34,7 +41,8 @@ namespace {
 constexpr float CATCHER_DROP = 6.0f;
 constexpr float CATCHER_HEIGHT = 6.0f;
 
-UIController& BuildPages() {
+// The map lies under every page.
+UIController& BuildPages(engine::RectTransform*& map) {
   auto& root = engine::RectTransform::Create(GameScene::CANVAS_NAME);
   engine::GameObject& object = root.GetGameObject();
   object.AddComponent<engine::Canvas>();
@@ -43,11 +51,15 @@ UIController& BuildPages() {
   auto& controller = object.AddComponent<UIController>();
   // Stacked bottom to top; the level label sits between menu and game page
   // because both show it.
+  map = &MapLayout::Build(root);
   UIMainMenuLayout::Build(root);
   UILevelNumberText& label = UIGameLayout::BuildLevelLabel(root);
   UIGameLayout::Build(root, label);
+  UIPauseLayout::Build(root);
   UICompleteLayout::Build(root);
   UIGameOverLayout::Build(root);
+  UISettingsLayout::Build(root);
+  UISkinStoreLayout::Build(root);
   OverlayLayout::Build(root);
   return controller;
 }
@@ -80,7 +92,8 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   const glm::vec2 board = content.skins.GetSkinData(0)->PlanksSkinData().Board().size;
   PlanksCatcherBehavior::Spawn({0.0f, -board.y * 0.5f - CATCHER_DROP}, {board.x * 4.0f, CATCHER_HEIGHT});
 
-  UIController& ui = BuildPages();
+  engine::RectTransform* map = nullptr;
+  UIController& ui = BuildPages(map);
   engine::GameObject& holder = *engine::GameObject::Create(SCRIPTS_HOLDER_NAME);
   GameParticles::AddTo(holder.AddComponent<ParticlesController>());
   holder.AddComponent<FloatingTextController>();  // no text of the game floats yet
@@ -88,7 +101,10 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   AddMusic(*engine::GameObject::Create(LEVEL_MUSIC_NAME, &holder.GetTransform()), GameSounds::LevelMusic());
   holder.AddComponent<LevelController>(content.levels);
   holder.AddComponent<PUController>(content.powerUps);
-  holder.AddComponent<GameController>(ui, content.skins);
+  holder.AddComponent<MapBehavior>(content.map, *map);
+  holder.AddComponent<SkinsController>(SkinsHandler({&content.skins}));
+  holder.AddComponent<SkinStoreController>(content.store);
+  holder.AddComponent<GameController>(ui);
   holder.AddComponent<LivesManager>(content.lives);
 }
 

@@ -9,12 +9,14 @@
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/GameController.h"
 #include "game/RaycastController.h"
 #include "game/board/BaseHoleBehavior.h"
 #include "game/board/HoleBehavior.h"
 #include "game/board/PlankBehavior.h"
 #include "game/board/PlankHoleBehavior.h"
+#include "game/board/PlanksSkinsDatabase.h"
 #include "game/board/ScrewBehavior.h"
 #include "game/level/LevelProgress.h"
 #include "game/powerups/PUController.h"
@@ -83,22 +85,27 @@ void LevelController::Init() {
   stageLoader = std::make_unique<Brakmor::StageLoader>(*skinManager);
   gameplayTimer = std::make_unique<Brakmor::GameplayTimer>();
 
-  if (const PlankSkinData* skin = SkinsController::GetSelectedSkin()) {
-    skinManager->LoadSkin(skin->PlanksSkinData());
+  const SkinsController* skins = SkinsController::Instance();
+  if (const PlankSkinData* skin = skins ? skins->GetSelectedSkin<PlanksSkinsDatabase>() : nullptr) {
+    ApplySkin(skin->PlanksSkinData());
   } else {
     engine::Log::Error("[Level Controller]: No board skin is selected.");
   }
-  skinSelectedToken =
-      SkinsController::SkinSelected().Add([this](const AbstractSkinData& skinData) { SkinSelected(skinData); });
+  skinSelectedToken = SkinsController::SkinSelected().Add([this](ISkinData& skinData) { SkinSelected(skinData); });
   gameplayTimer->OnTimerFinished.Add([] { OnGameplayTimerFinished(); });
   if (UIGame* page = UIController::GetPage<UIGame>()) page->SetLevelTimer(gameplayTimer.get());
 }
 
-void LevelController::SkinSelected(const AbstractSkinData& skinData) {
+void LevelController::SkinSelected(const ISkinData& skinData) {
   const auto* plankSkin = dynamic_cast<const PlankSkinData*>(&skinData);
   if (plankSkin == nullptr) return;
   skinManager->UnloadSkin();
-  skinManager->LoadSkin(plankSkin->PlanksSkinData());
+  ApplySkin(plankSkin->PlanksSkinData());
+}
+
+void LevelController::ApplySkin(const PlanksSkinData& skin) {
+  skinManager->LoadSkin(skin);
+  if (engine::Camera* camera = engine::Camera::Main()) camera->SetBackgroundColor(skin.Board().backgroundColor);
 }
 
 void LevelController::OnDestroy() {
@@ -367,6 +374,9 @@ int LevelController::MaxReachedLevelIndex() { return S().levelSave ? S().levelSa
 int LevelController::DisplayedLevelIndex() { return S().levelSave ? S().levelSave->DisplayLevelIndex : 0; }
 LevelSave* LevelController::GetLevelSave() { return S().levelSave; }
 StageLoader* LevelController::StageLoader() { return S().instance ? S().instance->stageLoader.get() : nullptr; }
+const PlanksSkinData* LevelController::LoadedSkin() {
+  return S().instance && S().instance->skinManager ? S().instance->skinManager->Data : nullptr;
+}
 GameplayTimer* LevelController::GameplayTimer() { return S().instance ? S().instance->gameplayTimer.get() : nullptr; }
 bool LevelController::IsRaycastEnabled() { return S().isRaycastEnabled; }
 void LevelController::SetIsRaycastEnabled(bool enabled) { S().isRaycastEnabled = enabled; }

@@ -26,7 +26,7 @@
 
 namespace Brakmor {
 
-class AbstractSkinData;
+class ISkinData;
 
 class LevelController final : public engine::Component {
  public:
@@ -81,6 +81,8 @@ class LevelController final : public engine::Component {
   // The progress record, nullptr before Init.
   static LevelSave* GetLevelSave();
   static Brakmor::StageLoader* StageLoader();
+  // The board skin stages are built in, nullptr before Init.
+  static const PlanksSkinData* LoadedSkin();
   static Brakmor::GameplayTimer* GameplayTimer();
   static bool IsRaycastEnabled();
   static void SetIsRaycastEnabled(bool enabled);
@@ -98,7 +100,9 @@ class LevelController final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void SkinSelected(const AbstractSkinData& skinData);
+  void SkinSelected(const ISkinData& skinData);
+  // Loads the board skin's pools; the backdrop around the board takes its colour.
+  void ApplySkin(const PlanksSkinData& skin);
   static void OnGameplayTimerFinished();
   // Every plank of the stage is off the board (and the level was not lost):
   // the next stage, or the level is complete.

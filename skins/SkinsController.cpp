@@ -1,37 +1,156 @@
 #include "skins/SkinsController.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/common/NameHash.h"
+#include "core/save/SaveController.h"
+#include "engine/log/Log.h"
+
 namespace Brakmor {
 namespace {
 
 struct State {
-  const PlanksSkinsDatabase* database = nullptr;
-  const PlankSkinData* selected = nullptr;
+  SkinsController* instance = nullptr;
+  SkinsController::SkinCallback skinUnlocked;
   SkinsController::SkinCallback skinSelected;
 };
 
-State& Current() {
+State& S() {
   static State state;
   return state;
 }
 
+// A new unlock or selection must reach the file with the next save.
+void Changed() {
+  if (SaveController::IsSaveLoaded()) SaveController::MarkAsSaveIsRequired();
+}
+
 }  // namespace
 
-void SkinsController::Init(const PlanksSkinsDatabase& database) {
-  Current().database = &database;
-  Current().selected = database.GetSkinData(0);
-  Current().skinSelected.Clear();
+SkinsController* SkinsController::Instance() { return S().instance; }
+SkinsController::SkinCallback& SkinsController::SkinUnlocked() { return S().skinUnlocked; }
+SkinsController::SkinCallback& SkinsController::SkinSelected() { return S().skinSelected; }
+
+void SkinsController::Init() {
+  S().instance = this;
+  save = SaveController::IsSaveLoaded()
+             ? SaveController::GetSaveObject<SkinControllerSave>(SkinControllerSave::SAVE_NAME)
+             : nullptr;
+  if (save == nullptr) save = &unsaved;
+  selectedSkins.clear();
+  for (AbstractSkinsDatabase* database : handler.SkinsProviders()) {
+    if (database != nullptr) InitProvider(*database);
+  }
+  UpdateSave();
 }
 
-const PlankSkinData* SkinsController::GetSelectedSkin() { return Current().selected; }
-
-bool SkinsController::SelectSkin(std::string_view id) {
-  const PlankSkinData* skin = Current().database ? Current().database->GetSkinData(id) : nullptr;
-  if (skin == nullptr) return false;
-  Current().selected = skin;
-  Current().skinSelected.Invoke(*skin);
-  return true;
+void SkinsController::InitProvider(AbstractSkinsDatabase& database) {
+  database.Init();
+  for (int i = 0; i < database.SkinsCount(); ++i) {
+    ISkinData* skin = database.GetSkinData(i);
+    for (int s = 0; s < save->SelectedSkinsCount(); ++s) {
+      if (skin->Hash() != save->GetSelectedSkin(s)) continue;
+      SelectionOf(&database) = skin;
+      return;
+    }
+  }
+  // A new player, or the saved skin was removed from the game.
+  UnlockAndSelectDefaultSkin(database);
 }
 
-SkinsController::SkinCallback& SkinsController::SkinSelected() { return Current().skinSelected; }
+void SkinsController::OnDestroy() {
+  if (S().instance != this) return;
+  S() = State{};
+}
+
+ISkinData* SkinsController::Find(std::string_view skinId) const {
+  const std::int32_t hash = NameHash(skinId);
+  for (AbstractSkinsDatabase* database : handler.SkinsProviders()) {
+    if (database == nullptr) continue;
+    for (int i = 0; i < database->SkinsCount(); ++i) {
+      ISkinData* skin = database->GetSkinData(i);
+      if (skin != nullptr && skin->Hash() == hash) return skin;
+    }
+  }
+  return nullptr;
+}
+
+ISkinData*& SkinsController::SelectionOf(AbstractSkinsDatabase* database) {
+  for (auto& [owner, skin] : selectedSkins) {
+    if (owner == database) return skin;
+  }
+  return selectedSkins.emplace_back(database, nullptr).second;
+}
+
+ISkinData* SkinsController::GetSkinData(std::string_view skinId) {
+  ISkinData* skin = Find(skinId);
+  if (skin == nullptr) {
+    engine::Log::Error("[Skin Controller] There are no skin with id:'" + std::string(skinId) +
+                       "' in any connected skin databases");
+  }
+  return skin;
+}
+
+void SkinsController::UnlockSkin(ISkinData& skinData, bool select) {
+  skinData.Unlock();
+  Changed();
+  SkinUnlocked().Invoke(skinData);
+  if (select) SelectSkin(skinData);
+}
+
+void SkinsController::UnlockSkin(std::string_view skinId, bool select) {
+  if (ISkinData* skin = GetSkinData(skinId)) UnlockSkin(*skin, select);
+}
+
+bool SkinsController::IsSkinSelected(const ISkinData& skinData) const {
+  return std::any_of(selectedSkins.begin(), selectedSkins.end(),
+                     [&skinData](const auto& entry) { return entry.second == &skinData; });
+}
+
+bool SkinsController::IsSkinSelected(std::string_view skinId) {
+  ISkinData* skin = GetSkinData(skinId);
+  return skin != nullptr && IsSkinSelected(*skin);
+}
+
+void SkinsController::SelectSkin(ISkinData& skinData) {
+  SelectionOf(skinData.SkinsProvider()) = &skinData;
+  UpdateSave();
+  Changed();
+  SkinSelected().Invoke(skinData);
+}
+
+void SkinsController::SelectSkin(std::string_view skinId) {
+  if (ISkinData* skin = GetSkinData(skinId)) SelectSkin(*skin);
+}
+
+bool SkinsController::IsSkinUnlocked(std::string_view skinId) const {
+  const ISkinData* skin = Find(skinId);
+  return skin != nullptr && skin->IsUnlocked();
+}
+
+ISkinData* SkinsController::GetSelectedSkin(const AbstractSkinsDatabase* database) const {
+  if (database == nullptr) return nullptr;
+  for (const auto& [owner, skin] : selectedSkins) {
+    if (owner == database) return skin;
+  }
+  return nullptr;
+}
+
+ISkinData* SkinsController::UnlockAndSelectDefaultSkin(AbstractSkinsDatabase& database) {
+  ISkinData* first = database.SkinsCount() > 0 ? database.GetSkinData(0) : nullptr;
+  if (first == nullptr) return nullptr;
+  first->Unlock();
+  Changed();
+  SelectionOf(&database) = first;
+  return first;
+}
+
+void SkinsController::UpdateSave() {
+  std::vector<std::int32_t> hashes;
+  hashes.reserve(selectedSkins.size());
+  for (const auto& [database, skin] : selectedSkins) hashes.push_back(skin->Hash());
+  save->Update(std::move(hashes));
+}
 
 }  // namespace Brakmor

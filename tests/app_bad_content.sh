@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game refuses to start on bad content (game data, levels, skins, the
-# module list) and names the file and field.
+# module list, the skin store) and names the file and field.
 set -u
 binary="$1"
 source_content="$(dirname "$0")/../content"
@@ -33,4 +33,7 @@ expect_refusal "$dir/tween" "tweensUpdateCount: must lie within 0 .. 1000000, fo
 cp -r "$source_content" "$dir/levels"
 sed -i 's/"plankLayer": 0/"plankLayer": "x"/' "$dir/levels/levels/level_002.json"
 expect_refusal "$dir/levels" "$dir/levels/levels/level_002.json: stages[0].planksData[0].plankLayer: expected a whole number"
+cp -r "$source_content" "$dir/store"
+sed -i 's/"skinId": "night"/"skinId": "marble"/' "$dir/store/store/store.json"
+expect_refusal "$dir/store" "$dir/store/store/store.json: products[1].skinId: no board skin \"marble\" (known: wood, night"
 exit 0

@@ -5,22 +5,24 @@
 
 namespace Brakmor {
 
-void SkinReward::ApplyReward() { SkinsController::SelectSkin(skinID); }
+void SkinReward::ApplyReward() {
+  if (SkinsController* skins = SkinsController::Instance()) skins->UnlockSkin(skinID, false);
+}
 
 bool SkinReward::CheckDisableState() {
-  const PlankSkinData* selected = SkinsController::GetSelectedSkin();
-  return disableIfSkinIsUnlocked && selected != nullptr && selected->ID() == skinID;
+  const SkinsController* skins = SkinsController::Instance();
+  return disableIfSkinIsUnlocked && skins != nullptr && skins->IsSkinUnlocked(skinID);
 }
 
 void SkinReward::OnEnable() {
   if (skinToken != 0) return;
-  skinToken = SkinsController::SkinSelected().Add([this](const AbstractSkinData& skin) {
+  skinToken = SkinsController::SkinUnlocked().Add([this](ISkinData& skin) {
     if (disableIfSkinIsUnlocked && skin.ID() == skinID) GetGameObject().SetActive(false);
   });
 }
 
 void SkinReward::OnDisable() {
-  if (skinToken != 0) SkinsController::SkinSelected().Remove(skinToken);
+  if (skinToken != 0) SkinsController::SkinUnlocked().Remove(skinToken);
   skinToken = 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Grants a board skin. The skins controller has no unlocked state yet, so
-// granting selects the skin, and a skin counts as owned while it is the
-// selected one; with disableIfSkinIsUnlocked the offer goes away then.
+// Grants a skin: unlocks it through the skins controller (without selecting
+// it). With disableIfSkinIsUnlocked the offer is taken away once the player
+// owns the skin, also when it is unlocked elsewhere while the offer shows.
 #include <string>
 
 #include "economy/rewards/Reward.h"

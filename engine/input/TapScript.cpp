@@ -49,9 +49,24 @@ TapScript TapScript::Parse(const std::string& text) {
       script.taps.push_back(tap);
       continue;
     }
+    if (parts.size() >= 2 && parts[1] == "drag") {
+      if (parts.size() != 7) return refuse("expected \"FRAME drag X0 Y0 X1 Y1 FRAMES\"");
+      if (!Number(parts[0], tap.frame) || tap.frame < 0) return refuse("the frame must be a whole number from 0 up");
+      float* coordinates[] = {&tap.x, &tap.y, &tap.toX, &tap.toY};
+      for (size_t i = 0; i < 4; ++i) {
+        if (!Number(parts[2 + i], *coordinates[i]) || !std::isfinite(*coordinates[i])) {
+          return refuse("X0, Y0, X1 and Y1 must be numbers");
+        }
+      }
+      if (!Number(parts[6], tap.frames) || tap.frames < 1) return refuse("FRAMES must be a whole number from 1 up");
+      tap.space = ScriptedTap::Space::Drag;
+      script.taps.push_back(tap);
+      continue;
+    }
     const bool world = parts.size() == 4 && parts[1] == "world";
     if (parts.size() != 3 && !world) {
-      return refuse("expected \"FRAME X Y\", \"FRAME world X Y\" or \"FRAME button NAME\"");
+      return refuse(
+          "expected \"FRAME X Y\", \"FRAME world X Y\", \"FRAME button NAME\" or \"FRAME drag X0 Y0 X1 Y1 FRAMES\"");
     }
     if (!Number(parts[0], tap.frame) || tap.frame < 0) return refuse("the frame must be a whole number from 0 up");
     const std::string& xs = parts[world ? 2 : 1];

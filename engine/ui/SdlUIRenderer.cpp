@@ -29,9 +29,13 @@ void SdlUIRenderer::Draw(const UIDrawList& list, std::optional<SDL_Rect> limit) 
   vertices.reserve(list.Vertices().size());
   for (const UIVertex& v : list.Vertices()) {
     const glm::vec2 at = snapToPixels ? glm::round(v.position) : v.position;
+    // SDL refuses a whole textured call when any vertex's uv lies outside
+    // 0..1, and a piece clipped to its rectangle can come out a rounding
+    // error past 1.
+    const glm::vec2 uv = glm::clamp(v.uv, glm::vec2(0.0f), glm::vec2(1.0f));
     vertices.push_back({{at.x, at.y},
                         {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                        {v.uv.x, v.uv.y}});
+                        {uv.x, uv.y}});
   }
   indices.assign(list.Indices().begin(), list.Indices().end());
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -172,17 +172,20 @@ TEST_F(RewardsTest, ALivesRewardGrantsInfiniteLivesAndNamesItsDuration) {
   EXPECT_EQ(Duration(), "29:59");
 }
 
-TEST_F(RewardsTest, ASkinRewardSelectsItsSkinAndItsOfferGoesOnceTheSkinIsOwned) {
+TEST_F(RewardsTest, ASkinRewardUnlocksItsSkinWithoutSelectingItAndItsOfferGoesOnceTheSkinIsOwned) {
   Brakmor::PlanksSkinsDatabase skins;
   ASSERT_TRUE(Brakmor::PlanksSkinsDatabase::Load(skins).empty());
-  Brakmor::SkinsController::Init(skins);
+  auto& controller = engine::GameObject::Create("Skins")->AddComponent<Brakmor::SkinsController>(
+      Brakmor::SkinsHandler({&skins}));
+  controller.Init();
   engine::GameObject& offer = *engine::GameObject::Create("Skin Offer");
   auto& reward = offer.AddComponent<Brakmor::SkinReward>();
   reward.skinID = "night";
   reward.disableIfSkinIsUnlocked = true;
   EXPECT_FALSE(reward.CheckDisableState());
   reward.ApplyReward();
-  EXPECT_EQ(Brakmor::SkinsController::GetSelectedSkin()->ID(), "night");
+  EXPECT_TRUE(controller.IsSkinUnlocked("night"));
+  EXPECT_EQ(controller.GetSelectedSkin<Brakmor::PlanksSkinsDatabase>()->ID(), "wood");
   EXPECT_TRUE(reward.CheckDisableState());
   EXPECT_FALSE(offer.ActiveSelf());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/init/GameLoading.h"
+#include "economy/lives/LivesManager.h"
 #include "engine/log/LogCapture.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
@@ -13,6 +14,7 @@
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
 #include "ui/menu/UIMainMenu.h"
+#include "ui/pause/UIPause.h"
 
 namespace flow_tests {
 namespace {
@@ -83,10 +85,12 @@ TEST_F(GameControllerTest, TheFirstFrameStartsTheTutorialOrShowsTheMenu) {
 TEST_F(GameControllerTest, AMissingLevelControllerIsLoggedAndTheRestStillStarts) {
   engine::LogCapture log;
   auto& ui = engine::GameObject::Create("UI Canvas")->AddComponent<UIController>();
-  engine::GameObject::Create("Scripts Holder")->AddComponent<GameController>(ui, content.skins);
+  engine::GameObject::Create("Scripts Holder")->AddComponent<GameController>(ui);
   EXPECT_TRUE(log.Contains("Scripts Holder doesn't have LevelController script added to it"));
   EXPECT_TRUE(log.Contains("Scripts Holder doesn't have ParticlesController script added to it"));
   EXPECT_TRUE(log.Contains("Scripts Holder doesn't have FloatingTextController script added to it"));
+  EXPECT_TRUE(log.Contains("Scripts Holder doesn't have SkinsController script added to it"));
+  EXPECT_TRUE(log.Contains("Scripts Holder doesn't have SkinStoreController script added to it"));
 }
 
 TEST_F(GameControllerTest, ReplayAfterAFailureRestartsTheSameLevelFromItsFirstStage) {
@@ -143,7 +147,7 @@ TEST_F(GameControllerTest, ReplayingAStageRebuildsOnlyThatStage) {
   EXPECT_TRUE(GameController::IsGameActive());
 }
 
-// The countdown of a level left through the exit button runs out in the
+// The countdown of a level left through the pause page runs out in the
 // menu: no failure sound, no game-over page, input left as it was.
 TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) {
   SetData({{"gameplayTimer", {{"enabled", true}, {"value", 2.0f}}}});
@@ -151,6 +155,14 @@ TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) 
   StartLevel(1);
   Frames(30);  // the exit button fades in
   TapButtonOf(UIController::GetPage<Brakmor::UIGame>()->exitButton.Get());
+  Frames(30);
+  Brakmor::UIPause* pause = UIController::GetPage<Brakmor::UIPause>();
+  EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIPause>());
+  TapButtonOf(pause->quitButton.Get());
+  EXPECT_TRUE(pause->levelQuitPopUp.Get()->IsShown());
+  Frames(5);  // the question is laid out
+  TapButtonOf(pause->levelQuitPopUp.Get()->confirmButton.Get());
+  EXPECT_EQ(Brakmor::LivesManager::Lives(), 4);
   ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIMainMenu>(); }, 1.0f));
   const size_t soundsBefore = Brakmor::AudioController::StartedSounds().size();
   Frames(static_cast<int>(3.0f / DT));
@@ -196,7 +208,8 @@ class LevelEndTest : public GameControllerTest {
   void CompleteLevel() {
     for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
     ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIComplete>(); }, 4.0f));
-    Frames(90);  // the buttons pop in after a second
+    // The buttons pop in a second after the reward's coins land.
+    ASSERT_TRUE(RunUntil([this] { return Complete().nextLevelButton.Get()->interactable; }, 5.0f));
   }
   Brakmor::UIComplete& Complete() { return *UIController::GetPage<Brakmor::UIComplete>(); }
   Brakmor::UIMainMenu& Menu() { return *UIController::GetPage<Brakmor::UIMainMenu>(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The game's pages on one root canvas, in the order the game scene stacks
-// them (menu, game, the shared level label, level complete, game over),
+// them (menu, the shared level label, game, pause, level complete, game over),
 // initialised by the page system. No level controller runs: the game flow
 // only changes pages and its is-a-level-being-played flag.
 #include <nlohmann/json.hpp>
@@ -14,6 +14,7 @@
 #include "ui/game/UIGameLayout.h"
 #include "ui/gameover/UIGameOverLayout.h"
 #include "ui/menu/UIMainMenuLayout.h"
+#include "ui/pause/UIPauseLayout.h"
 
 namespace ui_pages {
 
@@ -36,6 +37,7 @@ class GamePagesTest : public PageTest {
     menu = &Brakmor::UIMainMenuLayout::Build(root);
     label = &Brakmor::UIGameLayout::BuildLevelLabel(root);
     game = &Brakmor::UIGameLayout::Build(root, *label);
+    pause = &Brakmor::UIPauseLayout::Build(root);
     complete = &Brakmor::UICompleteLayout::Build(root);
     gameOver = &Brakmor::UIGameOverLayout::Build(root);
     controller.Init();
@@ -69,6 +71,7 @@ class GamePagesTest : public PageTest {
   Brakmor::UIMainMenu* menu = nullptr;
   Brakmor::UILevelNumberText* label = nullptr;
   Brakmor::UIGame* game = nullptr;
+  Brakmor::UIPause* pause = nullptr;
   Brakmor::UIComplete* complete = nullptr;
   Brakmor::UIGameOver* gameOver = nullptr;
 };

@@ -24,8 +24,20 @@ class LevelEndPagesTest : public GamePagesTest {
  protected:
   void SetUp() override {
     GamePagesTest::SetUp();
+    engine::DataDirectory::Set(dataDir.Path());
+    Brakmor::SaveController::Init(0.0f, true, -1.0f);
     BuildPages();
+    // A replay spends a life.
+    engine::GameObject::Create("Lives")->AddComponent<Brakmor::LivesManager>(lives);
   }
+  void TearDown() override {
+    engine::FileWriter::Flush();
+    Brakmor::SaveController::Reset();
+    GamePagesTest::TearDown();
+  }
+
+  const Brakmor::LivesData lives;
+  testing_support::TempDir dataDir;
 };
 
 // Next starts a level (the game page comes), home goes back to the menu.
@@ -43,7 +55,7 @@ TEST_F(LevelEndPagesTest, CompleteButtonsWaitForTheirPopInThenChangeTheLevelBehi
     TapButton(complete->*c.button);  // not popped in yet: nothing to hit
     Frames(30);
     EXPECT_TRUE(UIController::IsDisplayed<UIComplete>());
-    Frames(60);  // past the 1 s delay and the pop
+    Frames(120);  // past the count-up, the 1 s delay and the pop
     TapButton(complete->*c.button);
     TapButton(complete->nextLevelButton);  // a second tap while the overlay comes
     TapButton(complete->homeButton);

@@ -206,14 +206,12 @@ TEST_F(UIGameTest, TheStageCompleteOverlayCallsBackOnceWhileTheBoardIsHiddenThen
   EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
 }
 
-TEST_F(UIGameTest, TheExitButtonLeavesTheLevelForTheMenuBehindTheOverlay) {
+TEST_F(UIGameTest, TheExitButtonOpensThePausePageOverTheGame) {
   UIController::ShowPage<UIGame>();
   Frames(30);
   TapButton(game->exitButton);
-  EXPECT_TRUE(UIController::IsDisplayed<UIGame>());  // the overlay covers the screen first
-  Frames(30);
-  EXPECT_FALSE(UIController::IsDisplayed<UIGame>());
-  EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIMainMenu>());
+  EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIPause>());
+  EXPECT_TRUE(UIController::IsDisplayed<UIGame>());
 }
 
 }  // namespace

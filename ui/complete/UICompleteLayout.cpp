@@ -1,21 +1,77 @@
 #include "ui/complete/UICompleteLayout.h"
 
+#include "economy/ui/EconomyWidgets.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "game/powerups/PURewardUIBehavior.h"
 #include "ui/PageStyle.h"
 
 namespace Brakmor {
+namespace {
 
-UIComplete& UICompleteLayout::Build(engine::RectTransform& canvasRoot) {
-  using engine::Image;
-  using engine::RectTransform;
+using engine::Image;
+using engine::RectTransform;
+
+constexpr float TILE_SIZE = 140.0f;
+
+// The coin reward line at the bottom of the card: a coin and "+50".
+RectTransform& BuildRewardLine(RectTransform& card, engine::Label*& amount) {
+  RectTransform& line = RectTransform::Create("Reward", &card);
+  line.Place({0.5f, 0.0f}, {460.0f, 130.0f}, {0.0f, 40.0f});
+  PageStyle::AddImage(line, PageStyle::Shade, Image::Shape::RoundedRectangle, 65.0f);
+  RectTransform& coin = RectTransform::Create("Coin", &line);
+  coin.Place({0.0f, 0.5f}, {96.0f, 96.0f}, {20.0f, 0.0f});
+  PageStyle::AddImage(coin, PageStyle::Gold, Image::Shape::Circle).raycastTarget = false;
+  RectTransform& text = RectTransform::Create("Reward Amount", &line);
+  text.Stretch(120.0f, 30.0f, 0.0f, 0.0f);
+  amount = &PageStyle::AddLabel(text, "+0", 80.0f, engine::Color::White());
+  return line;
+}
+
+// The row the booster tiles go into, and the inactive tile they are copied from.
+void BuildRewardTiles(RectTransform& safe, RectTransform& page, PURewardPanel& panel) {
+  RectTransform& row = RectTransform::Create("Power Ups Reward", &safe);
+  row.Place({0.5f, 0.5f}, {900.0f, TILE_SIZE}, {0.0f, 90.0f});
+  auto& layout = row.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  layout.childAlignment = engine::ChildAlignment::MiddleCenter;
+  layout.spacing = 30.0f;
+
+  RectTransform& templates = RectTransform::Create("Templates", &page);
+  templates.GetGameObject().SetActive(false);
+  RectTransform& tile = RectTransform::Create("Power Up Reward", &templates);
+  tile.SetSizeDelta({TILE_SIZE, TILE_SIZE});
+  auto& element = tile.GetGameObject().AddComponent<engine::LayoutElement>();
+  element.preferredWidth = TILE_SIZE;
+  element.preferredHeight = TILE_SIZE;
+  Image& icon = PageStyle::AddImage(tile, PageStyle::Blue, Image::Shape::RoundedRectangle, 36.0f);
+  icon.raycastTarget = false;
+  RectTransform& amount = RectTransform::Create("Amount", &tile);
+  amount.Place({1.0f, 0.0f}, {110.0f, 70.0f}, {10.0f, -10.0f});
+  PageStyle::AddImage(amount, PageStyle::Ink, Image::Shape::RoundedRectangle, 35.0f).raycastTarget = false;
+  engine::Label& amountText = PageStyle::AddLabel(amount, "x1", 46.0f, engine::Color::White());
+  auto& behavior = tile.GetGameObject().AddComponent<PURewardUIBehavior>();
+  behavior.iconImage = &icon;
+  behavior.amountText = &amountText;
+
+  panel.containerTransform = &row;
+  panel.powerUpTemplate = &tile.GetGameObject();
+}
+
+}  // namespace
+
+UIComplete& UICompleteLayout::Build(RectTransform& canvasRoot) {
   RectTransform& page = PageStyle::PageRoot("Level Complete", canvasRoot);
   RectTransform& background = RectTransform::Create("Background", &page);
   background.Stretch();
   PageStyle::AddBackdrop(background, PageStyle::SkyTop.WithAlpha(0.93f), PageStyle::SkyBottom.WithAlpha(0.97f));
   RectTransform& safe = PageStyle::SafeArea(page);
 
+  CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {1.0f, 1.0f}, {-40.0f, -50.0f});
+
   RectTransform& title = RectTransform::Create("Title", &safe);
-  title.Place({0.5f, 0.5f}, {900.0f, 620.0f}, {0.0f, 260.0f});
+  title.Place({0.5f, 0.5f}, {900.0f, 620.0f}, {0.0f, 480.0f});
   PageStyle::AddImage(title, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
   RectTransform& star = RectTransform::Create("Star", &title);
   star.Place({0.5f, 1.0f}, {300.0f, 300.0f}, {0.0f, 120.0f});
@@ -24,22 +80,36 @@ UIComplete& UICompleteLayout::Build(engine::RectTransform& canvasRoot) {
   starIcon.Stretch(60.0f, 60.0f, 60.0f, 60.0f);
   PageStyle::AddImage(starIcon, engine::Color::White(), Image::Shape::Icon).icon = engine::IconKind::Star;
   RectTransform& heading = RectTransform::Create("Heading", &title);
-  heading.Place({0.5f, 0.5f}, {840.0f, 240.0f}, {0.0f, -40.0f});
+  heading.Place({0.5f, 0.5f}, {840.0f, 240.0f}, {0.0f, 10.0f});
   engine::Label& headingText = PageStyle::AddLabel(heading, "LEVEL\nCOMPLETE!", 104.0f, PageStyle::Ink);
   headingText.lineSpacing = 1.05f;
-  RectTransform& note = RectTransform::Create("Note", &title);
-  note.Place({0.5f, 0.0f}, {800.0f, 90.0f}, {0.0f, 60.0f});
-  PageStyle::AddLabel(note, "Every plank is off the board", 46.0f, PageStyle::Ink.WithAlpha(0.7f), false);
+  engine::Label* rewardText = nullptr;
+  RectTransform& reward = BuildRewardLine(title, rewardText);
 
+  auto& complete = page.GetGameObject().AddComponent<UIComplete>();
+  BuildRewardTiles(safe, page, complete.powerUpsRewardPanel);
+
+  engine::Button& multiply = PageStyle::AddButton(safe, "Multiply Reward Button", "CLAIM x3", PageStyle::Orange,
+                                                  {0.5f, 0.5f}, {720.0f, PageStyle::ButtonHeight}, {0.0f, -105.0f});
+  RectTransform& video = RectTransform::Create("Video Icon", &RectTransform::Of(multiply.GetGameObject()));
+  video.Place({0.0f, 0.5f}, {80.0f, 80.0f}, {60.0f, 0.0f});
+  Image& videoIcon = PageStyle::AddImage(video, engine::Color::White(), Image::Shape::Icon);
+  videoIcon.icon = engine::IconKind::Play;
+  videoIcon.raycastTarget = false;
   engine::Button& next = PageStyle::AddButton(safe, "Next Level Button", "NEXT", PageStyle::Green, {0.5f, 0.0f},
                                               {720.0f, 200.0f}, {0.0f, 520.0f});
   engine::Button& home = PageStyle::AddButton(safe, "Home Button", "HOME", PageStyle::Blue, {0.5f, 0.0f},
                                               {720.0f, PageStyle::ButtonHeight}, {0.0f, 300.0f});
 
-  auto& complete = page.GetGameObject().AddComponent<UIComplete>();
   complete.safeAreaTransform = &safe;
   complete.backgroundFade = UIFadeAnimation(background.GetGameObject());
   complete.levelCompleteLabel = UIScaleAnimation(title);
+  complete.rewardLabel = UIScaleAnimation(reward);
+  complete.rewardAmountText = rewardText;
+  complete.coinsPanelScalable = UIScaleAnimation(coins);
+  complete.coinsPanelUI = &coins;
+  complete.multiplyRewardButton = &multiply;
+  complete.multiplyRewardButtonFade = UIFadeAnimation(multiply.GetGameObject());
   complete.homeButton = &home;
   complete.nextLevelButton = &next;
   complete.homeButtonScaleAnimation = UIScaleAnimation(home);

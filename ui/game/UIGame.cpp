@@ -6,13 +6,11 @@
 #include "engine/objects/GameObject.h"
 #include "game/GameController.h"
 #include "ui/NotchSaveArea.h"
-#include "ui/Overlay.h"
 #include "ui/UIController.h"
+#include "ui/pause/UIPause.h"
 
 namespace Brakmor {
 namespace {
-
-constexpr float OVERLAY_DURATION = 0.3f;  // seconds
 
 void SetObjectActive(engine::Component* component, bool active) {
   if (component != nullptr) component->GetGameObject().SetActive(active);
@@ -104,11 +102,7 @@ void UIGame::HideNoMoreMovesIndicator(bool instantly) {
 
 void UIGame::ShowExitPopUp() {
   AudioController::PlaySound(AudioController::AudioClips().buttonSound);
-  Overlay::Show(OVERLAY_DURATION, [] {
-    UIController::DisablePage<UIGame>();
-    GameController::ReturnToMenu();
-    Overlay::Hide(OVERLAY_DURATION, {});
-  });
+  UIController::ShowPage<UIPause>();
 }
 
 void UIGame::OnDestroy() { stagePanel.Unload(); }

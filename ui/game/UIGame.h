@@ -48,8 +48,7 @@ class UIGame final : public UIPage {
   void ShowStageComplete(SimpleCallback onMaxFade);
   void ShowNoMoreMovesIndicator();
   void HideNoMoreMovesIndicator(bool instantly);
-  // The exit button. Until the pause page exists it leaves the level the
-  // way the pause page's quit does: behind the overlay, back to the menu.
+  // The exit button: opens the pause page.
   void ShowExitPopUp();
 
   TimerVisualiser* GameplayTimer() const { return gameplayTimer.Get(); }

@@ -4,6 +4,7 @@
 #include "core/audio/AudioController.h"
 #include "core/tween/Tween.h"
 #include "core/tween/TweenExtensions.h"
+#include "economy/lives/LivesManager.h"
 #include "engine/log/Format.h"
 #include "game/GameController.h"
 #include "ui/NotchSaveArea.h"
@@ -27,6 +28,7 @@ void UIGameOver::Init() {
   if (engine::Button* menu = menuButton.Get()) menu->onClick.Add([this] { MenuButton(); });
   if (engine::Button* replay = replayButton.Get()) replay->onClick.Add([this] { ReplayButton(); });
   if (engine::Button* revive = reviveButton.Get()) revive->onClick.Add([this] { ReviveButton(); });
+  if (LivesIndicator* lives = livesIndicator.Get()) LivesManager::AddIndicator(*lives);
   if (engine::RectTransform* safe = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
 }
 
@@ -38,6 +40,7 @@ void UIGameOver::PlayShowAnimation() {
   if (engine::Label* text = additionalTimeText.Get()) {
     text->SetText(engine::Format(ADDITIONAL_TIME_LABEL, GameController::Data().AdditionalTimerTimeOnFail()));
   }
+  if (LivesIndicator* lives = livesIndicator.Get()) lives->Show();
   engine::Weak<UIGameOver> self(this);
   TweenExtensions::KillActive(showCase);
   showCase = Tween::DelayedCall(SHOW_DELAY, [self] {
@@ -61,6 +64,7 @@ void UIGameOver::PlayShowAnimation() {
 
 void UIGameOver::PlayHideAnimation() {
   backgroundFade.Hide(FADE_DURATION);
+  if (LivesIndicator* lives = livesIndicator.Get()) lives->Hide();
   engine::Weak<UIGameOver> self(this);
   TweenExtensions::KillActive(showCase);
   showCase = Tween::DelayedCall(FADE_DURATION, [self] {
@@ -99,6 +103,12 @@ void UIGameOver::ReviveCallback(bool watchedRV) {
 
 void UIGameOver::ReplayButton() {
   AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+  if (LivesManager::Lives() < 1) {
+    // The player taps replay again once a life is won there.
+    if (AddLivesPanel* panel = addLivesPanel.Get()) panel->Show({});
+    return;
+  }
+  LivesManager::RemoveLife();
   UIController::HidePage<UIGameOver>();
   GameController::ReplayLevel();
 }

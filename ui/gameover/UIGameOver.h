@@ -4,6 +4,7 @@
 // the clock and plays on from the board as it was; replay restarts the
 // level from its first stage; menu goes back to the main menu. The lives
 // counter and the add-lives panel join when lives exist.
+#include "economy/lives/LivesIndicator.h"
 #include "engine/objects/ObjectId.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -12,6 +13,7 @@
 #include "ui/UIFadeAnimation.h"
 #include "ui/UIPage.h"
 #include "ui/UIScaleAnimation.h"
+#include "ui/lives/AddLivesPanel.h"
 
 namespace Brakmor {
 
@@ -31,6 +33,8 @@ class UIGameOver final : public UIPage {
   UIScaleAnimation menuButtonScalable{static_cast<engine::GameObject*>(nullptr)};
   UIScaleAnimation replayButtonScalable{static_cast<engine::GameObject*>(nullptr)};
   UIScaleAnimation reviveButtonScalable{static_cast<engine::GameObject*>(nullptr)};
+  engine::Weak<LivesIndicator> livesIndicator;
+  engine::Weak<AddLivesPanel> addLivesPanel;
 
   void Init() override;
   void PlayShowAnimation() override;

@@ -1,7 +1,9 @@
 #include "ui/gameover/UIGameOverLayout.h"
 
+#include "economy/ui/EconomyWidgets.h"
 #include "engine/objects/GameObject.h"
 #include "ui/PageStyle.h"
+#include "ui/lives/AddLivesPanelLayout.h"
 
 namespace Brakmor {
 
@@ -37,6 +39,11 @@ UIGameOver& UIGameOverLayout::Build(engine::RectTransform& canvasRoot) {
   engine::Button& menu = PageStyle::AddButton(safe, "Menu Button", "MENU", PageStyle::Blue, {0.5f, 0.0f},
                                               {395.0f, PageStyle::ButtonHeight}, {212.5f, 290.0f});
 
+  // What a replay spends, at the top where the game page showed the level.
+  LivesIndicator& lives = EconomyWidgets::BuildLivesIndicator(safe, {0.5f, 1.0f}, {0.0f, -70.0f});
+  AddLivesPanel& addLives = AddLivesPanelLayout::Build(page);
+  lives.addLivesPanel = &addLives;
+
   auto& gameOver = page.GetGameObject().AddComponent<UIGameOver>();
   gameOver.safeAreaRectTransform = &safe;
   gameOver.additionalTimeText = &additional;
@@ -48,6 +55,8 @@ UIGameOver& UIGameOverLayout::Build(engine::RectTransform& canvasRoot) {
   gameOver.menuButtonScalable = UIScaleAnimation(menu);
   gameOver.replayButtonScalable = UIScaleAnimation(replay);
   gameOver.reviveButtonScalable = UIScaleAnimation(revive);
+  gameOver.livesIndicator = &lives;
+  gameOver.addLivesPanel = &addLives;
   return gameOver;
 }
 

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The pages around a level, driven headless by scripted taps on named
+# buttons and read back from the state dump after the last frame:
+#   pause holds the countdown, continue lets it run on;
+#   quit costs a life at full lives and none below;
+#   a level lost on time is revived for a video with 30 s and the board as it was, and then won;
+#   a lost level replayed costs a life;
+#   the complete page's reward tripled for a video (+200 for 50) or refused (on to the next level);
+#   with no life left, replay opens the add-lives panel, whose video gives the life replay spends.
+# Every tap on a page's button plays the button sound (but the add-lives
+# panel's, which opens its video at once).
+set -u
+binary="$1"
+source_content="$2"
+savetool="$3"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+cp -r "$source_content" "$dir/content"
+# Five seconds a stage: level 1 is lost about seven seconds into the run.
+cp -r "$source_content" "$dir/short"
+python3 - "$dir/short/game_data.json" <<'EDIT' || exit 1
+import json, sys
+path = sys.argv[1]
+data = json.load(open(path))
+data["gameplayTimer"] = {"enabled": True, "value": 5}
+json.dump(data, open(path, "w"), indent=2)
+EDIT
+
+run() {  # NAME CONTENT FRAMES DATA-DIR [OPTIONS...]: taps from $dir/NAME.txt, state in $dir/NAME.json
+  local name="$1" content="$2" frames="$3" data="$4"
+  shift 4
+  "$binary" --headless --content "$dir/$content" --frames "$frames" --taps "$dir/$name.txt" \
+    --dump-state "$dir/$name.json" --data-dir "$dir/$data" "$@" 2>"$dir/$name.log" ||
+    { echo "$name: the run failed"; cat "$dir/$name.log"; exit 1; }
+}
+check() {  # NAME PYTHON-CONDITION...: `state` is NAME's dump, `other(N)` another run's
+  python3 - "$dir" "$@" <<'CHECK' || exit 1
+import json, os, sys
+folder, name = sys.argv[1], sys.argv[2]
+def other(n):
+    return json.load(open(os.path.join(folder, n + ".json")))
+state = other(name)
+# The placeholder video's buttons are the ad's; the add-lives panel's video
+# button goes straight to the video.
+taps = [l for l in open(os.path.join(folder, name + ".txt"))
+        if " button " in l and "Rewarded Video" not in l and "Add Life Button" not in l]
+clicks = state["audio"]["soundsStarted"].count("buttonSound")
+for condition in sys.argv[3:] + ["clicks >= len(taps)"]:
+    assert eval(condition), (name, condition, state["page"], state["timer"], state["lives"], state["coins"],
+                             state["levelEnd"], [b["name"] for b in state["buttons"]])
+CHECK
+}
+taps() { cat > "$dir/$1.txt"; }
+
+# Pause: the clock stands while the page is open; continue lets it run on.
+printf '200 button Exit Button\n' | taps paused
+run paused content 260 p1 --level 1
+printf '200 button Exit Button\n' | taps paused-longer
+run paused-longer content 400 p2 --level 1
+printf '200 button Exit Button\n300 button Continue Button\n' | taps continued
+run continued content 400 p3 --level 1
+check paused 'state["page"] == "UIPause"' 'not state["timer"]["running"]'
+check paused-longer 'state["page"] == "UIPause"' 'not state["timer"]["running"]' \
+  'state["timer"]["timeLeft"] == other("paused")["timer"]["timeLeft"]'
+check continued 'state["page"] == "UIGame"' 'state["timer"]["running"]' \
+  '0 < other("paused")["timer"]["timeLeft"] - state["timer"]["timeLeft"] < 100 / 60'
+
+# Quit: at full lives one life goes; a level started from the menu has
+# spent its life already, and its quit costs none.
+printf '200 button Exit Button\n240 button Quit Button\n260 button Quit Confirm Button\n' | taps quit-full
+run quit-full content 320 q1 --level 1
+check quit-full 'state["page"] == "UIMainMenu"' 'state["lives"]["count"] == 4'
+printf '200 button Play Button\n400 button Exit Button\n440 button Quit Button\n460 button Quit Confirm Button\n' |
+  taps quit-below
+run quit-below content 520 q2
+check quit-below 'state["page"] == "UIMainMenu"' 'state["lives"]["count"] == 4'
+# Cancelled, the question goes and the pause page stays with the clock held.
+printf '200 button Exit Button\n240 button Quit Button\n260 button Quit Cancel Button\n' | taps quit-cancelled
+run quit-cancelled content 320 q3 --level 1
+check quit-cancelled 'state["page"] == "UIPause"' 'not state["levelEnd"]["quitPopUpShown"]' \
+  'not state["timer"]["running"]' 'state["lives"]["count"] == 5'
+
+# Revive: 30 s on the clock, the board as the countdown left it, and the level can still be won.
+printf '# lost at about frame 550\n' | taps failed
+run failed short 590 r0 --level 1
+cat <<'TAPS' | taps revived
+600 button Revive Button
+620 button Rewarded Video Reward Button
+TAPS
+run revived short 640 r1 --level 1
+check failed 'state["page"] == "UIGameOver"' 'state["timer"]["timeLeft"] == 0'
+check revived 'state["page"] == "UIGame"' 'state["timer"]["running"]' '29 < state["timer"]["timeLeft"] <= 30' \
+  'state["screws"] == other("failed")["screws"]' 'state["planks"] == other("failed")["planks"]'
+cat <<'TAPS' | taps revived-won
+600 button Revive Button
+620 button Rewarded Video Reward Button
+700 world 0 -1
+710 world 0 2
+TAPS
+run revived-won short 900 r2 --level 1
+check revived-won 'state["page"] == "UIComplete"' 'state["levelSave"]["MaxReachedLevelIndex"] == 1'
+
+# Replay: a life for a fresh start of the level.
+printf '600 button Replay Button\n' | taps replayed
+run replayed short 700 r3 --level 1
+check replayed 'state["page"] == "UIGame"' 'state["lives"]["count"] == 4' 'state["levelLoaded"]' \
+  'state["timer"]["running"]' '3 < state["timer"]["timeLeft"] <= 5'
+
+# The complete page: 50 coins counted up and flown in, then tripled for a video.
+cat <<'TAPS' | taps multiplied
+160 world 0 -1
+170 world 0 2
+400 button Multiply Reward Button
+420 button Rewarded Video Reward Button
+TAPS
+run multiplied content 600 m1 --level 1
+check multiplied 'state["page"] == "UIComplete"' 'state["coins"] == 100 + 200' \
+  'state["levelEnd"]["complete"] == {"reward": 50, "coinsInFlight": 0, "rewardText": "+150"}' \
+  '"Next Level Button" in [b["name"] for b in state["buttons"]]'
+cat <<'TAPS' | taps refused
+160 world 0 -1
+170 world 0 2
+400 button Multiply Reward Button
+420 button Rewarded Video Close Button
+TAPS
+run refused content 520 m2 --level 1
+check refused 'state["page"] == "UIGame"' 'state["coins"] == 100 + 50' 'state["displayedLevelIndex"] == 1'
+# Mid count-up: the line counts towards +50 and the coins have not landed.
+cat <<'TAPS' | taps counting
+160 world 0 -1
+170 world 0 2
+TAPS
+run counting content 250 m3 --level 1
+check counting 'state["page"] == "UIComplete"' 'state["levelEnd"]["complete"]["coinsInFlight"] == 50' \
+  'state["levelEnd"]["complete"]["rewardText"] in ["+%d" % n for n in range(1, 50)]'
+
+# No life left: replay opens the add-lives panel; its video gives the life
+# the next replay spends.
+printf '200 button Exit Button\n240 button Quit Button\n260 button Quit Confirm Button\n' | taps spend
+run spend content 320 l0 --level 1
+python3 - "$dir/l0/save" "$savetool" <<'EMPTY' || exit 1
+import json, subprocess, sys
+save, tool = sys.argv[1], sys.argv[2]
+entry = next(l for l in subprocess.run([tool, "dump", save], capture_output=True, text=True, check=True).stdout
+             .splitlines() if '"livesCount"' in l)
+lives = json.loads(entry.split(" ", 2)[2])
+lives["livesCount"] = 0  # the restoration clock just started: twenty minutes to the next life
+subprocess.run([tool, "put", save, "Lives", json.dumps(lives)], check=True, capture_output=True)
+EMPTY
+cp -r "$dir/l0" "$dir/l1"
+printf '600 button Replay Button\n' | taps no-lives
+run no-lives short 640 l0 --level 1
+check no-lives 'state["page"] == "UIGameOver"' 'state["lives"]["count"] == 0' 'state["levelEnd"]["addLivesPanelOpened"]' \
+  '"Add Life Button" in [b["name"] for b in state["buttons"]]'
+cat <<'TAPS' | taps life-bought
+600 button Replay Button
+640 button Add Life Button
+660 button Rewarded Video Reward Button
+720 button Replay Button
+TAPS
+run life-bought short 780 l1 --level 1
+check life-bought 'state["page"] == "UIGame"' 'state["lives"]["count"] == 0' \
+  'not state["levelEnd"]["addLivesPanelOpened"]' 'state["levelLoaded"]'

@@ -1,0 +1,243 @@
+// The skin store in the game scene, driven through taps: tabs that scroll
+// past six tiles with a stepped scrollbar, video products counted up to
+// their cost, coin products paid for (with coins from the store's video
+// button), the open tab remembered and scrolled back to its start, and the
+// first product given free.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/save/SaveController.h"
+#include "economy/CurrenciesController.h"
+#include "economy/CurrenciesDatabase.h"
+#include "engine/json/ContentFile.h"
+#include "engine/json/JsonReader.h"
+#include "engine/prefs/Preferences.h"
+#include "game/board/PlankBehavior.h"
+#include "skins/SkinsController.h"
+#include "support/GameSceneFixture.h"
+#include "support/OfflineAds.h"
+#include "support/TempDir.h"
+#include "ui/store/SkinStoreController.h"
+#include "ui/store/UISkinStore.h"
+
+namespace skins_test {
+namespace {
+
+using Brakmor::CurrenciesController;
+using Brakmor::CurrencyType;
+using Brakmor::UISkinItem;
+using Brakmor::UISkinStore;
+
+nlohmann::json Tab(const std::string& id) { return {{"uniqueId", id}, {"name", id}, {"type", "Planks"}}; }
+nlohmann::json Product(const std::string& id, int tab, const std::string& skin, const std::string& purchase,
+                       int cost) {
+  return {{"uniqueId", id}, {"tabId", tab}, {"skinId", skin}, {"purchaseType", purchase}, {"cost", cost}};
+}
+nlohmann::json Dummy(const std::string& id, int tab) { return {{"uniqueId", id}, {"tabId", tab}, {"isDummy", true}}; }
+
+class SkinStoreTest : public testing_support::GameSceneTest {
+ protected:
+  void SetUp() override {
+    GameSceneTest::SetUp();
+    engine::Preferences::Load(prefs.Path());
+    CurrenciesController::Reset();
+    const std::string levelsRoot = engine::ContentFile::Root();
+    engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
+    const auto problems = Brakmor::CurrenciesDatabase::Load(currencies);
+    engine::ContentFile::SetRoot(levelsRoot);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    CurrenciesController::Init(currencies);
+    testing_support::StartAds();
+  }
+  void TearDown() override {
+    Brakmor::AdsManager::Reset();
+    CurrenciesController::Reset();
+    GameSceneTest::TearDown();
+  }
+
+  void UseStore(const nlohmann::json& store) {
+    engine::JsonReader reader(true);
+    content.store = {};
+    reader.Read(store, content.store, "");
+    ASSERT_TRUE(reader.Ok()) << reader.Problems().front().path << ": " << reader.Problems().front().problem;
+  }
+  void BuildAndLoad() {
+    Build();
+    Frames(75);  // the first video loads
+    ASSERT_TRUE(Brakmor::AdsManager::IsRewardBasedVideoLoaded());
+  }
+
+  static UISkinStore& Page() { return *Brakmor::UIController::GetPage<UISkinStore>(); }
+  void OpenStore() {
+    TapButtonOf(Brakmor::UIController::GetPage<Brakmor::UIMainMenu>()->skinsStoreButton.Get());
+    Frames(45);
+    ASSERT_TRUE(Page().IsPageDisplayed());
+  }
+  void CloseStore() {
+    TapButtonOf(Page().closeButton.Get());
+    Frames(45);
+    ASSERT_FALSE(Page().IsPageDisplayed());
+    Frames(40);  // the menu's side buttons slide back in
+  }
+  void OpenTab(int index) {
+    ASSERT_LT(static_cast<size_t>(index), Page().Tabs().size());
+    TapButtonOf(Page().Tabs()[static_cast<size_t>(index)]->button.Get());
+    Frames(2);
+  }
+  static UISkinItem* Tile(const std::string& product) {
+    for (UISkinItem* item : Page().Items()) {
+      if (item->Data() != nullptr && item->Data()->ProductData->UniqueId() == product) return item;
+    }
+    return nullptr;
+  }
+  void TapTile(const std::string& product) {
+    UISkinItem* tile = Tile(product);
+    ASSERT_NE(tile, nullptr) << product;
+    TapButtonOf(tile->button.Get());
+    Frames(1);
+  }
+  void AnswerVideo(bool watch) {
+    Frames(1);  // the placeholder takes taps from its first drawn frame
+    ASSERT_TRUE(testing_support::DummyAds()->IsRewardedVideoShown());
+    const auto& button = watch ? testing_support::DummyAds()->rewardedVideoRewardButton
+                               : testing_support::DummyAds()->rewardedVideoCloseButton;
+    TapScreen(testing_support::CentreOf(button));
+    Frames(2);
+    // The next video loads.
+    ASSERT_TRUE(RunUntil([] { return Brakmor::AdsManager::IsRewardBasedVideoLoaded(); }, 5.0f));
+  }
+  static std::string SelectedBoardSkin() {
+    return Brakmor::SkinsController::Instance()->GetSelectedSkin<Brakmor::PlanksSkinsDatabase>()->ID();
+  }
+
+  testing_support::TempDir prefs;
+  Brakmor::CurrenciesDatabase currencies;
+};
+
+TEST_F(SkinStoreTest, TabsOfMoreThanSixTilesScrollWithOneScrollbarStepPerTwoColumnsBeyondThree) {
+  struct Case {
+    int products;
+    bool scrolls;
+    int steps;
+  };
+  const Case cases[] = {{6, false, 0}, {7, true, 2}, {8, true, 2}, {9, true, 3}, {10, true, 3}};
+  nlohmann::json store{{"tabs", nlohmann::json::array()}, {"products", nlohmann::json::array()}};
+  for (int t = 0; t < static_cast<int>(std::size(cases)); ++t) {
+    store["tabs"].push_back(Tab("tab" + std::to_string(t)));
+    store["products"].push_back(Product("wood" + std::to_string(t), t, "wood", "InGameCurrency", 0));
+    for (int i = 1; i < cases[t].products; ++i) store["products"].push_back(Dummy("d" + std::to_string(t * 100 + i), t));
+  }
+  UseStore(store);
+  BuildAndLoad();
+  OpenStore();
+  for (int t = 0; t < static_cast<int>(std::size(cases)); ++t) {
+    const Case& c = cases[t];
+    SCOPED_TRACE(c.products);
+    if (t > 0) OpenTab(t);
+    EXPECT_EQ(Page().Items().size(), static_cast<size_t>(c.products));
+    EXPECT_EQ(Page().IsScrollEnabled(), c.scrolls);
+    EXPECT_EQ(Page().ScrollSteps(), c.steps);
+    if (!c.scrolls) continue;
+    // Scrolled to the far end, the handle stands on the last step.
+    Page().productsScroll.Get()->SetNormalizedPosition({1.0f, 1.0f});
+    Frames(2);
+    EXPECT_EQ(Page().ScrollStep(), c.steps - 1);
+  }
+}
+
+TEST_F(SkinStoreTest, AVideoProductCountsWatchedVideosAndIsOwnedAndSelectedOnTheThird) {
+  UseStore({{"tabs", {Tab("boards")}},
+            {"products", {Product("wood", 0, "wood", "InGameCurrency", 0), Product("night", 0, "night", "RewardedVideo", 3)}}});
+  BuildAndLoad();
+  OpenStore();
+  EXPECT_EQ(Tile("night")->PriceText(), "0/3");
+  TapTile("night");
+  AnswerVideo(false);  // refused: nothing changes
+  EXPECT_EQ(Tile("night")->PriceText(), "0/3");
+  for (const char* reads : {"1/3", "2/3"}) {
+    TapTile("night");
+    AnswerVideo(true);
+    EXPECT_EQ(Tile("night")->PriceText(), reads);
+    EXPECT_FALSE(Tile("night")->Data()->IsUnlocked());
+    EXPECT_EQ(SelectedBoardSkin(), "wood");
+  }
+  EXPECT_EQ(Brakmor::SaveController::GetSaveObject<Brakmor::SkinStoreProductSave>("Skin Store Product :night")
+                ->rewardedVideoWatchedAmount,
+            2);
+  TapTile("night");
+  AnswerVideo(true);
+  EXPECT_TRUE(Tile("night")->Data()->IsUnlocked());
+  EXPECT_TRUE(Tile("night")->IsSelected());
+  EXPECT_EQ(Tile("night")->PriceText(), "");
+  EXPECT_EQ(SelectedBoardSkin(), "night");
+}
+
+TEST_F(SkinStoreTest, CoinsFromTheStoresVideoButtonPayForASkinAndTheNextLevelIsBuiltInIt) {
+  UseStore({{"tabs", {Tab("boards")}},
+            {"coinsForAdsAmount", 100},
+            {"products", {Product("wood", 0, "wood", "InGameCurrency", 0), Product("night", 0, "night", "InGameCurrency", 200)}}});
+  BuildAndLoad();
+  OpenStore();
+  ASSERT_EQ(CurrenciesController::Get(CurrencyType::Coins), 100);
+  EXPECT_FALSE(Tile("night")->button.Get()->interactable) << "200 coins are not affordable with 100";
+  EXPECT_TRUE(Page().coinsForAdsButton.Get()->GetGameObject().ActiveSelf());
+  TapButtonOf(Page().coinsForAdsButton.Get());
+  AnswerVideo(true);
+  EXPECT_FALSE(Page().coinsForAdsButton.Get()->interactable) << "until the coins have flown in";
+  ASSERT_TRUE(RunUntil([] { return CurrenciesController::Get(CurrencyType::Coins) == 200; }, 3.0f));
+  Frames(1);
+  EXPECT_TRUE(Page().coinsForAdsButton.Get()->interactable);
+  EXPECT_TRUE(Tile("night")->button.Get()->interactable);
+
+  TapTile("night");
+  EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
+  EXPECT_TRUE(Tile("night")->IsSelected());
+  EXPECT_FALSE(Tile("wood")->IsSelected());
+  EXPECT_TRUE(Tile("wood")->button.Get()->interactable) << "an owned skin is selected again with a tap";
+  CloseStore();
+
+  StartLevel(0);
+  const Brakmor::PlanksSkinData& night = content.skins.GetSkinData("night")->PlanksSkinData();
+  EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), night.Board().backgroundColor);
+  ASSERT_FALSE(Loader().Planks().empty());
+  const Brakmor::PlankBehavior& plank = *Loader().Planks().front();
+  EXPECT_EQ(plank.Color(), night.GetLayerColor(plank.Layer()));
+}
+
+TEST_F(SkinStoreTest, TheStoreReopensOnTheTabOpenedLastScrolledToItsStart) {
+  nlohmann::json products{Product("wood", 0, "wood", "InGameCurrency", 0), Product("night", 1, "night", "RewardedVideo", 2)};
+  for (int i = 0; i < 9; ++i) products.push_back(Dummy("soon" + std::to_string(i), 1));
+  UseStore({{"tabs", {Tab("boards"), Tab("videos")}}, {"products", products}});
+  BuildAndLoad();
+  OpenStore();
+  EXPECT_EQ(Brakmor::SkinStoreController::Instance()->SelectedTabData()->uniqueId, "boards");
+  OpenTab(1);
+  EXPECT_EQ(Brakmor::SkinStoreController::Instance()->SelectedTabData()->uniqueId, "videos");
+  EXPECT_FALSE(Page().Tabs()[1]->button.Get()->interactable) << "the open tab";
+  Page().productsScroll.Get()->SetNormalizedPosition({1.0f, 1.0f});
+  Frames(2);
+  ASSERT_GT(Page().ScrollStep(), 0);
+  CloseStore();
+  OpenStore();
+  EXPECT_EQ(Brakmor::SkinStoreController::Instance()->SelectedTabData()->uniqueId, "videos");
+  EXPECT_TRUE(Page().Tabs()[1]->IsSelected());
+  EXPECT_EQ(Page().ScrollStep(), 0);
+  EXPECT_NEAR(Page().productsScroll.Get()->NormalizedPosition().x, 0.0f, 1e-3f);
+}
+
+TEST_F(SkinStoreTest, TheFirstProductOfATabKindIsOwnedOnAFreshSaveWithoutBeingSelected) {
+  UseStore({{"tabs", {Tab("boards")}},
+            {"products", {Product("night", 0, "night", "InGameCurrency", 500), Product("wood", 0, "wood", "InGameCurrency", 0)}}});
+  BuildAndLoad();
+  EXPECT_TRUE(Brakmor::SkinsController::Instance()->IsSkinUnlocked("night"));
+  EXPECT_EQ(SelectedBoardSkin(), "wood");
+  OpenStore();
+  EXPECT_FALSE(Tile("night")->IsSelected());
+  EXPECT_EQ(Tile("night")->PriceText(), "") << "owned: no price";
+  EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 100);
+}
+
+}  // namespace
+}  // namespace skins_test

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBackend.h"
+#include "tests/ui/MapFixture.h"
+#include "ui/settings/SettingsPanelButton.h"
+#include "ui/settings/UISettings.h"
+
+namespace {
+
+using map_testing::MapTest;
+
+// The menu over the map drawn headless into PNGs (in SCREWBOARD_PAGES_SHOTS
+// or the temporary folder), on a 9:16 and a 9:21 phone, named by the test
+// and the screen: the map of a new player, at level 26, at the top of the
+// authored levels, in the middle of a drag, and the settings page.
+class MapScreenshotTest : public MapTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    engine::Screen::SetSize(1080, GetParam());
+  }
+  void TearDown() override {
+    renderer.reset();
+    MapTest::TearDown();
+  }
+
+  void Shoot(const std::string& name) {
+    renderer = std::make_unique<engine::RenderSystem>(*engine,
+                                                      std::make_unique<engine::SoftwareBackend>(1080, GetParam()));
+    Frames(1);
+    const char* folder = std::getenv("SCREWBOARD_PAGES_SHOTS");
+    const std::filesystem::path dir = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
+    const std::string file = "map_" + name + "_" + (GetParam() == 1920 ? "9x16" : "9x21") + ".png";
+    EXPECT_TRUE(renderer->SaveScreenshot((dir / file).string()));
+  }
+  // Not the map's backdrop: a chunk picture covers this pixel.
+  bool Painted(int x, int y) const {
+    const engine::Color c = renderer->Backend().LastFrame()->PixelAt(x, y);
+    return c.a > 0.99f && (c.r + c.g + c.b) > 0.2f;
+  }
+
+  std::unique_ptr<engine::RenderSystem> renderer;
+};
+
+TEST_P(MapScreenshotTest, NewPlayer) {
+  BuildAt(0);
+  Shoot("new_player");
+  // The ground strip under the first chunk fills the bottom edge.
+  EXPECT_TRUE(Painted(540, GetParam() - 5));
+}
+
+TEST_P(MapScreenshotTest, Level26) {
+  BuildAt(25);
+  Shoot("level_26");
+  EXPECT_TRUE(Painted(540, GetParam() / 2));
+}
+
+TEST_P(MapScreenshotTest, TopOfTheAuthoredLevels) {
+  content.levels = Brakmor::LevelDatabase(std::vector<Brakmor::LevelData>(40, *content.levels.GetLevel(0)));
+  BuildAt(39, false);
+  Frames(30);
+  Shoot("top_of_levels");
+  EXPECT_NEAR(HeightOf(40), 0.7f, 1e-3f);
+}
+
+TEST_P(MapScreenshotTest, MidDrag) {
+  BuildAt(25);
+  Press(0.3f);
+  MoveTo(0.3f, 0.5f, 10);
+  Shoot("mid_drag");
+  Release(0.5f);
+}
+
+TEST_P(MapScreenshotTest, Settings) {
+  BuildAt(25);
+  Brakmor::UIController::ShowPage<Brakmor::UISettings>();
+  Frames(30);
+  Shoot("settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, MapScreenshotTest, ::testing::Values(1920, 2520));
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "ui/map/MapChunkBehavior.h"
+
+#include <cmath>
+
+#include "engine/objects/GameObject.h"
+#include "ui/PageStyle.h"
+#include "ui/map/MapBehavior.h"
+#include "ui/map/MapLinker.h"
+#include "ui/map/MapPictures.h"
+
+namespace Brakmor {
+namespace {
+
+using engine::RectTransform;
+
+constexpr engine::Color GROUND{0.45f, 0.71f, 0.33f, 1.0f};
+constexpr engine::Color SIGN{0.55f, 0.37f, 0.2f, 1.0f};
+// The ground strip under the first chunk, template units: deep enough to
+// fill the gap the lowest resting place leaves, on any screen.
+constexpr float GROUND_DEPTH = 1400.0f;
+
+}  // namespace
+
+MapChunkBehavior& MapChunkBehavior::Create(RectTransform& parent, const MapChunkData& chunk, const MapData& data,
+                                           MapBehavior& map) {
+  RectTransform& rect = RectTransform::Create("Map Chunk", &parent);
+  rect.Place({0.5f, 0.5f}, chunk.size);
+  auto& picture = rect.GetGameObject().AddComponent<engine::RawImage>();
+
+  RectTransform& ground = RectTransform::Create("Bottom", &rect);
+  ground.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  ground.SetPivot({0.5f, 1.0f});
+  ground.SetSizeDelta({0.0f, GROUND_DEPTH});
+  ground.SetAnchoredPosition({0.0f, 0.0f});
+  PageStyle::AddImage(ground, GROUND, engine::Image::Shape::Rectangle);
+  RectTransform& sign = RectTransform::Create("Start Sign", &ground);
+  sign.Place({0.5f, 1.0f}, {330.0f, 120.0f}, {0.0f, -110.0f});
+  PageStyle::AddImage(sign, SIGN, engine::Image::Shape::RoundedRectangle, 30.0f).raycastTarget = false;
+  RectTransform& caption = RectTransform::Create("Label", &sign);
+  caption.Stretch();
+  PageStyle::AddLabel(caption, "START", 64.0f, engine::Color::White());
+
+  auto& behavior = rect.GetGameObject().AddComponent<MapChunkBehavior>();
+  behavior.chunk = &chunk;
+  behavior.map = &map;
+  behavior.background = &picture;
+  behavior.bottom = &ground.GetGameObject();
+  for (const glm::vec2& at : chunk.levels) {
+    MapLevelBehavior& level = MapLevelBehavior::Create(rect, data.buttonSize, data);
+    RectTransform::Of(level.GetGameObject()).SetAnchoredPosition(at);
+    behavior.levels.push_back(&level);
+  }
+  return behavior;
+}
+
+void MapChunkBehavior::Init(int id, int startLevel) {
+  chunkId = id;
+  startLevelCount = startLevel;
+  currentLevelPosition = -1.0f;
+  firstDisabledLevel = nullptr;
+  scale = map->MapVisibleRectWidth() / chunk->size.x;
+  GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
+  if (engine::RawImage* image = background.Get()) {
+    const int pixels = static_cast<int>(std::lround(map->MapVisibleRectWidth() * map->PixelsPerUnit()));
+    image->picture = MapPictures::Chunk(*chunk, pixels);
+  }
+  const int reached = MapLinker::MaxLevelReached();
+  const bool randomLevels = MapLinker::RandomLevels();
+  const int authored = MapLinker::AuthoredLevelsCount();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const int levelId = startLevel + static_cast<int>(i);
+    MapLevelBehavior& level = *levels[i];
+    const bool shown = randomLevels || levelId < authored;
+    level.GetGameObject().SetActive(shown);
+    if (shown) {
+      level.Init(levelId);
+    } else if (firstDisabledLevel == nullptr) {
+      firstDisabledLevel = &level;
+    }
+    // A player past the last authored level (random levels off) is still
+    // placed by that level's spot, so the map opens at the end of the path.
+    if (levelId == reached) currentLevelPosition = LevelHeight(i);
+  }
+  if (engine::GameObject* ground = bottom.Get()) ground->SetActive(startLevel == 0);
+}
+
+void MapChunkBehavior::SetPosition(float y) {
+  position = y;
+  const float visible = map->MapVisibleRectHeight();
+  RectTransform::Of(GetGameObject()).SetAnchoredPosition({0.0f, -visible * 0.5f + y * visible + Height() * 0.5f});
+}
+
+float MapChunkBehavior::Height() const { return chunk->size.y * scale; }
+float MapChunkBehavior::AdjustedHeight() const { return Height() / map->MapVisibleRectHeight(); }
+
+float MapChunkBehavior::LevelHeight(size_t index) const {
+  return chunk->levels[index].y * scale / map->MapVisibleRectHeight();
+}
+
+float MapChunkBehavior::FirstDisabledLevelPostion() const {
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i] == firstDisabledLevel) return position + LevelHeight(i);
+  }
+  return position;
+}
+
+const MapLevelBehavior* MapChunkBehavior::LevelButton(int levelId) const {
+  const int i = levelId - startLevelCount;
+  if (i < 0 || i >= LevelsCount()) return nullptr;
+  const MapLevelBehavior* level = levels[static_cast<size_t>(i)];
+  return level->GetGameObject().ActiveSelf() ? level : nullptr;
+}
+
+}  // namespace Brakmor

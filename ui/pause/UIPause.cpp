@@ -1,0 +1,130 @@
+#include "ui/pause/UIPause.h"
+
+#include "core/audio/AudioController.h"
+#include "core/tween/Ease.h"
+#include "core/tween/TweenExtensions.h"
+#include "core/tween/ui/GraphicTweenCases.h"
+#include "core/tween/ui/RectTransformTweenCases.h"
+#include "economy/lives/LivesManager.h"
+#include "game/GameController.h"
+#include "game/LevelController.h"
+#include "ui/Overlay.h"
+#include "ui/UIController.h"
+#include "ui/game/UIGame.h"
+
+namespace Brakmor {
+
+void UIPause::Init() {
+  if (engine::Button* resume = continueButton.Get()) resume->onClick.Add([this] { OnContinueButtonClicked(); });
+  if (engine::Button* close = closeButton.Get()) close->onClick.Add([this] { OnContinueButtonClicked(); });
+  if (engine::Button* quit = quitButton.Get()) quit->onClick.Add([this] { OnQuitButtonClicked(); });
+  ListenToQuitPopUp();
+}
+
+void UIPause::OnEnable() { ListenToQuitPopUp(); }
+
+void UIPause::ListenToQuitPopUp() {
+  UILevelQuitPopUp* popup = levelQuitPopUp.Get();
+  if (popup == nullptr) return;
+  if (confirmToken == 0) confirmToken = popup->OnConfirmExitEvent.Add([this] { ExitPopUpConfirmExitButton(); });
+  if (cancelToken == 0) cancelToken = popup->OnCancelExitEvent.Add([this] { ExitPopCloseButton(); });
+}
+
+void UIPause::OnDisable() {
+  if (UILevelQuitPopUp* popup = levelQuitPopUp.Get()) {
+    popup->OnConfirmExitEvent.Remove(confirmToken);
+    popup->OnCancelExitEvent.Remove(cancelToken);
+  }
+  confirmToken = 0;
+  cancelToken = 0;
+}
+
+void UIPause::PlayShowAnimation() {
+  quitting = false;
+  if (UILevelQuitPopUp* popup = levelQuitPopUp.Get()) popup->Hide();
+  if (engine::RectTransform* card = panel.Get()) {
+    TweenExtensions::KillActive(panelCase);
+    card->SetAnchoredPosition(HIDDEN_POSITION);
+    panelCase = DOAnchoredPosition(*card, glm::vec2(0.0f), ANIMATION_DURATION, 0.0f, true)
+                    ->SetEasing(Ease::Type::SineOut);
+  }
+  if (engine::Image* background = backgroundImage.Get()) background->color.a = 0.0f;
+  engine::Weak<UIPause> self(this);
+  PlayBackgroundFade(BACKGROUND_ALPHA, [self] {
+    if (UIPause* page = self.Get()) UIController::OnPageOpened(*page);
+  });
+  timerPaused = false;
+  if (GameController::Data().GameplayTimerEnabled()) {
+    GameplayTimer* timer = LevelController::GameplayTimer();
+    if (timer != nullptr && timer->IsActive()) {
+      timer->Pause();
+      timerPaused = true;
+    }
+  }
+  UIController::OnPopupWindowOpened(*this);
+}
+
+void UIPause::PlayHideAnimation() {
+  UIController::OnPopupWindowClosed(*this);
+  if (engine::RectTransform* card = panel.Get()) {
+    TweenExtensions::KillActive(panelCase);
+    panelCase = DOAnchoredPosition(*card, HIDDEN_POSITION, ANIMATION_DURATION, 0.0f, true)
+                    ->SetEasing(Ease::Type::SineIn);
+  }
+  engine::Weak<UIPause> self(this);
+  PlayBackgroundFade(0.0f, [self] {
+    if (UIPause* page = self.Get()) UIController::OnPageClosed(*page);
+  });
+}
+
+void UIPause::PlayBackgroundFade(float alpha, SimpleCallback onCompleted) {
+  TweenExtensions::KillActive(backgroundCase);
+  engine::Image* background = backgroundImage.Get();
+  if (background == nullptr) {
+    onCompleted.Invoke();
+    return;
+  }
+  backgroundCase = DOFade(*background, alpha, ANIMATION_DURATION, 0.0f, true)->OnComplete(
+      [callback = std::move(onCompleted)]() mutable { callback.Invoke(); });
+}
+
+void UIPause::OnContinueButtonClicked() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+  const bool resume = timerPaused;
+  timerPaused = false;
+  UIController::HidePage<UIPause>([resume] {
+    if (!resume || !GameController::Data().GameplayTimerEnabled()) return;
+    if (GameplayTimer* timer = LevelController::GameplayTimer()) timer->Resume();
+  });
+}
+
+void UIPause::OnQuitButtonClicked() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+  if (UILevelQuitPopUp* popup = levelQuitPopUp.Get()) popup->Show();
+}
+
+void UIPause::ExitPopUpConfirmExitButton() {
+  // The popup's confirm button has sounded already: one tap, one click.
+  if (quitting) return;
+  quitting = true;
+  // The life a level costs comes back with time; a quit once it has (the
+  // lives are full again) takes it after all.
+  if (LivesManager::IsMaxLives()) LivesManager::RemoveLife();
+  engine::Weak<UIPause> self(this);
+  Overlay::Show(OVERLAY_DURATION, [self] {
+    if (UIPause* page = self.Get()) {
+      if (UILevelQuitPopUp* popup = page->levelQuitPopUp.Get()) popup->Hide();
+      UIController::OnPopupWindowClosed(*page);
+    }
+    UIController::DisablePage<UIPause>();
+    UIController::DisablePage<UIGame>();
+    GameController::ReturnToMenu();
+    Overlay::Hide(OVERLAY_DURATION, {});
+  });
+}
+
+void UIPause::ExitPopCloseButton() {
+  if (UILevelQuitPopUp* popup = levelQuitPopUp.Get()) popup->Hide();
+}
+
+}  // namespace Brakmor

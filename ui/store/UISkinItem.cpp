@@ -1,0 +1,128 @@
+#include "ui/store/UISkinItem.h"
+
+#include "core/audio/AudioController.h"
+#include "economy/CurrenciesController.h"
+#include "engine/objects/GameObject.h"
+#include "game/board/PlankSkinData.h"
+#include "ui/store/SkinBoardPicture.h"
+#include "ui/store/SkinStoreController.h"
+
+namespace Brakmor {
+namespace {
+
+// Locked skins show dimmed under their lock.
+constexpr engine::Color LOCKED_TINT{0.45f, 0.45f, 0.5f, 1.0f};
+
+template <class T>
+void Remap(engine::Weak<T>& field, const engine::CloneMap& map) {
+  if (T* target = field.Get()) field = map.MapAs(target);
+}
+
+template <class T>
+void Show(const engine::Weak<T>& part, bool visible) {
+  if (T* p = part.Get()) p->GetGameObject().SetActive(visible);
+}
+
+}  // namespace
+
+void UISkinItem::OnCloned(const engine::CloneMap& map) {
+  Remap(button, map);
+  Remap(productImage, map);
+  Remap(productMaskImage, map);
+  Remap(lockImage, map);
+  Remap(costOutline, map);
+  Remap(costBackground, map);
+  Remap(currencyImage, map);
+  Remap(costText, map);
+  Remap(selectionOutlineImage, map);
+  clickToken = 0;
+}
+
+bool UISkinItem::ShowsPrice() const { return data != nullptr && !data->ProductData->IsDummy() && !data->IsUnlocked(); }
+
+std::string UISkinItem::PriceText() const {
+  if (!ShowsPrice()) return "";
+  const SkinStoreProductData& product = *data->ProductData;
+  if (product.GetPurchaseType() == SkinStoreProductData::PurchaseType::RewardedVideo) {
+    return std::to_string(product.RewardedVideoWatchedAmount()) + "/" + std::to_string(product.Cost());
+  }
+  return std::to_string(product.Cost());
+}
+
+void UISkinItem::Init(SkinStoreController& owner, SkinStoreProductContainer& container, bool selected,
+                      std::shared_ptr<const engine::Picture> adsIcon) {
+  controller = &owner;
+  data = &container;
+  GetGameObject().SetName(NAME_PREFIX + container.ProductData->UniqueId());
+  bounce.Init(GetTransform());
+  if (engine::Button* b = button.Get(); b != nullptr && clickToken == 0) {
+    clickToken = b->onClick.Add([this] { OnButtonClicked(); });
+  }
+  const SkinStoreProductData& product = *container.ProductData;
+  const bool unlocked = container.IsUnlocked();
+  const auto* skin = dynamic_cast<const PlankSkinData*>(container.SkinData);
+  if (engine::RawImage* image = productImage.Get()) {
+    image->picture = skin != nullptr ? SkinBoardPicture::Flat(skin->PlanksSkinData()).picture : nullptr;
+    image->color = skin == nullptr ? engine::Color::Clear() : unlocked ? engine::Color::White() : LOCKED_TINT;
+  }
+  Show(lockImage, !unlocked);
+  const bool price = ShowsPrice();
+  Show(costOutline, price);
+  if (price) {
+    const bool video = product.GetPurchaseType() == SkinStoreProductData::PurchaseType::RewardedVideo;
+    if (engine::Image* back = costBackground.Get()) {
+      back->color = video ? rewardedPurchaseTypeBackColor : inGamePurchaseTypeBackColor;
+    }
+    if (engine::Image* icon = currencyImage.Get()) {
+      icon->shape = engine::Image::Shape::Picture;
+      const Currency* currency = CurrenciesController::IsInitialized()
+                                     ? CurrenciesController::GetCurrency(product.Currency())
+                                     : nullptr;
+      icon->picture = video ? std::move(adsIcon) : currency != nullptr ? currency->Icon() : nullptr;
+    }
+  }
+  UpdatePriceText();
+  const TabData* tab = owner.GetTab(product.TabId());
+  if (engine::Image* mask = productMaskImage.Get(); mask != nullptr && tab != nullptr) {
+    mask->color = tab->productBackgroundColor;
+  }
+  SetSelectedStatus(selected);
+}
+
+void UISkinItem::UpdatePriceText() {
+  engine::Label* text = costText.Get();
+  if (text == nullptr || data == nullptr) return;
+  text->SetText(PriceText());
+  const SkinStoreProductData& product = *data->ProductData;
+  const bool affordable = product.GetPurchaseType() == SkinStoreProductData::PurchaseType::RewardedVideo ||
+                          CurrenciesController::HasAmount(product.Currency(), product.Cost());
+  text->color = affordable ? availableCostColor : notAvailableCostColor;
+}
+
+void UISkinItem::SetSelectedStatus(bool selected) {
+  isSelected = selected;
+  bool enabled = false;
+  if (data != nullptr && !data->ProductData->IsDummy() && !selected) {
+    const SkinStoreProductData& product = *data->ProductData;
+    enabled = data->IsUnlocked() || product.GetPurchaseType() == SkinStoreProductData::PurchaseType::RewardedVideo ||
+              CurrenciesController::HasAmount(product.Currency(), product.Cost());
+  }
+  if (engine::Button* b = button.Get()) b->interactable = enabled;
+  Show(selectionOutlineImage, selected);
+}
+
+void UISkinItem::OnButtonClicked() {
+  if (controller == nullptr || data == nullptr) return;
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+  bounce.Bounce();
+  // The page may rebuild the tiles from here on: keep what is needed.
+  SkinStoreController& store = *controller;
+  SkinStoreProductContainer& container = *data;
+  if (container.IsUnlocked()) {
+    store.SelectProduct(container);
+  } else {
+    store.BuyProduct(container, true, false);
+  }
+}
+
+}  // namespace Brakmor

@@ -1,0 +1,50 @@
+#include "ui/store/UISkinItemsGrid.h"
+
+#include "core/pool/PoolGeneric.h"
+#include "core/pool/PoolManager.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/store/UISkinStore.h"
+
+namespace Brakmor {
+
+int UISkinItemsGrid::Columns(int count, int rows) {
+  // As the store has always laid its grid out: an odd count takes a column more.
+  return rows > 0 ? count / rows + count % 2 : count;
+}
+
+void UISkinItemsGrid::Init(SkinStoreController& controller, std::vector<SkinStoreProductContainer>& products,
+                           const std::string& selectedProductId, std::shared_ptr<const engine::Picture> adsIcon) {
+  auto* pool = dynamic_cast<PoolGeneric<UISkinItem>*>(PoolManager::GetPoolByName(UISkinStore::STORE_ITEM_POOL_NAME));
+  storeItemsList.clear();
+  if (pool == nullptr) return;
+  for (SkinStoreProductContainer& container : products) {
+    UISkinItem* item = pool->GetPooledComponent();
+    if (item == nullptr) continue;
+    engine::Transform& t = item->GetTransform();
+    t.SetParent(&GetTransform(), false);
+    t.SetLocalScale(glm::vec3(1.0f));
+    t.SetLocalPosition(glm::vec3(0.0f));
+    t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Tiles keep the order of their products.
+    t.SetSiblingIndex(static_cast<int>(storeItemsList.size()));
+    item->Init(controller, container, container.ProductData->UniqueId() == selectedProductId, adsIcon);
+    storeItemsList.push_back(item);
+  }
+  const engine::GridLayoutGroup* grid = gridLayourGroup.Get();
+  if (grid == nullptr) return;
+  const int columns = Columns(static_cast<int>(products.size()), grid->constraintCount);
+  const float width = grid->padding.left + grid->cellSize.x * static_cast<float>(columns) +
+                      grid->spacing.x * static_cast<float>(std::max(0, columns - 1)) + grid->padding.right;
+  engine::RectTransform& rect = engine::RectTransform::Of(GetGameObject());
+  rect.SetSizeDelta({width, rect.SizeDelta().y});
+}
+
+void UISkinItemsGrid::UpdateItems(const std::string& selectedProductId) {
+  for (UISkinItem* item : storeItemsList) {
+    item->SetSelectedStatus(item->Data() != nullptr && item->Data()->ProductData->UniqueId() == selectedProductId);
+    item->UpdatePriceText();
+  }
+}
+
+}  // namespace Brakmor

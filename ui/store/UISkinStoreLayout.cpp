@@ -1,0 +1,240 @@
+#include "ui/store/UISkinStoreLayout.h"
+
+#include "core/tween/AnimationCurve.h"
+#include "economy/ui/EconomyWidgets.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ShapeCache.h"
+#include "ui/PageStyle.h"
+
+namespace Brakmor {
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::RectTransform;
+
+constexpr glm::vec2 PANEL_SIZE{1080.0f, 790.0f};
+constexpr glm::vec2 TAB_SIZE{320.0f, 120.0f};
+constexpr glm::vec2 CELL_SIZE{300.0f, 250.0f};
+constexpr glm::vec2 CELL_SPACING{36.0f, 30.0f};
+constexpr float GRID_MARGIN = 24.0f;
+// A board's width for its height, as the sample boards are drawn.
+constexpr float BOARD_ASPECT = 9.6f / 13.4f;
+constexpr Color OUTLINE_GOLD{1.0f, 0.78f, 0.16f, 1.0f};
+constexpr Color VIDEO_PURPLE{0.48f, 0.31f, 0.79f, 1.0f};
+
+Image& Add(RectTransform& rect, Color color, Image::Shape shape = Image::Shape::RoundedRectangle,
+           float radius = 30.0f) {
+  Image& image = PageStyle::AddImage(rect, color, shape, radius);
+  image.raycastTarget = false;
+  return image;
+}
+
+std::shared_ptr<engine::Prefab> BuildTab() {
+  auto prefab = std::make_shared<engine::Prefab>("Store Tab");
+  engine::GameObject& object = prefab->Root();
+  RectTransform& root = RectTransform::Of(object);
+  root.SetSizeDelta(TAB_SIZE);
+  Image& back = PageStyle::AddImage(root, Color::White(), Image::Shape::RoundedRectangle, 36.0f);
+  auto& button = object.AddComponent<engine::Button>();
+  button.targetGraphic = &back;
+  RectTransform& enabled = RectTransform::Create("Enabled Mask", &root);
+  enabled.Place({0.5f, 1.0f}, {TAB_SIZE.x - 60.0f, 10.0f}, {0.0f, -12.0f});
+  Image& enabledMask = Add(enabled, PageStyle::Orange, Image::Shape::RoundedRectangle, 5.0f);
+  RectTransform& disabled = RectTransform::Create("Disabled Mask", &root);
+  disabled.Stretch();
+  Image& disabledMask = Add(disabled, Color(0.0f, 0.0f, 0.0f, 0.08f), Image::Shape::RoundedRectangle, 36.0f);
+  RectTransform& caption = RectTransform::Create("Label", &root);
+  caption.Stretch(10.0f, 10.0f, 0.0f, 10.0f);
+  engine::Label& text = PageStyle::AddLabel(caption, "", 48.0f, PageStyle::Ink);
+
+  auto& tab = object.AddComponent<UISkinStoreTab>();
+  tab.button = &button;
+  tab.text = &text;
+  tab.enabledMask = &enabledMask;
+  tab.disabledMask = &disabledMask;
+  tab.backImage = &back;
+  return prefab;
+}
+
+std::shared_ptr<engine::Prefab> BuildItem() {
+  auto prefab = std::make_shared<engine::Prefab>("Store Item");
+  engine::GameObject& object = prefab->Root();
+  RectTransform& root = RectTransform::Of(object);
+  root.SetSizeDelta(CELL_SIZE);
+  Image& back = PageStyle::AddImage(root, Color::White(), Image::Shape::RoundedRectangle, 34.0f);
+  auto& button = object.AddComponent<engine::Button>();
+  button.targetGraphic = &back;
+
+  RectTransform& picture = RectTransform::Create("Picture", &root);
+  const float height = CELL_SIZE.y - 40.0f;
+  picture.Place({0.5f, 0.5f}, {height * BOARD_ASPECT, height}, {0.0f, 8.0f});
+  auto& image = picture.GetGameObject().AddComponent<engine::RawImage>();
+  image.raycastTarget = false;
+
+  RectTransform& lock = RectTransform::Create("Lock", &root);
+  lock.Place({0.5f, 0.5f}, {96.0f, 96.0f}, {0.0f, 30.0f});
+  Image& lockIcon = Add(lock, Color::White(), Image::Shape::Icon);
+  lockIcon.icon = engine::IconKind::Lock;
+
+  RectTransform& cost = RectTransform::Create("Cost", &root);
+  cost.Place({0.5f, 0.0f}, {210.0f, 74.0f}, {0.0f, 12.0f});
+  Image& costOutline = Add(cost, Color(0.0f, 0.0f, 0.0f, 0.35f), Image::Shape::RoundedRectangle, 37.0f);
+  RectTransform& costBack = RectTransform::Create("Cost Background", &cost);
+  costBack.Stretch(4.0f, 4.0f, 4.0f, 4.0f);
+  Image& costBackground = Add(costBack, PageStyle::Orange, Image::Shape::RoundedRectangle, 33.0f);
+  RectTransform& icon = RectTransform::Create("Currency", &cost);
+  icon.Place({0.0f, 0.5f}, {54.0f, 54.0f}, {12.0f, 0.0f});
+  Image& currencyIcon = Add(icon, Color::White(), Image::Shape::Picture);
+  RectTransform& text = RectTransform::Create("Cost Text", &cost);
+  text.Stretch(66.0f, 12.0f, 0.0f, 0.0f);
+  engine::Label& costText = PageStyle::AddLabel(text, "", 44.0f, Color::White());
+
+  // A gold frame round the selected tile.
+  RectTransform& selection = RectTransform::Create("Selection", &root);
+  selection.Stretch(-6.0f, -6.0f, -6.0f, -6.0f);
+  Image& outline = Add(selection, Color::Clear(), Image::Shape::Rectangle);
+  constexpr float BAR = 10.0f;
+  for (const auto& [min, max, size] : {std::tuple{glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(0, BAR)},
+                                       std::tuple{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, BAR)},
+                                       std::tuple{glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(BAR, 0)},
+                                       std::tuple{glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(BAR, 0)}}) {
+    RectTransform& bar = RectTransform::Create("Edge", &selection);
+    bar.SetAnchors(min, max);
+    bar.SetPivot(min);
+    bar.SetSizeDelta(size);
+    bar.SetAnchoredPosition({0.0f, 0.0f});
+    Add(bar, OUTLINE_GOLD, Image::Shape::Rectangle);
+  }
+
+  auto& item = object.AddComponent<UISkinItem>();
+  // A tap squeezes the tile a little and lets it spring back.
+  const AnimationCurve bounce({{0.0f, 1.0f, 0.0f, 0.0f}, {0.4f, 0.92f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+  item.bounce.bounceScaleX = bounce;
+  item.bounce.bounceScaleY = bounce;
+  item.bounce.bounceScaleZ = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
+  item.button = &button;
+  item.productImage = &image;
+  item.productMaskImage = &back;
+  item.lockImage = &lockIcon;
+  item.costOutline = &costOutline;
+  item.costBackground = &costBackground;
+  item.currencyImage = &currencyIcon;
+  item.costText = &costText;
+  item.selectionOutlineImage = &outline;
+  return prefab;
+}
+
+}  // namespace
+
+UISkinStore& UISkinStoreLayout::Build(RectTransform& canvasRoot) {
+  RectTransform& page = PageStyle::PageRoot(PAGE_NAME, canvasRoot);
+  // The backdrop takes the taps: nothing below the store is tappable.
+  Image& background = PageStyle::AddImage(page, PageStyle::SkyTop, Image::Shape::Rectangle);
+  RectTransform& safe = PageStyle::SafeArea(page);
+
+  RectTransform& preview = RectTransform::Create("Preview", &safe);
+  preview.Place({0.5f, 1.0f}, {1080.0f, 760.0f}, {0.0f, -170.0f});
+  auto& previewGroup = preview.GetGameObject().AddComponent<engine::CanvasGroup>();
+  RectTransform& live = RectTransform::Create("Preview 3D", &preview);
+  live.Stretch();
+  auto& preview3D = live.GetGameObject().AddComponent<SkinPreview3D>();
+  preview3D.raycastTarget = false;
+  RectTransform& flat = RectTransform::Create("Preview 2D", &preview);
+  flat.Place({0.5f, 0.5f}, {640.0f * BOARD_ASPECT, 640.0f}, {0.0f, -20.0f});
+  auto& preview2D = flat.GetGameObject().AddComponent<engine::RawImage>();
+  preview2D.raycastTarget = false;
+
+  RectTransform& title = RectTransform::Create("Title", &safe);
+  title.Place({0.5f, 1.0f}, {600.0f, 120.0f}, {0.0f, -60.0f});
+  PageStyle::AddLabel(title, "SKINS", 84.0f, Color::White());
+  CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {0.0f, 1.0f}, {40.0f, -60.0f});
+  engine::Button& close =
+      PageStyle::AddIconButton(safe, CLOSE_BUTTON_NAME, engine::IconKind::Close, PageStyle::Red, {1.0f, 1.0f}, 130.0f,
+                               {-40.0f, -50.0f});
+
+  RectTransform& panel = RectTransform::Create("Store Panel", &safe);
+  panel.Place({0.5f, 0.0f}, PANEL_SIZE, {0.0f, 0.0f});
+  RectTransform& tabsRow = RectTransform::Create("Tabs", &panel);
+  tabsRow.Place({0.5f, 1.0f}, {PANEL_SIZE.x - 80.0f, TAB_SIZE.y}, {0.0f, TAB_SIZE.y - 30.0f});
+  RectTransform& panelBack = RectTransform::Create("Panel Background", &panel);
+  panelBack.Stretch(0.0f, 0.0f, -60.0f, 0.0f);
+  Image& panelImage = PageStyle::AddImage(panelBack, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
+
+  RectTransform& viewport = RectTransform::Create("Products", &panel);
+  viewport.Place({0.5f, 1.0f}, {PANEL_SIZE.x - 40.0f, 2.0f * CELL_SIZE.y + CELL_SPACING.y + 2.0f * GRID_MARGIN},
+                 {0.0f, -20.0f});
+  viewport.GetGameObject().AddComponent<engine::RectMask>();
+  // The viewport takes drags anywhere over it, between tiles too.
+  Add(viewport, Color::Clear(), Image::Shape::Rectangle).raycastTarget = true;
+  auto& scroll = viewport.GetGameObject().AddComponent<engine::ScrollRect>();
+  scroll.horizontal = true;
+  scroll.vertical = false;
+  RectTransform& gridRect = RectTransform::Create("Grid", &viewport);
+  gridRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+  gridRect.SetPivot({0.0f, 1.0f});
+  gridRect.SetSizeDelta({0.0f, 0.0f});
+  gridRect.SetAnchoredPosition({0.0f, 0.0f});
+  auto& gridLayout = gridRect.GetGameObject().AddComponent<engine::GridLayoutGroup>();
+  gridLayout.cellSize = CELL_SIZE;
+  gridLayout.spacing = CELL_SPACING;
+  gridLayout.constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+  gridLayout.constraintCount = 2;
+  gridLayout.padding = {GRID_MARGIN + 10.0f, GRID_MARGIN + 10.0f, GRID_MARGIN, GRID_MARGIN};
+  auto& grid = gridRect.GetGameObject().AddComponent<UISkinItemsGrid>();
+  grid.gridLayourGroup = &gridLayout;
+  scroll.content = &gridRect;
+  scroll.viewport = &viewport;
+
+  RectTransform& fade = RectTransform::Create("Scroll Fade", &panel);
+  fade.Place({1.0f, 1.0f}, {90.0f, viewport.SizeDelta().y}, {0.0f, -20.0f});
+  Image& fadeImage = Add(fade, Color::White(), Image::Shape::Rectangle);
+  fadeImage.color = PageStyle::Paper.WithAlpha(0.7f);
+
+  RectTransform& track = RectTransform::Create("Scrollbar", &panel);
+  track.Place({0.5f, 0.0f}, {560.0f, 18.0f}, {0.0f, 168.0f});
+  Add(track, Color(0.0f, 0.0f, 0.0f, 0.12f), Image::Shape::RoundedRectangle, 9.0f);
+  RectTransform& handle = RectTransform::Create("Handle", &track);
+  Add(handle, PageStyle::Blue, Image::Shape::RoundedRectangle, 9.0f);
+  auto& scrollbar = track.GetGameObject().AddComponent<StepScrollbar>();
+  scrollbar.handle = &handle;
+
+  engine::Button& coinsForAds = PageStyle::AddButton(panel, COINS_FOR_ADS_BUTTON_NAME, "GET", VIDEO_PURPLE,
+                                                     {0.5f, 0.0f}, {460.0f, 130.0f}, {0.0f, 20.0f});
+  RectTransform& coinsRect = RectTransform::Of(coinsForAds.GetGameObject());
+  RectTransform& play = RectTransform::Create("Video Icon", &coinsRect);
+  play.Place({0.0f, 0.5f}, {70.0f, 70.0f}, {30.0f, 0.0f});
+  Add(play, Color::White(), Image::Shape::Icon).icon = engine::IconKind::Play;
+  RectTransform& coinIcon = RectTransform::Create("Currency", &coinsRect);
+  coinIcon.Place({1.0f, 0.5f}, {80.0f, 80.0f}, {-30.0f, 0.0f});
+  Image& coinImage = Add(coinIcon, Color::White(), Image::Shape::Picture);
+  engine::Label* coinsText = PageStyle::Caption(coinsForAds);
+  if (coinsText != nullptr) coinsText->fontSize = 46.0f;
+
+  auto& store = page.GetGameObject().AddComponent<UISkinStore>();
+  store.tabTemplate = BuildTab();
+  store.tabContainer = &tabsRow;
+  store.storeAnimatedPanelRect = &panel;
+  store.storePanelBackground = &panelImage;
+  store.productsScroll = &scroll;
+  store.scrollbarHorizontal = &scrollbar;
+  store.scrollFadeImage = &fadeImage;
+  store.storeGrid = &grid;
+  store.storeItemTemplate = BuildItem();
+  store.adsIcon = engine::ShapeCache::Icon(engine::IconKind::Play, 64);
+  store.previewCanvasGroup = &previewGroup;
+  store.backgroundImage = &background;
+  store.previewImage = &preview2D;
+  store.storePreview3D = &preview3D;
+  store.closeButton = &close;
+  store.currencyPanel = &coins;
+  store.coinsForAdsButton = &coinsForAds;
+  store.coinsForAdsText = coinsText;
+  store.coinsForAdsCurrencyImage = &coinImage;
+  store.safeAreaRectTransform = &safe;
+  return store;
+}
+
+}  // namespace Brakmor
