@@ -58,6 +58,8 @@ void GameController::Awake() {
   if (levelController == nullptr) missing("LevelController");
   auto* powerUpController = GetComponent<PUController>();
   if (powerUpController == nullptr) missing("PUController");
+  auto* tutorialController = GetComponent<TutorialController>();
+  if (tutorialController == nullptr) missing("TutorialController");
 
   uiController->Init();
   if (particles != nullptr) particles->Init();
@@ -74,7 +76,7 @@ void GameController::Awake() {
   SkinsController::Init(*skins);
   if (powerUpController != nullptr) powerUpController->Init();
   if (levelController != nullptr) levelController->Init();
-  TutorialController::Init();
+  if (tutorialController != nullptr) tutorialController->Init();
   uiController->InitPages();
   if (musicSource != nullptr) musicSource->Activate();
 }

@@ -20,12 +20,15 @@
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlanksCatcherBehavior.h"
 #include "game/powerups/PUController.h"
+#include "game/tutorial/FirstLevelTutorial.h"
+#include "game/tutorial/TutorialController.h"
 #include "ui/OverlayLayout.h"
 #include "ui/UIController.h"
 #include "ui/complete/UICompleteLayout.h"
 #include "ui/game/UIGameLayout.h"
 #include "ui/gameover/UIGameOverLayout.h"
 #include "ui/menu/UIMainMenuLayout.h"
+#include "ui/tutorial/TutorialCanvasLayout.h"
 
 namespace Brakmor {
 namespace {
@@ -63,6 +66,10 @@ void AddMusic(engine::GameObject& object, const engine::AudioClipRef& track) {
   object.AddComponent<MusicSource>();
 }
 
+// The tutorials register themselves as they are enabled; the booster
+// tutorials then start listening for their booster's unlock.
+void AddTutorials(engine::GameObject& object) { object.AddComponent<FirstLevelTutorial>(); }
+
 }  // namespace
 
 void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
@@ -81,6 +88,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   PlanksCatcherBehavior::Spawn({0.0f, -board.y * 0.5f - CATCHER_DROP}, {board.x * 4.0f, CATCHER_HEIGHT});
 
   UIController& ui = BuildPages();
+  TutorialCanvasController& tutorialCanvas = TutorialCanvasLayout::Build(engine::RectTransform::Of(ui.GetGameObject()));
   engine::GameObject& holder = *engine::GameObject::Create(SCRIPTS_HOLDER_NAME);
   GameParticles::AddTo(holder.AddComponent<ParticlesController>());
   holder.AddComponent<FloatingTextController>();  // no text of the game floats yet
@@ -88,7 +96,9 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   AddMusic(*engine::GameObject::Create(LEVEL_MUSIC_NAME, &holder.GetTransform()), GameSounds::LevelMusic());
   holder.AddComponent<LevelController>(content.levels);
   holder.AddComponent<PUController>(content.powerUps);
+  holder.AddComponent<TutorialController>().tutorialCanvasController = &tutorialCanvas;
   holder.AddComponent<GameController>(ui, content.skins);
+  AddTutorials(*engine::GameObject::Create(TUTORIALS_NAME, &holder.GetTransform()));
   holder.AddComponent<LivesManager>(content.lives);
 }
 

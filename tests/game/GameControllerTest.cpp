@@ -4,6 +4,8 @@
 #include "engine/log/LogCapture.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
+#include "game/tutorial/FirstLevelTutorial.h"
+#include "game/tutorial/TutorialBaseSave.h"
 #include "game/tutorial/TutorialController.h"
 #include "support/GameSceneFixture.h"
 #include "ui/Overlay.h"
@@ -20,16 +22,6 @@ namespace {
 using Brakmor::GameController;
 using Brakmor::LevelController;
 using Brakmor::UIController;
-
-class FirstLevelTutorial final : public Brakmor::ITutorial {
- public:
-  explicit FirstLevelTutorial(bool finished) : finished(finished) {}
-  Brakmor::TutorialID TutorialId() const override { return Brakmor::TutorialID::FirstLevel; }
-  bool IsFinished() const override { return finished; }
-  void StartTutorial() override { ++starts; }
-  bool finished;
-  int starts = 0;
-};
 
 class GameControllerTest : public testing_support::GameSceneTest {
  protected:
@@ -68,11 +60,16 @@ TEST_F(GameControllerTest, TheFirstFrameStartsTheTutorialOrShowsTheMenu) {
     SetData({{"showTutorial", c.showTutorial}});
     Brakmor::SaveController::GetSaveObject<Brakmor::LevelSave>(Brakmor::LevelSave::SAVE_NAME)->DisplayLevelIndex =
         c.displayedLevel;
+    Brakmor::SaveController::GetSaveObject<Brakmor::TutorialBaseSave>("TUTORIAL:FirstLevel")->isFinished = c.finished;
     BuildScene();
-    FirstLevelTutorial tutorial(c.finished);
-    if (c.haveTutorial) Brakmor::TutorialController::RegisterTutorial(tutorial);
+    auto* tutorial = dynamic_cast<Brakmor::FirstLevelTutorial*>(
+        Brakmor::TutorialController::GetTutorial(Brakmor::TutorialID::FirstLevel));
+    ASSERT_NE(tutorial, nullptr);
+    // Out of the registry while disabled.
+    if (!c.haveTutorial) tutorial->SetEnabled(false);
     Frames(1);
-    EXPECT_EQ(tutorial.starts, c.tutorial ? 1 : 0);
+    // A started tutorial points at the first screw once its level is there.
+    EXPECT_EQ(tutorial->Step(), c.tutorial ? 1 : 0);
     EXPECT_EQ(LevelController::IsLevelLoaded(), c.tutorial);
     EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIGame>(), c.tutorial);
     EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIMainMenu>(), !c.tutorial);

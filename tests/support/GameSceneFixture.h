@@ -9,6 +9,7 @@
 //   3 a free board hole at (0, 3) under two planks, only the upper one holed there;
 //   4 a plank pinned by screws at (-1, -1) and (1, -1), and free uncovered
 //     board holes at (0, 2) and (0.9, 2).
+// The first-level tutorial is finished in that save.
 // Taps go through the real pointer path, at the screen point of a board point.
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@
 #include "game/board/BaseHoleBehavior.h"
 #include "game/board/PlankBehavior.h"
 #include "game/board/ScrewBehavior.h"
+#include "game/tutorial/TutorialBaseSave.h"
 #include "support/EngineFixture.h"
 #include "ui/UIController.h"
 #include "ui/menu/UIMainMenu.h"
@@ -53,6 +55,9 @@ class GameSceneTest : public EngineTest {
     Brakmor::AdsManager::Reset();
     Brakmor::TweenInitModule().CreateComponent(*engine::GameObject::Create("Tween Driver"));
     Brakmor::SaveController::Init(0.0f, true, -1.0f);
+    // A player past the first-level tutorial, so the first frame shows the
+    // menu; the tutorial's own tests clear this.
+    Brakmor::SaveController::GetSaveObject<Brakmor::TutorialBaseSave>("TUTORIAL:FirstLevel")->isFinished = true;
     Brakmor::AudioController::Init(&Brakmor::GameSounds::Clips(), 4);
     savedRoot = engine::ContentFile::Root();
     engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);

@@ -34,6 +34,7 @@ void UIGame::Init() {
     }
   }
   stagePanel.Init();
+  messageBox.Init();
 }
 
 void UIGame::PlayShowAnimation() {
@@ -58,6 +59,14 @@ void UIGame::PlayHideAnimation() {
   }
   engine::CanvasGroup* indicator = noMoreMovesIndicator.Get();
   if (indicator != nullptr && indicator->GetGameObject().ActiveSelf()) HideNoMoreMovesIndicator(true);
+}
+
+void UIGame::ActivateTutorial() {
+  SetObjectActive(exitButton.Get(), false);
+  SetObjectActive(levelNumberText.Get(), false);
+  if (GameController::Data().GameplayTimerEnabled()) {
+    if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Hide();
+  }
 }
 
 void UIGame::UpdateLevelNumber(int levelNumber) { UILevelNumberText::UpdateLevelNumber(levelNumber); }

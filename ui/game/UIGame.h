@@ -14,6 +14,7 @@
 #include "game/GameplayTimer.h"
 #include "ui/UIFadeAnimation.h"
 #include "ui/UIPage.h"
+#include "ui/game/MessageBox.h"
 #include "ui/game/StageCompletePopup.h"
 #include "ui/game/StagePanel.h"
 #include "ui/game/TimerVisualiser.h"
@@ -34,6 +35,8 @@ class UIGame final : public UIPage {
   engine::Weak<engine::CanvasGroup> noMoreMovesIndicator;
   engine::Weak<engine::Button> exitButton;
   engine::Weak<StageCompletePopup> stageCompletePopup;
+  // The tutorials' instructions.
+  ::Brakmor::MessageBox messageBox;
 
   void Init() override;
   void PlayShowAnimation() override;
@@ -53,6 +56,10 @@ class UIGame final : public UIPage {
   void ShowExitPopUp();
 
   TimerVisualiser* GameplayTimer() const { return gameplayTimer.Get(); }
+  ::Brakmor::MessageBox& MessageBox() { return messageBox; }
+  // Strips the page down for the first-level tutorial: no exit button,
+  // level label or timer display until the page is shown again.
+  void ActivateTutorial();
 
   // The stage countdown shown when the gameplay timer is on (the level
   // controller's timer; it must outlive the page's use of it).

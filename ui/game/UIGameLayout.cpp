@@ -149,6 +149,7 @@ UIGame& UIGameLayout::Build(RectTransform& canvasRoot, UILevelNumberText& levelL
   game.noMoreMovesIndicator = &noMoreMoves;
   game.exitButton = &exit;
   game.stageCompletePopup = &stageComplete;
+  game.messageBox = MessageBox::Build(safe);
   return game;
 }
 
