@@ -121,14 +121,14 @@ void GameController::LoadNextLevel(SimpleCallback onLevelLoaded) {
 
 void GameController::OnLevelCompleted() {
   if (!S().isGameActive) return;
-  PUUIController::OnLevelFinished();
+  if (PUUIController* bar = PUController::PowerUpsUIController()) bar->OnLevelFinished();
   UIController::HidePage<UIGame>([] { UIController::ShowPage<UIComplete>(); });
   S().isGameActive = false;
 }
 
 void GameController::OnLevelFailed() {
   if (!S().isGameActive) return;
-  PUUIController::OnLevelFinished();
+  if (PUUIController* bar = PUController::PowerUpsUIController()) bar->OnLevelFinished();
   UIController::HidePage<UIGame>([] { UIController::ShowPage<UIGameOver>(); });
   S().isGameActive = false;
 }

@@ -156,17 +156,36 @@ TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) 
   EXPECT_TRUE(LevelController::IsRaycastEnabled());
 }
 
-// On phones from 9:16 to 9:21 the game camera shows the board's whole width
-// (9.6 units) with a margin beside it.
-TEST_F(GameControllerTest, TheGameCameraShowsTheBoardsWidthOnEveryPhone) {
-  for (const glm::ivec2 size : {glm::ivec2{1080, 1920}, glm::ivec2{1080, 2520}, glm::ivec2{540, 960}}) {
+// On phones from 9:16 to 9:21 and on a 4:3 tablet, the game camera shows
+// the whole board (9.6 x 13.4 units) in the part of the screen the game
+// page leaves free, clear of its top rows and of the booster bar, filling
+// that part along one side.
+TEST_F(GameControllerTest, TheGameCameraShowsTheWholeBoardBetweenTheTopRowsAndTheBoosterBar) {
+  for (const glm::ivec2 size :
+       {glm::ivec2{1080, 1920}, glm::ivec2{1080, 2520}, glm::ivec2{540, 960}, glm::ivec2{1536, 2048}}) {
     SCOPED_TRACE(size.y);
     TearDown();
     SetUp();
     engine::Screen::SetSize(size.x, size.y);
     Build();
+    StartLevel(0);
     const engine::Camera& camera = *engine::Camera::Main();
-    EXPECT_NEAR(camera.Aspect() * camera.OrthographicSize(), Brakmor::GameScene::MIN_HALF_WIDTH, 1e-4f);
+    const glm::vec3 topLeft = camera.WorldToScreenPoint({-4.8f, 6.7f, 0.0f});
+    const glm::vec3 bottomRight = camera.WorldToScreenPoint({4.8f, -6.7f, 0.0f});
+    auto* game = UIController::GetPage<Brakmor::UIGame>();
+    const engine::Rect timer = engine::RectTransform::Of(game->GameplayTimer()->GetGameObject()).ScreenRect();
+    const engine::Rect exit = engine::RectTransform::Of(game->exitButton.Get()->GetGameObject()).ScreenRect();
+    const engine::Rect bar = engine::RectTransform::Of(game->PowerUpsUIController()->GetGameObject()).ScreenRect();
+    EXPECT_GT(topLeft.y, timer.y + timer.height);
+    EXPECT_GT(topLeft.y, exit.y + exit.height);
+    EXPECT_LT(bottomRight.y, bar.y);
+    EXPECT_GE(topLeft.x, 0.0f);
+    EXPECT_LE(bottomRight.x, static_cast<float>(size.x));
+    const float freeHeight = bar.y - (timer.y + timer.height);
+    const float boardHeight = bottomRight.y - topLeft.y;
+    const float boardWidth = bottomRight.x - topLeft.x;
+    EXPECT_TRUE(boardHeight > 0.85f * freeHeight || boardWidth > 0.85f * static_cast<float>(size.x))
+        << boardWidth << " x " << boardHeight;
   }
 }
 

@@ -36,6 +36,8 @@
 #include "game/board/BaseHoleBehavior.h"
 #include "game/board/PlankBehavior.h"
 #include "game/board/ScrewBehavior.h"
+#include "game/powerups/PUController.h"
+#include "game/powerups/PUUIController.h"
 #include "game/tutorial/TutorialBaseSave.h"
 #include "support/EngineFixture.h"
 #include "ui/UIController.h"
@@ -90,11 +92,17 @@ class GameSceneTest : public EngineTest {
   }
 
   // Starts displayed level `index` the way the menu's play button does
-  // (menu page off first), and runs past the stage's physics hold.
+  // (menu page off first), and runs past the stage's physics hold. Boosters
+  // announced at that level are acknowledged as a player would, page by page.
   void StartLevel(int index) {
     Brakmor::UIController::DisablePage<Brakmor::UIMainMenu>();
     Brakmor::GameController::LoadLevel(index);
     Frames(15);
+    Brakmor::PUUIController* bar = Brakmor::PUController::PowerUpsUIController();
+    Brakmor::PUUIUnlockPanel* unlock = bar != nullptr ? bar->PowerUpUnlockPanel() : nullptr;
+    for (int page = 0; unlock != nullptr && unlock->IsOpened() && page < 8; ++page) {
+      TapButtonOf(unlock->closeButton.Get());
+    }
   }
 
   glm::vec2 ScreenPointOf(glm::vec2 board) const {

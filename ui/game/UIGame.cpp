@@ -21,11 +21,17 @@ void SetObjectActive(engine::Component* component, bool active) {
 }  // namespace
 
 void UIGame::Init() {
+  if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Init();
   if (engine::Button* exit = exitButton.Get()) {
     exit->onClick.Add([this] { ShowExitPopUp(); });
     exitButtonFadeAnimation = UIFadeAnimation(*exit);
   }
+  if (engine::Button* replay = replayButton.Get()) {
+    replay->onClick.Add([this] { ShowReplayPopup(); });
+    replayButtonFadeAnimation = UIFadeAnimation(*replay);
+  }
   exitButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, true);
+  replayButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, true);
   if (engine::RectTransform* safe = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
   // The shared label sits outside every page, in a safe panel of its own.
   if (UILevelNumberText* label = levelNumberText.Get()) {
@@ -40,7 +46,10 @@ void UIGame::Init() {
 void UIGame::PlayShowAnimation() {
   SetObjectActive(exitButton.Get(), true);
   SetObjectActive(levelNumberText.Get(), true);
+  if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Activate();
   exitButtonFadeAnimation.Show(BUTTON_FADE_DURATION);
+  SetObjectActive(replayButton.Get(), true);
+  replayButtonFadeAnimation.Show(BUTTON_FADE_DURATION);
   UILevelNumberText::Show(false);
   if (GameController::Data().GameplayTimerEnabled() && levelTimer != nullptr) {
     if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Show(*levelTimer);
@@ -49,8 +58,10 @@ void UIGame::PlayShowAnimation() {
 }
 
 void UIGame::PlayHideAnimation() {
+  if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Disable();
+  exitButtonFadeAnimation.Hide(BUTTON_FADE_DURATION);
   engine::Weak<UIGame> self(this);
-  exitButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, false, [self] {
+  replayButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, false, [self] {
     if (UIGame* page = self.Get()) UIController::OnPageClosed(*page);
   });
   UILevelNumberText::Hide(false);
@@ -59,14 +70,6 @@ void UIGame::PlayHideAnimation() {
   }
   engine::CanvasGroup* indicator = noMoreMovesIndicator.Get();
   if (indicator != nullptr && indicator->GetGameObject().ActiveSelf()) HideNoMoreMovesIndicator(true);
-}
-
-void UIGame::ActivateTutorial() {
-  SetObjectActive(exitButton.Get(), false);
-  SetObjectActive(levelNumberText.Get(), false);
-  if (GameController::Data().GameplayTimerEnabled()) {
-    if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Hide();
-  }
 }
 
 void UIGame::UpdateLevelNumber(int levelNumber) { UILevelNumberText::UpdateLevelNumber(levelNumber); }
@@ -118,6 +121,26 @@ void UIGame::ShowExitPopUp() {
     GameController::ReturnToMenu();
     Overlay::Hide(OVERLAY_DURATION, {});
   });
+}
+
+void UIGame::ShowReplayPopup() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+  if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->Show();
+}
+
+void UIGame::ActivateTutorial() {
+  SetObjectActive(exitButton.Get(), false);
+  SetObjectActive(levelNumberText.Get(), false);
+  SetObjectActive(replayButton.Get(), false);
+  if (PUUIController* bar = powerUpsUIController.Get()) bar->HidePanels();
+  if (GameController::Data().GameplayTimerEnabled()) {
+    if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Hide();
+  }
+}
+
+void UIGame::SetLevelTimer(::Brakmor::GameplayTimer* timer) {
+  levelTimer = timer;
+  if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->SetTimer(timer);
 }
 
 void UIGame::OnDestroy() { stagePanel.Unload(); }
