@@ -27,6 +27,8 @@
 #include "game/powerups/PUController.h"
 #include "game/powerups/PUSettings.h"
 #include "game/powerups/PUTimer.h"
+#include "game/tutorial/BaseTutorial.h"
+#include "game/tutorial/TutorialController.h"
 #include "ui/UIController.h"
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
@@ -40,6 +42,9 @@
 #include "ui/settings/SettingsSoundToggleButton.h"
 #include "ui/settings/UISettings.h"
 #include "ui/store/SkinsState.h"
+#include "ui/tutorial/TutorialCanvasController.h"
+#include "engine/render/Camera.h"
+#include "core/save/SaveController.h"
 
 namespace Brakmor {
 namespace {
@@ -146,6 +151,46 @@ nlohmann::json LevelEndState() {
           {"complete", std::move(complete)}};
 }
 
+// The tutorial under way (id and step), the pointing hand (board and screen
+// point, animation), the message shown, the dimming, and every tutorial's
+// finished flag.
+nlohmann::json TutorialState() {
+  nlohmann::json out;
+  out["running"] = nullptr;
+  for (const ITutorial* tutorial : TutorialController::RegisteredTutorials()) {
+    const auto* base = dynamic_cast<const BaseTutorial*>(tutorial);
+    if (base == nullptr || !base->IsRunning()) continue;
+    out["running"] = {{"id", engine::EnumNames<TutorialID>::names[static_cast<size_t>(base->TutorialId())]},
+                      {"step", base->Step()}};
+  }
+  out["pointer"] = nullptr;
+  if (TutorialCanvasController::IsPointerActive()) {
+    const glm::vec3 world = TutorialCanvasController::PointerPosition();
+    const engine::Camera* camera = engine::Camera::Main();
+    const glm::vec3 screen = camera != nullptr ? camera->WorldToScreenPoint(world) : glm::vec3(0.0f);
+    out["pointer"] = {{"world", Point(world)},
+                      {"screen", Point(screen)},
+                      {"animation", TutorialCanvasController::PointerAnimation()}};
+  }
+  UIGame* game = UIController::GetPage<UIGame>();
+  out["message"] = game != nullptr && game->MessageBox().IsShown() ? nlohmann::json(game->MessageBox().Text())
+                                                                   : nlohmann::json(nullptr);
+  out["dimmed"] = TutorialCanvasController::IsDimmed();
+  out["lifted"] = nlohmann::json::array();
+  for (const auto& lifted : TutorialCanvasController::ActiveTransformCases()) {
+    if (const engine::RectTransform* rect = lifted.rectTransform.Get()) out["lifted"].push_back(rect->GetGameObject().Name());
+  }
+  out["finished"] = nlohmann::json::object();
+  if (SaveController::IsSaveLoaded()) {
+    const auto& names = engine::EnumNames<TutorialID>::names;
+    for (size_t id = 1; id < names.size(); ++id) {
+      const auto* save = SaveController::GetSaveObject<TutorialBaseSave>(ITutorial::SaveName(static_cast<TutorialID>(id)));
+      out["finished"][names[id]] = save != nullptr && save->isFinished;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Capture() {
@@ -247,6 +292,7 @@ nlohmann::json StateDump::Capture() {
   out["map"] = MapState();
   out["settings"] = SettingsState();
   out["skins"] = SkinsState::Capture();
+  out["tutorial"] = TutorialState();
   return out;
 }
 

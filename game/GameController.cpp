@@ -64,6 +64,8 @@ void GameController::Awake() {
   if (skinsController == nullptr) missing("SkinsController");
   auto* skinStoreController = GetComponent<SkinStoreController>();
   if (skinStoreController == nullptr) missing("SkinStoreController");
+  auto* tutorialController = GetComponent<TutorialController>();
+  if (tutorialController == nullptr) missing("TutorialController");
 
   uiController->Init();
   if (particles != nullptr) particles->Init();
@@ -81,7 +83,7 @@ void GameController::Awake() {
   if (skinStoreController != nullptr && skinsController != nullptr) skinStoreController->Init(*skinsController);
   if (powerUpController != nullptr) powerUpController->Init();
   if (levelController != nullptr) levelController->Init();
-  TutorialController::Init();
+  if (tutorialController != nullptr) tutorialController->Init();
   uiController->InitPages();
   if (musicSource != nullptr) musicSource->Activate();
 }
@@ -126,14 +128,14 @@ void GameController::LoadNextLevel(SimpleCallback onLevelLoaded) {
 
 void GameController::OnLevelCompleted() {
   if (!S().isGameActive) return;
-  PUUIController::OnLevelFinished();
+  if (PUUIController* bar = PUController::PowerUpsUIController()) bar->OnLevelFinished();
   UIController::HidePage<UIGame>([] { UIController::ShowPage<UIComplete>(); });
   S().isGameActive = false;
 }
 
 void GameController::OnLevelFailed() {
   if (!S().isGameActive) return;
-  PUUIController::OnLevelFinished();
+  if (PUUIController* bar = PUController::PowerUpsUIController()) bar->OnLevelFinished();
   UIController::HidePage<UIGame>([] { UIController::ShowPage<UIGameOver>(); });
   S().isGameActive = false;
 }

@@ -21,6 +21,8 @@
 #include "game/board/PlanksCatcherBehavior.h"
 #include "game/powerups/PUController.h"
 #include "skins/SkinsController.h"
+#include "game/tutorial/FirstLevelTutorial.h"
+#include "game/tutorial/TutorialController.h"
 #include "ui/OverlayLayout.h"
 #include "ui/UIController.h"
 #include "ui/complete/UICompleteLayout.h"
@@ -33,6 +35,7 @@
 #include "ui/settings/UISettingsLayout.h"
 #include "ui/store/SkinStoreController.h"
 #include "ui/store/UISkinStoreLayout.h"
+#include "ui/tutorial/TutorialCanvasLayout.h"
 
 namespace Brakmor {
 namespace {
@@ -75,6 +78,10 @@ void AddMusic(engine::GameObject& object, const engine::AudioClipRef& track) {
   object.AddComponent<MusicSource>();
 }
 
+// The tutorials register themselves as they are enabled; the booster
+// tutorials then start listening for their booster's unlock.
+void AddTutorials(engine::GameObject& object) { object.AddComponent<FirstLevelTutorial>(); }
+
 }  // namespace
 
 void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
@@ -94,6 +101,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
 
   engine::RectTransform* map = nullptr;
   UIController& ui = BuildPages(map);
+  TutorialCanvasController& tutorialCanvas = TutorialCanvasLayout::Build(engine::RectTransform::Of(ui.GetGameObject()));
   engine::GameObject& holder = *engine::GameObject::Create(SCRIPTS_HOLDER_NAME);
   GameParticles::AddTo(holder.AddComponent<ParticlesController>());
   holder.AddComponent<FloatingTextController>();  // no text of the game floats yet
@@ -104,7 +112,9 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   holder.AddComponent<MapBehavior>(content.map, *map);
   holder.AddComponent<SkinsController>(SkinsHandler({&content.skins}));
   holder.AddComponent<SkinStoreController>(content.store);
+  holder.AddComponent<TutorialController>().tutorialCanvasController = &tutorialCanvas;
   holder.AddComponent<GameController>(ui);
+  AddTutorials(*engine::GameObject::Create(TUTORIALS_NAME, &holder.GetTransform()));
   holder.AddComponent<LivesManager>(content.lives);
 }
 

@@ -20,6 +20,8 @@ class GameScene {
   static constexpr const char* CANVAS_NAME = "UI Canvas";
   // Under the scripts holder: the levels' music (the menu's is on the holder).
   static constexpr const char* LEVEL_MUSIC_NAME = "Level Music";
+  // Under the scripts holder: the tutorials.
+  static constexpr const char* TUTORIALS_NAME = "Tutorials";
   // The board is 9.6 x 13.4 units; a little backdrop shows above and below,
   // and at least 0.4 beside it on the narrowest phone.
   static constexpr float CAMERA_SIZE = 7.6f;

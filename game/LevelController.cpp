@@ -148,7 +148,7 @@ void LevelController::LoadLevel(int levelIndex, SimpleCallback onLevelLoaded) {
   InitTimer();
 
   if (UIGame* page = UIController::GetPage<UIGame>()) {
-    PUUIController::OnLevelStarted(levelIndex + 1);
+    if (PUUIController* bar = PUController::PowerUpsUIController()) bar->OnLevelStarted(levelIndex + 1);
     page->UpdateLevelNumber(levelIndex + 1);
     page->SpawnLevelStages(static_cast<int>(s.level->Stages().size()));
     page->SetActiveStage(0);

@@ -72,10 +72,11 @@ s = json.load(open(d + "/hole_without.json"))
 assert s["page"] == "UIGame" and len(s["boardHoles"]) == 1, (s["page"], s["boardHoles"])
 CHECK
 
-# Remove screw: the same board; pulling its screw lets the plank fall.
+# Remove screw: the same board; pulling its screw lets the plank fall. The
+# first booster is announced at level 3: its popup is closed first.
 run screw_highlighted 3 150 '' --booster RemoveScrew
-run screw 3 400 '160 world 0 3\n' --booster RemoveScrew
-run screw_without 3 400 '160 world 0 3\n'
+run screw 3 400 '160 button Got It Button\n170 world 0 3\n' --booster RemoveScrew
+run screw_without 3 400 '160 button Got It Button\n170 world 0 3\n'
 check <<'CHECK'
 import json, sys
 d = sys.argv[1]

@@ -4,8 +4,14 @@
 # that stands 20 minutes later (--clock-offset).
 set -u
 binary="$1"
+savetool="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
+# A player past the first-level tutorial, whose first start shows the menu.
+past_tutorial() {  # data folder
+  mkdir -p "$1" && "$savetool" put "$1/save" "TUTORIAL:FirstLevel" '{"isActive":false,"isFinished":true,"progress":0}' \
+    >/dev/null || { echo "could not prepare $1"; exit 1; }
+}
 check() {  # state file, python assertion over `state`
   python3 - "$1" "$2" <<'CHECK' || exit 1
 import json, sys
@@ -20,6 +26,7 @@ check "$dir/won.json" 'state["coins"] == 150'
 check "$dir/again.json" 'state["coins"] == 150'
 
 printf '200 button Play Button\n' > "$dir/play.txt"
+past_tutorial "$dir/lives"
 "$binary" --headless --frames 400 --taps "$dir/play.txt" --data-dir "$dir/lives" --dump-state "$dir/spent.json" \
   2>/dev/null
 check "$dir/spent.json" 'state["lives"]["count"] == 4 and 1190 < state["lives"]["secondsLeft"] <= 1200'

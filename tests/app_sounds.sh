@@ -5,6 +5,7 @@
 # confetti over the level-complete page.
 set -u
 binary="$1"
+savetool="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 cat > "$dir/taps.txt" <<'TAPS'
@@ -13,7 +14,13 @@ cat > "$dir/taps.txt" <<'TAPS'
 300 world 0 -1
 315 world 0 2
 TAPS
+# A player past the first-level tutorial, whose first start shows the menu.
+past_tutorial() {  # data folder
+  mkdir -p "$1" && "$savetool" put "$1/save" "TUTORIAL:FirstLevel" '{"isActive":false,"isFinished":true,"progress":0}' \
+    >/dev/null || { echo "could not prepare $1"; exit 1; }
+}
 run() {
+  past_tutorial "$dir/data-$1"
   "$binary" --headless --frames "$1" --taps "$dir/taps.txt" --dump-state "$dir/state.json" \
     --data-dir "$dir/data-$1" 2>/dev/null || { echo "the run of $1 frames failed"; exit 1; }
 }

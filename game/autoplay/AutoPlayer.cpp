@@ -16,6 +16,8 @@
 #include "game/LevelController.h"
 #include "game/RaycastController.h"
 #include "ui/UIController.h"
+#include "game/powerups/PUController.h"
+#include "game/powerups/PUUIController.h"
 #include "ui/complete/UIComplete.h"
 #include "ui/gameover/UIGameOver.h"
 #include "ui/menu/UIMainMenu.h"
@@ -66,8 +68,24 @@ bool AutoPlayer::CloseInterstitial() {
   return true;
 }
 
+bool AutoPlayer::CloseBoosterAnnouncement() {
+  const PUUIController* bar = PUController::PowerUpsUIController();
+  const PUUIUnlockPanel* panel = bar != nullptr ? bar->PowerUpUnlockPanel() : nullptr;
+  if (panel == nullptr || !panel->IsOpened()) {
+    announcementSeen = false;
+    return false;
+  }
+  engine::Button* close = panel->closeButton.Get();
+  if (announcementSeen && close != nullptr) {
+    engine::Input::QueueTap(engine::RectTransform::Of(close->GetGameObject()).ScreenRect().Center());
+  }
+  announcementSeen = !announcementSeen;  // one tap, then a frame for the next page
+  return true;
+}
+
 void AutoPlayer::Update() {
   if (CloseInterstitial()) return;
+  if (CloseBoosterAnnouncement()) return;
   switch (step) {
     case Step::Start:
       StartLevel();

@@ -113,6 +113,8 @@ class AutoPlayer final : public engine::Component {
   // An interstitial covers the screen, as it would for a player: presses its
   // close button and answers true while one is up.
   bool CloseInterstitial();
+  // A booster announcement is acknowledged page by page, as a player would.
+  bool CloseBoosterAnnouncement();
   void Settle();
   // What the game allows now, for choosing a move from the reading.
   MoveOptions OptionsNow() const;
@@ -146,6 +148,7 @@ class AutoPlayer final : public engine::Component {
   bool plansInBackground = false;
   bool startingViaContinue = false;
   bool interstitialSeen = false;
+  bool announcementSeen = false;
   std::vector<LevelOutcome> outcomes;
 
   float stepStart = 0.0f;

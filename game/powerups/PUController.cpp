@@ -11,6 +11,8 @@
 #include "game/powerups/PUBehavior.h"
 #include "game/powerups/PUDatabase.h"
 #include "game/powerups/PUUIController.h"
+#include "ui/UIController.h"
+#include "ui/game/UIGame.h"
 
 namespace Brakmor {
 namespace {
@@ -21,11 +23,17 @@ struct State {
   std::vector<PUBehavior*> activePowerUps;
   std::map<PUType, PUBehavior*> powerUpsLink;
   PUBehavior* selectedPU = nullptr;
+  engine::Weak<PUUIController> powerUpsUIController;
 };
 
 State& S() {
   static State state;
   return state;
+}
+
+// The booster bar, when the game page has one.
+void RedrawBar() {
+  if (PUUIController* bar = S().powerUpsUIController.Get()) bar->RedrawPanels();
 }
 
 const char* NameOf(PUType type) { return engine::EnumNames<PUType>::names[static_cast<size_t>(type)]; }
@@ -63,7 +71,7 @@ void PlayActivationSound(const PUBehavior& behavior) {
 void OnUsed(PUBehavior& behavior) {
   PlayActivationSound(behavior);
   ChangeAmount(behavior, AmountOf(behavior) - 1);
-  PUUIController::OnPowerUpUsed(behavior);
+  if (PUUIController* bar = S().powerUpsUIController.Get()) bar->OnPowerUpUsed(behavior);
   PUController::Used().Invoke(behavior.Settings().Type());
 }
 
@@ -87,6 +95,11 @@ void PUController::Init() {
     s.activePowerUps.push_back(&behavior);
     s.powerUpsLink.emplace(settings->Type(), &behavior);
   }
+  UIGame* page = UIController::GetPage<UIGame>();
+  if (PUUIController* bar = page != nullptr ? page->PowerUpsUIController() : nullptr) {
+    s.powerUpsUIController = bar;
+    bar->Initialise(*this);
+  }
 }
 
 void PUController::OnDestroy() {
@@ -97,7 +110,7 @@ void PUController::AddPowerUp(PUType type, int amount) {
   PUBehavior* behavior = Registered(type);
   if (behavior == nullptr) return;
   ChangeAmount(*behavior, AmountOf(*behavior) + amount);
-  PUUIController::RedrawPanels();
+  RedrawBar();
 }
 
 bool PUController::PurchasePowerUp(PUType type) {
@@ -107,7 +120,7 @@ bool PUController::PurchasePowerUp(PUType type) {
   if (!CurrenciesController::HasAmount(settings.GetCurrencyType(), settings.Price())) return false;
   CurrenciesController::Substract(settings.GetCurrencyType(), settings.Price());
   ChangeAmount(*behavior, AmountOf(*behavior) + settings.PurchaseAmount());
-  PUUIController::RedrawPanels();
+  RedrawBar();
   return true;
 }
 
@@ -115,14 +128,14 @@ void PUController::SetPowerUpAmount(PUType type, int amount) {
   PUBehavior* behavior = Registered(type);
   if (behavior == nullptr) return;
   ChangeAmount(*behavior, amount);
-  PUUIController::RedrawPanels();
+  RedrawBar();
 }
 
 void PUController::ResetPowerUp(PUType type) { SetPowerUpAmount(type, 0); }
 
 void PUController::ResetPowerUps() {
   for (PUBehavior* behavior : S().activePowerUps) ChangeAmount(*behavior, 0);
-  PUUIController::RedrawPanels();
+  RedrawBar();
 }
 
 bool PUController::SelectPowerUp(PUType type) {
@@ -189,7 +202,7 @@ void PUController::ResetBehaviors() {
 void PUController::GiveDebugAmount() {
   if (S().instance == nullptr) return;
   for (PUBehavior* behavior : S().activePowerUps) ChangeAmount(*behavior, DEBUG_AMOUNT);
-  PUUIController::RedrawPanels();
+  RedrawBar();
 }
 
 void PUController::ResetDebugAmount() {
@@ -205,6 +218,7 @@ int PUController::PowerUpAmount(PUType type) {
 bool PUController::IsRegistered(PUType type) { return S().powerUpsLink.contains(type); }
 const std::vector<PUBehavior*>& PUController::ActivePowerUps() { return S().activePowerUps; }
 PUBehavior* PUController::SelectedPU() { return S().selectedPU; }
+PUUIController* PUController::PowerUpsUIController() { return S().powerUpsUIController.Get(); }
 
 PowerUpCallback& PUController::Used() {
   static PowerUpCallback event;

@@ -29,6 +29,7 @@ namespace Brakmor {
 class IClickableObject;
 class PUBehavior;
 class PUDatabase;
+class PUUIController;
 
 using PowerUpCallback = engine::Event<PUType>;
 
@@ -69,6 +70,8 @@ class PUController final : public engine::Component {
   static bool IsRegistered(PUType type);
   static const std::vector<PUBehavior*>& ActivePowerUps();
   static PUBehavior* SelectedPU();
+  // The game page's booster bar, built by Init; nullptr without one.
+  static PUUIController* PowerUpsUIController();
 
   // Raised after a successful use, and when a booster is marked unlocked.
   static PowerUpCallback& Used();

@@ -1,21 +1,42 @@
 #pragma once
-// The tutorial registry as the game flow asks it. A thin stand-in until the
-// tutorials land: the game registers none, so the first frame always finds
-// no first-level tutorial and shows the main menu; tests register their own.
+// The tutorial registry. Tutorials enter it while their component is
+// enabled; the game flow asks it for the first-level tutorial. The
+// component sits on the scripts holder and, when the game flow initialises
+// it, initialises the tutorial canvas too.
+//
+// One component exists in the game scene; the registry is static.
 #include <vector>
 
+#include "engine/objects/Component.h"
+#include "engine/objects/ObjectId.h"
 #include "game/tutorial/ITutorial.h"
 
 namespace Brakmor {
 
-class TutorialController {
+class TutorialCanvasController;
+
+class TutorialController final : public engine::Component {
  public:
-  // Forgets every registered tutorial.
-  static void Init();
-  // `tutorial` must stay alive until the next Init.
+  engine::Weak<TutorialCanvasController> tutorialCanvasController;
+
+  // Called once by the game flow as the game scene starts.
+  void Init();
+
+  // Adds `tutorial` unless it is there already; it must be removed before it dies.
   static void RegisterTutorial(ITutorial& tutorial);
-  // The registered tutorial with that id, or nullptr.
+  // Removes `tutorial`; one never registered is ignored.
+  static void RemoveTutorial(ITutorial& tutorial);
+  // The first registered tutorial with that id, initialised if it was not
+  // yet; nullptr when none is registered.
   static ITutorial* GetTutorial(TutorialID id);
+  // Initialises `tutorial` if it was not yet.
+  static void ActivateTutorial(ITutorial& tutorial);
+
+  static TutorialController* Instance();
+  static const std::vector<ITutorial*>& RegisteredTutorials();
+
+ protected:
+  void OnDestroy() override;
 };
 
 }  // namespace Brakmor

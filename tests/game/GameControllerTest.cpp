@@ -5,6 +5,8 @@
 #include "engine/log/LogCapture.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
+#include "game/tutorial/FirstLevelTutorial.h"
+#include "game/tutorial/TutorialBaseSave.h"
 #include "game/tutorial/TutorialController.h"
 #include "support/GameSceneFixture.h"
 #include "ui/Overlay.h"
@@ -22,16 +24,6 @@ namespace {
 using Brakmor::GameController;
 using Brakmor::LevelController;
 using Brakmor::UIController;
-
-class FirstLevelTutorial final : public Brakmor::ITutorial {
- public:
-  explicit FirstLevelTutorial(bool finished) : finished(finished) {}
-  Brakmor::TutorialID TutorialId() const override { return Brakmor::TutorialID::FirstLevel; }
-  bool IsFinished() const override { return finished; }
-  void StartTutorial() override { ++starts; }
-  bool finished;
-  int starts = 0;
-};
 
 class GameControllerTest : public testing_support::GameSceneTest {
  protected:
@@ -70,11 +62,16 @@ TEST_F(GameControllerTest, TheFirstFrameStartsTheTutorialOrShowsTheMenu) {
     SetData({{"showTutorial", c.showTutorial}});
     Brakmor::SaveController::GetSaveObject<Brakmor::LevelSave>(Brakmor::LevelSave::SAVE_NAME)->DisplayLevelIndex =
         c.displayedLevel;
+    Brakmor::SaveController::GetSaveObject<Brakmor::TutorialBaseSave>("TUTORIAL:FirstLevel")->isFinished = c.finished;
     BuildScene();
-    FirstLevelTutorial tutorial(c.finished);
-    if (c.haveTutorial) Brakmor::TutorialController::RegisterTutorial(tutorial);
+    auto* tutorial = dynamic_cast<Brakmor::FirstLevelTutorial*>(
+        Brakmor::TutorialController::GetTutorial(Brakmor::TutorialID::FirstLevel));
+    ASSERT_NE(tutorial, nullptr);
+    // Out of the registry while disabled.
+    if (!c.haveTutorial) tutorial->SetEnabled(false);
     Frames(1);
-    EXPECT_EQ(tutorial.starts, c.tutorial ? 1 : 0);
+    // A started tutorial points at the first screw once its level is there.
+    EXPECT_EQ(tutorial->Step(), c.tutorial ? 1 : 0);
     EXPECT_EQ(LevelController::IsLevelLoaded(), c.tutorial);
     EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIGame>(), c.tutorial);
     EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIMainMenu>(), !c.tutorial);
@@ -171,17 +168,36 @@ TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) 
   EXPECT_TRUE(LevelController::IsRaycastEnabled());
 }
 
-// On phones from 9:16 to 9:21 the game camera shows the board's whole width
-// (9.6 units) with a margin beside it.
-TEST_F(GameControllerTest, TheGameCameraShowsTheBoardsWidthOnEveryPhone) {
-  for (const glm::ivec2 size : {glm::ivec2{1080, 1920}, glm::ivec2{1080, 2520}, glm::ivec2{540, 960}}) {
+// On phones from 9:16 to 9:21 and on a 4:3 tablet, the game camera shows
+// the whole board (9.6 x 13.4 units) in the part of the screen the game
+// page leaves free, clear of its top rows and of the booster bar, filling
+// that part along one side.
+TEST_F(GameControllerTest, TheGameCameraShowsTheWholeBoardBetweenTheTopRowsAndTheBoosterBar) {
+  for (const glm::ivec2 size :
+       {glm::ivec2{1080, 1920}, glm::ivec2{1080, 2520}, glm::ivec2{540, 960}, glm::ivec2{1536, 2048}}) {
     SCOPED_TRACE(size.y);
     TearDown();
     SetUp();
     engine::Screen::SetSize(size.x, size.y);
     Build();
+    StartLevel(0);
     const engine::Camera& camera = *engine::Camera::Main();
-    EXPECT_NEAR(camera.Aspect() * camera.OrthographicSize(), Brakmor::GameScene::MIN_HALF_WIDTH, 1e-4f);
+    const glm::vec3 topLeft = camera.WorldToScreenPoint({-4.8f, 6.7f, 0.0f});
+    const glm::vec3 bottomRight = camera.WorldToScreenPoint({4.8f, -6.7f, 0.0f});
+    auto* game = UIController::GetPage<Brakmor::UIGame>();
+    const engine::Rect timer = engine::RectTransform::Of(game->GameplayTimer()->GetGameObject()).ScreenRect();
+    const engine::Rect exit = engine::RectTransform::Of(game->exitButton.Get()->GetGameObject()).ScreenRect();
+    const engine::Rect bar = engine::RectTransform::Of(game->PowerUpsUIController()->GetGameObject()).ScreenRect();
+    EXPECT_GT(topLeft.y, timer.y + timer.height);
+    EXPECT_GT(topLeft.y, exit.y + exit.height);
+    EXPECT_LT(bottomRight.y, bar.y);
+    EXPECT_GE(topLeft.x, 0.0f);
+    EXPECT_LE(bottomRight.x, static_cast<float>(size.x));
+    const float freeHeight = bar.y - (timer.y + timer.height);
+    const float boardHeight = bottomRight.y - topLeft.y;
+    const float boardWidth = bottomRight.x - topLeft.x;
+    EXPECT_TRUE(boardHeight > 0.85f * freeHeight || boardWidth > 0.85f * static_cast<float>(size.x))
+        << boardWidth << " x " << boardHeight;
   }
 }
 

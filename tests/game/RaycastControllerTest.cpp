@@ -117,48 +117,60 @@ TEST_F(RaycastControllerTest, ACoveredHoleOrEmptySpaceDoesNothing) {
 }
 
 // A finger is wider than a screw. Reach on this 1080-wide screen, a 65 mm
-// phone: half of 7 mm is 58 px, 0.56 board units. Level 4 has screws at
-// (-1, -1) and (1, -1) and free holes at (0, 2) and (0.9, 2).
+// phone: half of 7 mm is 58 px, 0.56 board units at a board 104 px to the
+// unit; the board is drawn smaller or larger to fit the screen, so each tap
+// below keeps its distance from the point it is near in those 0.56-unit
+// reaches. Level 4 has screws at (-1, -1) and (1, -1) and free holes at
+// (0, 2) and (0.9, 2).
 TEST_F(RaycastControllerTest, ATapThatHitsNothingGoesToTheNearestTargetWithinAFingersReach) {
   const glm::vec2 left{-1.0f, -1.0f};
   const glm::vec2 right{1.0f, -1.0f};
+  const glm::vec2 plank{0.0f, -1.0f};
+  const glm::vec2 hole{0.0f, 2.0f};
+  const glm::vec2 secondHole{0.9f, 2.0f};
   struct Case {
     const char* name;
     bool selectLeftFirst;
-    glm::vec2 tap;
+    glm::vec2 near;
+    glm::vec2 tap;            // at the board's reference scale
     glm::vec2 expectedScrew;  // where the left screw is afterwards
     bool leftSelected;
   };
   const Case cases[] = {
-      {"on the screw", false, left, left, true},
-      {"just off its tap target", false, left + glm::vec2(0.0f, 0.45f), left, true},
-      {"at the finger's reach", false, left + glm::vec2(-0.54f, 0.0f), left, true},
-      {"past the reach", false, left + glm::vec2(-0.62f, 0.0f), left, false},
-      {"on the plank between the screws, nearer the left", false, {-0.45f, -1.0f}, left, true},
-      {"on the plank between the screws, nearer the right", false, {0.45f, -1.0f}, left, false},
-      {"on a hole, no screw selected", false, {0.0f, 2.0f}, left, false},
-      {"on a free hole", true, {0.0f, 2.0f}, {0.0f, 2.0f}, false},
-      {"just off a free hole", true, {-0.4f, 2.2f}, {0.0f, 2.0f}, false},
-      {"between two holes, nearer the right one", true, {0.6f, 2.0f}, {0.9f, 2.0f}, false},
-      {"between two holes, nearer the left one", true, {0.3f, 2.1f}, {0.0f, 2.0f}, false},
-      {"past the reach of a hole", true, {-0.7f, 2.0f}, left, true},
+      {"on the screw", false, left, left, left, true},
+      {"just off its tap target", false, left, left + glm::vec2(0.0f, 0.45f), left, true},
+      {"at the finger's reach", false, left, left + glm::vec2(-0.54f, 0.0f), left, true},
+      {"past the reach", false, left, left + glm::vec2(-0.62f, 0.0f), left, false},
+      {"on the plank between the screws, nearer the left", false, plank, {-0.45f, -1.0f}, left, true},
+      {"on the plank between the screws, nearer the right", false, plank, {0.45f, -1.0f}, left, false},
+      {"on a hole, no screw selected", false, hole, hole, left, false},
+      {"on a free hole", true, hole, hole, hole, false},
+      {"just off a free hole", true, hole, {-0.4f, 2.2f}, hole, false},
+      {"between two holes, nearer the right one", true, secondHole, {0.6f, 2.0f}, secondHole, false},
+      {"between two holes, nearer the left one", true, hole, {0.3f, 2.1f}, hole, false},
+      {"past the reach of a hole", true, hole, {-0.7f, 2.0f}, left, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     StartLevel(4);
+    const engine::Camera& camera = *engine::Camera::Main();
+    const float pixelsPerUnit = camera.WorldToScreenPoint({1.0f, 0.0f, 0.0f}).x - camera.WorldToScreenPoint({0.0f, 0.0f, 0.0f}).x;
+    const float reach = 0.5f * Brakmor::RaycastController::FINGER_TARGET_MM * engine::Screen::PixelsPerMillimetre() /
+                        pixelsPerUnit;
+    const glm::vec2 tap = c.near + (c.tap - c.near) * (reach / 0.56f);
     ScrewBehavior* leftScrew = ScrewAt(left);
     ASSERT_NE(leftScrew, nullptr);
     if (c.selectLeftFirst) {
       TapBoard(left);
       ASSERT_EQ(ScrewBehavior::SelectedScrew(), leftScrew);
     }
-    TapBoard(c.tap);
+    TapBoard(tap);
     Frames(40);  // a move slides over and screws in
     EXPECT_EQ(ScrewAt(c.expectedScrew), leftScrew);
     EXPECT_EQ(ScrewBehavior::SelectedScrew() == leftScrew, c.leftSelected);
-    if (!c.selectLeftFirst && !c.leftSelected && glm::length(c.tap - right) < 0.56f) {
+    if (!c.selectLeftFirst && !c.leftSelected && glm::length(tap - right) < reach) {
       EXPECT_EQ(ScrewBehavior::SelectedScrew(), ScrewAt(right));
     }
   }

@@ -9,6 +9,7 @@
 //   3 a free board hole at (0, 3) under two planks, only the upper one holed there;
 //   4 a plank pinned by screws at (-1, -1) and (1, -1), and free uncovered
 //     board holes at (0, 2) and (0.9, 2).
+// The first-level tutorial is finished in that save.
 // Taps go through the real pointer path, at the screen point of a board point.
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@
 #include "game/board/BaseHoleBehavior.h"
 #include "game/board/PlankBehavior.h"
 #include "game/board/ScrewBehavior.h"
+#include "game/powerups/PUController.h"
+#include "game/powerups/PUUIController.h"
+#include "game/tutorial/TutorialBaseSave.h"
 #include "support/EngineFixture.h"
 #include "ui/UIController.h"
 #include "ui/menu/UIMainMenu.h"
@@ -53,6 +57,9 @@ class GameSceneTest : public EngineTest {
     Brakmor::AdsManager::Reset();
     Brakmor::TweenInitModule().CreateComponent(*engine::GameObject::Create("Tween Driver"));
     Brakmor::SaveController::Init(0.0f, true, -1.0f);
+    // A player past the first-level tutorial, so the first frame shows the
+    // menu; the tutorial's own tests clear this.
+    Brakmor::SaveController::GetSaveObject<Brakmor::TutorialBaseSave>("TUTORIAL:FirstLevel")->isFinished = true;
     Brakmor::AudioController::Init(&Brakmor::GameSounds::Clips(), 4);
     savedRoot = engine::ContentFile::Root();
     engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
@@ -85,11 +92,17 @@ class GameSceneTest : public EngineTest {
   }
 
   // Starts displayed level `index` the way the menu's play button does
-  // (menu page off first), and runs past the stage's physics hold.
+  // (menu page off first), and runs past the stage's physics hold. Boosters
+  // announced at that level are acknowledged as a player would, page by page.
   void StartLevel(int index) {
     Brakmor::UIController::DisablePage<Brakmor::UIMainMenu>();
     Brakmor::GameController::LoadLevel(index);
     Frames(15);
+    Brakmor::PUUIController* bar = Brakmor::PUController::PowerUpsUIController();
+    Brakmor::PUUIUnlockPanel* unlock = bar != nullptr ? bar->PowerUpUnlockPanel() : nullptr;
+    for (int page = 0; unlock != nullptr && unlock->IsOpened() && page < 8; ++page) {
+      TapButtonOf(unlock->closeButton.Get());
+    }
   }
 
   glm::vec2 ScreenPointOf(glm::vec2 board) const {

@@ -1,5 +1,6 @@
 #include "ui/game/StageCompletePopup.h"
 
+#include "core/tween/Tween.h"
 #include "core/tween/TweenExtensions.h"
 #include "core/tween/ui/UITweenCases.h"
 #include "engine/objects/GameObject.h"
@@ -39,17 +40,25 @@ void StageCompletePopup::PlayAnimation() {
     UIScaleAnimation(*c).Show(CARD_POP_MULTIPLIER, FADE_IN_DURATION + HOLD_DURATION * 0.5f);
   }
   engine::Weak<StageCompletePopup> self(this);
+  // Covered, the card holds; the stage is swapped at the end of the hold and
+  // built in the frame after, which is when the cover starts to lift: the
+  // next countdown never runs behind a fully hidden board.
   animationCase = DOFade(*group, 1.0f, remaining)->SetEasing(Ease::Type::SineOut)->OnComplete([self] {
     StageCompletePopup* popup = self.Get();
     if (popup == nullptr) return;
-    popup->OnMaxFade();
-    if (engine::CanvasGroup* cover = popup->canvasGroup.Get()) {
-      popup->animationCase = DOFade(*cover, 0.0f, FADE_OUT_DURATION, HOLD_DURATION)
-                                 ->SetEasing(Ease::Type::SineIn)
-                                 ->OnComplete([self] {
-                                   if (StageCompletePopup* p = self.Get()) p->OnFadeDone();
-                                 });
-    }
+    popup->animationCase = Tween::DelayedCall(HOLD_DURATION, [self] {
+      StageCompletePopup* held = self.Get();
+      if (held == nullptr) return;
+      held->OnMaxFade();
+      held->animationCase = Tween::NextFrame([self] {
+        StageCompletePopup* p = self.Get();
+        engine::CanvasGroup* cover = p != nullptr ? p->canvasGroup.Get() : nullptr;
+        if (cover == nullptr) return;
+        p->animationCase = DOFade(*cover, 0.0f, FADE_OUT_DURATION)->SetEasing(Ease::Type::SineIn)->OnComplete([self] {
+          if (StageCompletePopup* done = self.Get()) done->OnFadeDone();
+        });
+      });
+    });
   });
 }
 

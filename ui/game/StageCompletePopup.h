@@ -2,8 +2,9 @@
 // The stage-complete overlay of the game page. Show activates it, which
 // plays its animation in game time: the cover fades in over the board while
 // the "Stage complete" card pops up, stays opaque for a moment, and fades
-// out. Two moments of the animation call back: OnMaxFade while the board is
-// fully hidden (the level controller swaps the stage then), and OnFadeDone
+// out. Two moments of the animation call back: OnMaxFade at the end of the
+// hold, while the board is fully hidden (the level controller swaps the
+// stage then; the cover lifts from the next frame), and OnFadeDone
 // at the end, which deactivates the overlay. The overlay is inactive except
 // between Show and OnFadeDone.
 #include "core/common/SimpleCallback.h"

@@ -19,11 +19,17 @@ void SetObjectActive(engine::Component* component, bool active) {
 }  // namespace
 
 void UIGame::Init() {
+  if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Init();
   if (engine::Button* exit = exitButton.Get()) {
     exit->onClick.Add([this] { ShowExitPopUp(); });
     exitButtonFadeAnimation = UIFadeAnimation(*exit);
   }
+  if (engine::Button* replay = replayButton.Get()) {
+    replay->onClick.Add([this] { ShowReplayPopup(); });
+    replayButtonFadeAnimation = UIFadeAnimation(*replay);
+  }
   exitButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, true);
+  replayButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, true);
   if (engine::RectTransform* safe = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
   // The shared label sits outside every page, in a safe panel of its own.
   if (UILevelNumberText* label = levelNumberText.Get()) {
@@ -32,12 +38,16 @@ void UIGame::Init() {
     }
   }
   stagePanel.Init();
+  messageBox.Init();
 }
 
 void UIGame::PlayShowAnimation() {
   SetObjectActive(exitButton.Get(), true);
   SetObjectActive(levelNumberText.Get(), true);
+  if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Activate();
   exitButtonFadeAnimation.Show(BUTTON_FADE_DURATION);
+  SetObjectActive(replayButton.Get(), true);
+  replayButtonFadeAnimation.Show(BUTTON_FADE_DURATION);
   UILevelNumberText::Show(false);
   if (GameController::Data().GameplayTimerEnabled() && levelTimer != nullptr) {
     if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Show(*levelTimer);
@@ -46,8 +56,10 @@ void UIGame::PlayShowAnimation() {
 }
 
 void UIGame::PlayHideAnimation() {
+  if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Disable();
+  exitButtonFadeAnimation.Hide(BUTTON_FADE_DURATION);
   engine::Weak<UIGame> self(this);
-  exitButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, false, [self] {
+  replayButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, false, [self] {
     if (UIGame* page = self.Get()) UIController::OnPageClosed(*page);
   });
   UILevelNumberText::Hide(false);
@@ -103,6 +115,26 @@ void UIGame::HideNoMoreMovesIndicator(bool instantly) {
 void UIGame::ShowExitPopUp() {
   AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   UIController::ShowPage<UIPause>();
+}
+
+void UIGame::ShowReplayPopup() {
+  AudioController::PlaySound(AudioController::AudioClips().buttonSound);
+  if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->Show();
+}
+
+void UIGame::ActivateTutorial() {
+  SetObjectActive(exitButton.Get(), false);
+  SetObjectActive(levelNumberText.Get(), false);
+  SetObjectActive(replayButton.Get(), false);
+  if (PUUIController* bar = powerUpsUIController.Get()) bar->HidePanels();
+  if (GameController::Data().GameplayTimerEnabled()) {
+    if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Hide();
+  }
+}
+
+void UIGame::SetLevelTimer(::Brakmor::GameplayTimer* timer) {
+  levelTimer = timer;
+  if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->SetTimer(timer);
 }
 
 void UIGame::OnDestroy() { stagePanel.Unload(); }

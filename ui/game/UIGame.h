@@ -1,19 +1,24 @@
 #pragma once
-// The page shown while a level is played: the level label, the stage
-// markers, the countdown, the exit button, the stage-complete overlay and
-// the no-more-moves hint. The level controller drives the label, the
-// markers, the overlay and the hint; the game flow shows and hides the page
-// around each level. The page draws over the board, which shows through
-// everywhere but its controls.
+// The page shown while a level is played: the coin counter, the level
+// label, the stage markers, the countdown, the exit and replay buttons, the
+// booster bar, the replay-stage offer, the stage-complete overlay and the
+// no-more-moves hint. The level controller drives the label, the markers,
+// the overlay and the hint; the game flow shows and hides the page around
+// each level. The page draws over the board, which shows through everywhere
+// but its controls.
 #include "core/common/SimpleCallback.h"
 #include "core/tween/TweenCase.h"
+#include "economy/ui/CurrencyUIPanelSimple.h"
 #include "engine/objects/ObjectId.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameplayTimer.h"
+#include "game/powerups/PUUIController.h"
 #include "ui/UIFadeAnimation.h"
 #include "ui/UIPage.h"
+#include "ui/game/MessageBox.h"
+#include "ui/game/ReplayPopupBehavior.h"
 #include "ui/game/StageCompletePopup.h"
 #include "ui/game/StagePanel.h"
 #include "ui/game/TimerVisualiser.h"
@@ -27,13 +32,19 @@ class UIGame final : public UIPage {
   static constexpr float NO_MORE_MOVES_FADE_DURATION = 0.3f;  // seconds, game time
 
   engine::Weak<engine::RectTransform> safeAreaRectTransform;
+  engine::Weak<CurrencyUIPanelSimple> coinsPanel;
   engine::Weak<UILevelNumberText> levelNumberText;
   StagePanel stagePanel;
   engine::Weak<TimerVisualiser> gameplayTimer;
   // Visible while its object is active, faded by its alpha.
   engine::Weak<engine::CanvasGroup> noMoreMovesIndicator;
   engine::Weak<engine::Button> exitButton;
+  engine::Weak<engine::Button> replayButton;
+  engine::Weak<PUUIController> powerUpsUIController;
+  engine::Weak<ReplayPopupBehavior> replayPopupBehavior;
   engine::Weak<StageCompletePopup> stageCompletePopup;
+  // The tutorials' instructions.
+  ::Brakmor::MessageBox messageBox;
 
   void Init() override;
   void PlayShowAnimation() override;
@@ -50,12 +61,18 @@ class UIGame final : public UIPage {
   void HideNoMoreMovesIndicator(bool instantly);
   // The exit button: opens the pause page.
   void ShowExitPopUp();
+  void ShowReplayPopup();
+  // The page stripped down for the first level's tutorial: no exit, level
+  // label, replay or booster buttons, and no countdown.
+  void ActivateTutorial();
 
   TimerVisualiser* GameplayTimer() const { return gameplayTimer.Get(); }
+  PUUIController* PowerUpsUIController() const { return powerUpsUIController.Get(); }
+  ::Brakmor::MessageBox& MessageBox() { return messageBox; }
 
   // The stage countdown shown when the gameplay timer is on (the level
   // controller's timer; it must outlive the page's use of it).
-  void SetLevelTimer(::Brakmor::GameplayTimer* timer) { levelTimer = timer; }
+  void SetLevelTimer(::Brakmor::GameplayTimer* timer);
   ::Brakmor::GameplayTimer* LevelTimer() const { return levelTimer; }
 
  protected:
@@ -63,6 +80,7 @@ class UIGame final : public UIPage {
 
  private:
   UIFadeAnimation exitButtonFadeAnimation{static_cast<engine::CanvasGroup*>(nullptr)};
+  UIFadeAnimation replayButtonFadeAnimation{static_cast<engine::CanvasGroup*>(nullptr)};
   TweenCaseRef noMoreMovesCase;
   ::Brakmor::GameplayTimer* levelTimer = nullptr;
 };

@@ -6,7 +6,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
+#include "economy/ui/EconomyWidgets.h"
+#include "economy/ui/UICurrencyButton.h"
 #include "ui/PageStyle.h"
+#include "ui/game/BoardViewFitter.h"
+#include "ui/game/BoosterBarLayout.h"
 #include "ui/SlicedFilledImage.h"
 
 namespace Brakmor {
@@ -15,12 +19,23 @@ namespace {
 using engine::Image;
 using engine::RectTransform;
 
-constexpr float MARKER_SIZE = 56.0f;
-constexpr glm::vec2 kSpacerSize{64.0f, 12.0f};
+// The top of the page holds two rows inside the safe area: exit button,
+// level label and replay button; then coins, stage markers and countdown.
+constexpr float EDGE = 36.0f;
+constexpr float ROW_ONE_TOP = 30.0f;
+constexpr float TOP_BUTTON_SIZE = 140.0f;
+constexpr float ROW_TWO_TOP = 195.0f;
+constexpr glm::vec2 TIMER_SIZE{250.0f, 116.0f};
+// What lies between the coins and the countdown.
+constexpr float STAGE_ROW_WIDTH = 1080.0f - 2.0f * (EDGE + 300.0f + 20.0f);
+constexpr float MARKER_SIZE = 50.0f;
+constexpr glm::vec2 kSpacerSize{40.0f, 12.0f};
+// The level label keeps clear of the buttons beside it.
+constexpr float LEVEL_LABEL_WIDTH = 1080.0f - 2.0f * (EDGE + TOP_BUTTON_SIZE + 24.0f);
 
 RectTransform& Sized(const char* name, RectTransform& parent, glm::vec2 size) {
   RectTransform& rect = RectTransform::Create(name, &parent);
-  rect.sizeDelta = size;
+  rect.SetSizeDelta(size);
   auto& element = rect.GetGameObject().AddComponent<engine::LayoutElement>();
   element.preferredWidth = size.x;
   element.preferredHeight = size.y;
@@ -30,7 +45,7 @@ RectTransform& Sized(const char* name, RectTransform& parent, glm::vec2 size) {
 // Markers and gaps, kept inactive under the page for the pools to copy.
 void BuildStageRow(RectTransform& safe, RectTransform& page, StagePanel& panel) {
   RectTransform& row = RectTransform::Create("Stages", &safe);
-  row.Place({0.5f, 1.0f}, {900.0f, 80.0f}, {0.0f, -215.0f});
+  row.Place({0.5f, 1.0f}, {STAGE_ROW_WIDTH, 80.0f}, {0.0f, -ROW_TWO_TOP - 15.0f});
   auto& layout = row.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
   layout.childAlignment = engine::ChildAlignment::MiddleCenter;
 
@@ -39,7 +54,7 @@ void BuildStageRow(RectTransform& safe, RectTransform& page, StagePanel& panel) 
   RectTransform& marker = Sized("Stage", templates, {MARKER_SIZE, MARKER_SIZE});
   PageStyle::AddImage(marker, PageStyle::Shade, Image::Shape::Circle);
   RectTransform& center = RectTransform::Create("Center", &marker);
-  center.Stretch(10.0f, 10.0f, 10.0f, 10.0f);
+  center.Stretch(9.0f, 9.0f, 9.0f, 9.0f);
   auto& stage = marker.GetGameObject().AddComponent<StageBehavior>();
   stage.centerImage = &PageStyle::AddImage(center, stage.defaultColor, Image::Shape::Circle);
   RectTransform& spacer = Sized("Spacer", templates, kSpacerSize);
@@ -52,18 +67,17 @@ void BuildStageRow(RectTransform& safe, RectTransform& page, StagePanel& panel) 
 
 TimerVisualiser& BuildTimer(RectTransform& safe) {
   RectTransform& pill = RectTransform::Create("Timer", &safe);
-  pill.Place({1.0f, 1.0f}, {250.0f, 130.0f}, {-40.0f, -50.0f});
-  PageStyle::AddImage(pill, PageStyle::Shade, Image::Shape::RoundedRectangle, 65.0f);
+  pill.Place({1.0f, 1.0f}, TIMER_SIZE, {-EDGE, -ROW_TWO_TOP + 3.0f});
+  PageStyle::AddImage(pill, PageStyle::Shade, Image::Shape::RoundedRectangle, TIMER_SIZE.y * 0.5f);
   RectTransform& text = RectTransform::Create("Time", &pill);
   text.Stretch(0.0f, 0.0f, 14.0f, 0.0f);
-  engine::Label& label = PageStyle::AddLabel(text, "00:00", 66.0f, engine::Color::White());
+  engine::Label& label = PageStyle::AddLabel(text, "00:00", 62.0f, engine::Color::White());
   // The freeze bar along the pill's bottom edge.
   RectTransform& bar = RectTransform::Create("Freeze", &pill);
-  bar.anchorMin = {0.0f, 0.0f};
-  bar.anchorMax = {1.0f, 0.0f};
-  bar.pivot = {0.5f, 0.0f};
-  bar.sizeDelta = {-70.0f, 12.0f};
-  bar.anchoredPosition = {0.0f, 16.0f};
+  bar.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  bar.SetPivot({0.5f, 0.0f});
+  bar.SetSizeDelta({-70.0f, 12.0f});
+  bar.SetAnchoredPosition({0.0f, 14.0f});
   auto& fill = bar.GetGameObject().AddComponent<SlicedFilledImage>();
   fill.color = {0.55f, 0.85f, 1.0f, 1.0f};
   fill.cornerRadius = 6.0f;
@@ -78,7 +92,7 @@ TimerVisualiser& BuildTimer(RectTransform& safe) {
 
 engine::CanvasGroup& BuildNoMoreMoves(RectTransform& safe) {
   RectTransform& pill = RectTransform::Create("No More Moves", &safe);
-  pill.Place({0.5f, 0.0f}, {780.0f, 140.0f}, {0.0f, 260.0f});
+  pill.Place({0.5f, 0.0f}, {780.0f, 140.0f}, {0.0f, BoosterBarLayout::BAR_HEIGHT + 150.0f});
   PageStyle::AddImage(pill, PageStyle::Red.WithAlpha(0.92f), Image::Shape::RoundedRectangle, 70.0f).raycastTarget = false;
   RectTransform& text = RectTransform::Create("Text", &pill);
   text.Stretch();
@@ -119,6 +133,74 @@ StageCompletePopup& BuildStageComplete(RectTransform& page) {
   return popup;
 }
 
+// The replay-stage offer: a dimming cover and a card that slides up from
+// below the screen, with its own canvas, off while the offer is closed.
+ReplayPopupBehavior& BuildReplayPopup(RectTransform& page) {
+  RectTransform& root = RectTransform::Create("Replay Popup", &page);
+  root.Stretch();
+  root.GetGameObject().SetActive(false);  // wired first: it binds its buttons when it wakes
+  engine::Canvas& canvas = root.GetGameObject().AddComponent<engine::Canvas>();
+  RectTransform& fade = RectTransform::Create("Fade", &root);
+  fade.Stretch();
+  Image& fadeImage = PageStyle::AddImage(fade, engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, Image::Shape::Rectangle);
+  RectTransform& safe = PageStyle::SafeArea(root);
+  RectTransform& panel = RectTransform::Create("Panel", &safe);
+  panel.Place({0.5f, 0.5f}, {880.0f, 860.0f});
+  PageStyle::AddImage(panel, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
+  RectTransform& title = RectTransform::Create("Title", &panel);
+  title.Place({0.5f, 1.0f}, {700.0f, 130.0f}, {0.0f, -80.0f});
+  PageStyle::AddLabel(title, "REPLAY STAGE?", 72.0f, PageStyle::Ink);
+  RectTransform& note = RectTransform::Create("Note", &panel);
+  note.Place({0.5f, 1.0f}, {760.0f, 150.0f}, {0.0f, -220.0f});
+  PageStyle::AddLabel(note, "Start this board over with a fresh clock", 48.0f, PageStyle::Ink.WithAlpha(0.75f), false);
+
+  engine::Button& pay = PageStyle::AddButton(panel, "Replay For Coins Button", "0", PageStyle::Green, {0.5f, 0.0f},
+                                             {600.0f, PageStyle::ButtonHeight}, {0.0f, 290.0f});
+  RectTransform& payRect = engine::RectTransform::Of(pay.GetGameObject());
+  RectTransform& payContents = RectTransform::Create("Contents", &payRect);
+  payContents.Stretch();
+  auto& payGroup = payContents.GetGameObject().AddComponent<engine::CanvasGroup>();
+  payGroup.blocksRaycasts = false;
+  RectTransform& coin = RectTransform::Create("Coin", &payContents);
+  coin.Place({0.5f, 0.5f}, {110.0f, 110.0f}, {-90.0f, 0.0f});
+  Image& coinImage = PageStyle::AddImage(coin, engine::Color::White(), Image::Shape::Picture);
+  coinImage.raycastTarget = false;
+  engine::Label& price = *PageStyle::Caption(pay);
+  RectTransform& priceRect = engine::RectTransform::Of(price.GetGameObject());
+  priceRect.GetTransform().SetParent(&payContents.GetTransform(), false);
+  priceRect.Stretch(260.0f, 20.0f, 0.0f, 0.0f);
+  price.alignment = engine::TextAlignment::Left;
+  price.fontSize = 70.0f;
+  auto& currencyButton = pay.GetGameObject().AddComponent<UICurrencyButton>();
+  currencyButton.button = &pay;
+  currencyButton.buttonImage = pay.GetComponent<Image>();
+  currencyButton.buttonText = &price;
+  currencyButton.currencyImage = &coinImage;
+  currencyButton.textAndIconCanvasGroup = &payGroup;
+  currencyButton.activeButtonColor = PageStyle::Green;
+  currencyButton.disabledButtonColor = {0.62f, 0.64f, 0.68f, 1.0f};
+
+  engine::Button& video = PageStyle::AddButton(panel, "Replay For Video Button", "FREE", PageStyle::Blue, {0.5f, 0.0f},
+                                               {600.0f, PageStyle::ButtonHeight}, {0.0f, 90.0f});
+  RectTransform& play = RectTransform::Create("Play", &engine::RectTransform::Of(video.GetGameObject()));
+  play.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {80.0f, 0.0f});
+  PageStyle::AddImage(play, engine::Color::White(), Image::Shape::Icon).icon = engine::IconKind::Play;
+  engine::Button& close = PageStyle::AddIconButton(panel, "Replay Close Button", engine::IconKind::Close, PageStyle::Red,
+                                                   {1.0f, 1.0f}, 120.0f, {-30.0f, -30.0f});
+
+  auto& popup = root.GetGameObject().AddComponent<ReplayPopupBehavior>();
+  popup.canvas = &canvas;
+  popup.fadeImage = &fadeImage;
+  popup.panel = &panel;
+  popup.adButton = &video;
+  popup.coinsButton = &currencyButton;
+  popup.exitButton = &close;
+  popup.coinsText = &price;
+  canvas.SetEnabled(false);
+  root.GetGameObject().SetActive(true);
+  return popup;
+}
+
 }  // namespace
 
 UILevelNumberText& UIGameLayout::BuildLevelLabel(RectTransform& canvasRoot) {
@@ -127,7 +209,7 @@ UILevelNumberText& UIGameLayout::BuildLevelLabel(RectTransform& canvasRoot) {
   // A canvas of its own, so it draws in its place among the pages' canvases.
   panel.GetGameObject().AddComponent<engine::Canvas>();
   RectTransform& text = RectTransform::Create("Level Number Text", &panel);
-  text.Place({0.5f, 1.0f}, {600.0f, 130.0f}, {0.0f, -60.0f});
+  text.Place({0.5f, 1.0f}, {LEVEL_LABEL_WIDTH, TOP_BUTTON_SIZE}, {0.0f, -ROW_ONE_TOP});
   PageStyle::AddLabel(text, engine::Format(UILevelNumberText::LEVEL_LABEL, 1), 76.0f, engine::Color::White());
   return text.GetGameObject().AddComponent<UILevelNumberText>();
 }
@@ -137,18 +219,36 @@ UIGame& UIGameLayout::Build(RectTransform& canvasRoot, UILevelNumberText& levelL
   StageCompletePopup& stageComplete = BuildStageComplete(page);  // under the top bar
   RectTransform& safe = PageStyle::SafeArea(page);
   engine::Button& exit = PageStyle::AddIconButton(safe, "Exit Button", engine::IconKind::Close, PageStyle::Red,
-                                                  {0.0f, 1.0f}, 150.0f, {40.0f, -40.0f});
+                                                  {0.0f, 1.0f}, TOP_BUTTON_SIZE, {EDGE, -ROW_ONE_TOP});
+  engine::Button& replay = PageStyle::AddButton(safe, "Replay Button", "\u21BB", PageStyle::Orange, {1.0f, 1.0f},
+                                                {TOP_BUTTON_SIZE, TOP_BUTTON_SIZE}, {-EDGE, -ROW_ONE_TOP});
+  engine::Label& replayGlyph = *PageStyle::Caption(replay);
+  replayGlyph.fontSize = TOP_BUTTON_SIZE * 0.62f;
+  engine::RectTransform::Of(replayGlyph.GetGameObject()).Stretch(0.0f, 0.0f, 8.0f, 0.0f);
+  CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {0.0f, 1.0f}, {EDGE, -ROW_TWO_TOP});
   TimerVisualiser& timer = BuildTimer(safe);
   engine::CanvasGroup& noMoreMoves = BuildNoMoreMoves(safe);
+  PUUIController& boosters = BoosterBarLayout::Build(safe, page);
+  ReplayPopupBehavior& replayPopup = BuildReplayPopup(page);
+
+  // What the top rows and the booster bar leave of the screen holds the board.
+  RectTransform& boardFrame = RectTransform::Create("Board Frame", &safe);
+  boardFrame.Stretch(12.0f, 12.0f, BoosterBarLayout::BAR_HEIGHT, ROW_TWO_TOP + TIMER_SIZE.y + 14.0f);
+  page.GetGameObject().AddComponent<BoardViewFitter>().frame = &boardFrame;
 
   auto& game = page.GetGameObject().AddComponent<UIGame>();
   BuildStageRow(safe, page, game.stagePanel);
   game.safeAreaRectTransform = &safe;
+  game.coinsPanel = &coins;
   game.levelNumberText = &levelLabel;
   game.gameplayTimer = &timer;
   game.noMoreMovesIndicator = &noMoreMoves;
   game.exitButton = &exit;
+  game.replayButton = &replay;
+  game.powerUpsUIController = &boosters;
+  game.replayPopupBehavior = &replayPopup;
   game.stageCompletePopup = &stageComplete;
+  game.messageBox = MessageBox::Build(safe);
   return game;
 }
 

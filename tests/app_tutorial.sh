@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A new player from start-up: the first level opens with its tutorial, and
+# the player follows the hand, tapping where the state dump says it points
+# (each run starts afresh and replays the taps found so far). The tutorial
+# is then finished in the save, and the next start opens the main menu.
+set -u
+binary="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+
+dump() {  # STATE PYTHON-EXPRESSION: prints its value
+  python3 - "$@" <<'PY'
+import json, sys
+state = json.load(open(sys.argv[1]))
+print(eval(sys.argv[2]))
+PY
+}
+check() {  # STATE PYTHON-CONDITION...
+  python3 - "$@" <<'CHECK'
+import json, sys
+state = json.load(open(sys.argv[1]))
+for condition in sys.argv[2:]:
+    assert eval(condition), (condition, state["tutorial"], state["page"])
+CHECK
+}
+# run NAME FRAMES: a fresh data folder, the taps so far, a dump at the end.
+run() {
+  rm -rf "$dir/$1"
+  "$binary" --headless --frames "$2" --taps "$dir/taps.txt" --data-dir "$dir/$1" --dump-state "$dir/$1.json" \
+    2>"$dir/$1.log" || { cat "$dir/$1.log"; exit 1; }
+}
+pointer() {  # STATE: the hand's screen point as "X Y"
+  dump "$1" '"%d %d" % tuple(round(v) for v in state["tutorial"]["pointer"]["screen"])'
+}
+
+: > "$dir/taps.txt"
+run first 150  # the loading screen is up for 2 s
+check "$dir/first.json" 'state["page"] == "UIGame"' 'state["displayedLevelIndex"] == 0' \
+  'state["tutorial"]["running"] == {"id": "FirstLevel", "step": 1}' \
+  'state["tutorial"]["pointer"]["animation"] == "Click"' \
+  'state["tutorial"]["message"] == "<color=#FF0000>Tap</color> to unscrew!"' \
+  'not state["timer"]["running"]' '[b["name"] for b in state["buttons"]] == []' || exit 1
+echo "150 $(pointer "$dir/first.json")" >> "$dir/taps.txt"
+
+run second 180
+check "$dir/second.json" 'state["tutorial"]["running"] == {"id": "FirstLevel", "step": 2}' \
+  'state["selectedScrew"] == 0' 'state["tutorial"]["message"] == "<color=#FF0000>Tap</color> to place screw!"' || exit 1
+echo "180 $(pointer "$dir/second.json")" >> "$dir/taps.txt"
+
+run third 420
+check "$dir/third.json" 'state["tutorial"]["running"] is None' 'state["tutorial"]["pointer"] is None' \
+  'state["tutorial"]["message"] is None' 'state["tutorial"]["finished"]["FirstLevel"]' \
+  '"tutorialComplete" in state["audio"]["soundsStarted"]' 'state["levelSave"]["MaxReachedLevelIndex"] == 1' || exit 1
+
+# The same player starts the game again.
+"$binary" --headless --frames 150 --data-dir "$dir/third" --dump-state "$dir/again.json" 2>/dev/null || exit 1
+check "$dir/again.json" 'state["page"] == "UIMainMenu"' 'state["tutorial"]["running"] is None' \
+  'state["tutorial"]["finished"]["FirstLevel"]' || exit 1

@@ -1,0 +1,41 @@
+#pragma once
+// The game page's message box: a tutorial's instruction shown near the
+// place to tap. It keeps its own x and follows only the height it is given;
+// it pops in with a bounce. A tutorial may lift it above the dimming layer.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "core/tween/SimpleBounce.h"
+#include "engine/objects/ObjectId.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Brakmor {
+
+class MessageBox {
+ public:
+  static constexpr const char* OBJECT_NAME = "Message Box";
+
+  engine::Weak<engine::RectTransform> rectTransform;
+  engine::Weak<engine::Label> messageText;
+  SimpleBounce bounceEffect;
+
+  // Builds the box (inactive) under `parent`: a paper card across the page
+  // with its rich-text label.
+  static MessageBox Build(engine::RectTransform& parent);
+
+  // Called by the game page's Init: the bounce aims at the box, which hides.
+  void Init();
+  // `position` is a board point; only its y is taken.
+  void Activate(const std::string& text, glm::vec3 position, int fontSize);
+  void Disable();
+  // Lifts the box onto the tutorial canvas, above the dimming layer (no
+  // placeholder, no dimming of its own).
+  void ActivateTutorial();
+
+  bool IsShown() const;
+  std::string Text() const;
+};
+
+}  // namespace Brakmor

@@ -1,0 +1,26 @@
+#pragma once
+// Keeps the message box at the board height it was given, wherever the
+// box is parented (the game page, or the tutorial canvas while lifted) and
+// however the camera settles; its own x stays.
+#include <optional>
+
+#include "engine/objects/Component.h"
+
+namespace Brakmor {
+
+class MessageBoxPlacement final : public engine::Component {
+ public:
+  // A board y; nullopt leaves the box where its layout puts it.
+  void SetWorldHeight(std::optional<float> y);
+  std::optional<float> WorldHeight() const { return worldHeight; }
+  // Moves the box to the height now.
+  void Apply();
+
+ protected:
+  void LateUpdate() override { Apply(); }
+
+ private:
+  std::optional<float> worldHeight;
+};
+
+}  // namespace Brakmor
