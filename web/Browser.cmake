@@ -83,6 +83,7 @@ function(screwboard_page target)
     ${preload}
     "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/web/shell.html"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.js"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/audio.js"
     -lidbfs.js
     -sENVIRONMENT=web
     -sMINIFY_HTML=0  # the page is a few lines; its minifier is not in Debian
@@ -93,5 +94,6 @@ function(screwboard_page target)
     # SDL's audio calls these page functions; read from a file, as CMake would escape their "$".
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-functions.json")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${PROJECT_SOURCE_DIR}/web/shell.html" "${PROJECT_SOURCE_DIR}/web/storage.js" ${fonts})
+    "${PROJECT_SOURCE_DIR}/web/shell.html" "${PROJECT_SOURCE_DIR}/web/storage.js"
+    "${PROJECT_SOURCE_DIR}/web/audio.js" ${fonts})
 endfunction()
