@@ -3,7 +3,8 @@
 // count as acting: a touch counts when the finger lifts (touchend, pointerup),
 // not when it lands (touchstart), a mouse when its button goes down, a key
 // when it is pressed. Each of them asks the context SDL plays through to
-// resume, until it runs; the listeners then go.
+// resume while it does not run: the first time, and again whenever the
+// browser has stopped it since (a phone call, a locked screen).
 var audioUnlockEvents = ['touchend', 'pointerup', 'mousedown', 'keydown'];
 
 // SDL's audio context, once the game has opened its audio device.
@@ -14,14 +15,8 @@ function audioContext() {
 
 function resumeAudio() {
   var context = audioContext();
-  if (!context) return;
-  if (context.state === 'running') {
-    audioUnlockEvents.forEach(function (name) {
-      document.removeEventListener(name, resumeAudio, true);
-    });
-    return;
-  }
-  context.resume().then(resumeAudio, function (error) {
+  if (!context || context.state === 'running' || context.state === 'closed') return;
+  context.resume().catch(function (error) {
     console.error('[Audio]: the browser refused to start the sound: ' + error);
   });
 }

@@ -111,6 +111,17 @@ async function main() {
   const button = (s, name) => s.buttons.find((b) => b.name === name);
   const centre = (b) => [b.rect[0] + b.rect[2] / 2, b.rect[1] + b.rect[3] / 2];
   const shot = (name) => page.screenshot({ path: path.join(shots, name) });
+  // A point of the screen at least 30 pixels from every active button.
+  function freeSpot(s) {
+    const near = ([x, y], b) => x > b.rect[0] - 30 && x < b.rect[0] + b.rect[2] + 30 &&
+      y > b.rect[1] - 30 && y < b.rect[1] + b.rect[3] + 30;
+    for (let y = 100; y < 860; y += 20) {
+      for (let x = 40; x < 500; x += 20) {
+        if (!s.buttons.some((b) => near([x, y], b))) return [x, y];
+      }
+    }
+    fail(`no spot of the screen is clear of buttons: ${JSON.stringify(s.buttons)}`);
+  }
 
   // The menu's play button, pressed until the game answers: the loading
   // screen (up for at least 2 s) covers the menu and takes taps meanwhile.
@@ -181,6 +192,19 @@ async function main() {
   s = await waitFor('the menu after the reload', (t) => t.page === 'UIMainMenu' && button(t, 'Play Button'));
   if (s.levelSave.MaxReachedLevelIndex !== 1) fail(`after the reload level 2 is not reached: ${JSON.stringify(s.levelSave)}`);
   if (button(s, 'Play Button').label !== 'LEVEL 2') fail(`the menu offers ${button(s, 'Play Button').label}`);
+
+  // The reloaded page waits for a touch again; a touch beside every button
+  // starts its sound, and starts it again after the browser stopped it.
+  const beside = freeSpot(s);
+  for (const round of ['after the reload', 'after the browser stopped it']) {
+    if ((await audioState()) !== 'suspended') fail(`the sound is ${await audioState()} ${round} before a touch`);
+    await tap(beside);
+    await poll(`the sound to start ${round}`, audioState, (now) => now === 'running');
+    await ask('Module.SDL2.audioContext.suspend(), 0');
+    await poll('the browser to stop the sound', audioState, (now) => now === 'suspended');
+  }
+  s = await state();
+  if (s.page !== 'UIMainMenu') fail(`a tap beside the buttons opened ${s.page}`);
   if (errors.length) fail(`the page reported errors: ${errors.join('; ')}`);
   await browser.close();
   server.close();
