@@ -11,6 +11,7 @@
 #include "app/GameApp.h"
 #include "app/StateDump.h"
 #include "core/save/SaveController.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
@@ -27,6 +28,9 @@ struct BrowserRun {
   engine::Window window{"Screwboard", 540, 960};
   engine::Engine engine;
   std::unique_ptr<engine::RenderSystem> renderer;
+  // The page's audio context: it plays once the player first touches the
+  // page (web/audio.js); until then sounds start and end silently.
+  std::unique_ptr<engine::AudioSystem> audio;
   Clock::time_point last = Clock::now();
   int frame = 0;
   // The game's own frame timer: enough frames for ten seconds at 60 Hz.
@@ -50,6 +54,7 @@ int GameApp::RunInBrowser() {
   auto backend = std::make_unique<engine::WindowBackend>(run->window);
   if (!backend->Ok()) return 1;
   run->renderer = std::make_unique<engine::RenderSystem>(run->engine, std::move(backend));
+  run->audio = std::make_unique<engine::AudioSystem>(run->engine, engine::AudioSystem::Output::Device);
   // The browser build has no threads: scenes are prepared between frames.
   run->engine.SetLoadsInBackground(false);
   StartScenes(run->engine);

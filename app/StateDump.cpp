@@ -12,6 +12,7 @@
 #include "core/audio/MusicSource.h"
 #include "core/particles/ParticlesController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -73,17 +74,21 @@ nlohmann::json PageOnDisplay() {
   return nullptr;
 }
 
-// Channel volumes, the music playing and every sound started, in order.
+// Channel volumes, the music playing, every sound started, in order, and
+// whether an audio device plays them (the frames it has pulled so far).
 nlohmann::json AudioState() {
   nlohmann::json music = nullptr;
   if (const MusicSource* active = MusicSource::ActiveMusicSource()) {
     const auto* source = active->GetComponent<engine::AudioSource>();
     if (source != nullptr && source->IsPlaying() && source->clip) music = source->clip->name;
   }
+  const engine::AudioSystem* system = engine::AudioSystem::Current();
   return {{"musicVolume", AudioController::GetVolume(AudioType::Music)},
           {"soundVolume", AudioController::GetVolume(AudioType::Sound)},
           {"music", music},
-          {"soundsStarted", AudioController::StartedSounds()}};
+          {"soundsStarted", AudioController::StartedSounds()},
+          {"device", system != nullptr && system->HasDevice()},
+          {"deviceFrames", system != nullptr ? system->DeviceFrames() : 0}};
 }
 
 // The effects playing now by name, oldest first, and how many wait to start.

@@ -55,7 +55,8 @@ set(SCREWBOARD_WEB_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
 # The page ships only the glyphs the game can show (Latin with its
-# punctuation and signs), a small part of each font.
+# punctuation and signs, and every character of its sources and content),
+# a small part of each font.
 set(SCREWBOARD_WEB_GLYPHS "U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2122,U+2190-2199,U+2212,U+25A0-25FF")
 find_program(PYFTSUBSET pyftsubset REQUIRED)
 
@@ -63,15 +64,37 @@ find_program(PYFTSUBSET pyftsubset REQUIRED)
 function(screwboard_page target)
   set(preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
               "SHELL:--exclude-file *.md")
+  # A changed content file packs the page again.
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/*")
+  list(FILTER content EXCLUDE REGEX "\\.md$")
+  # The texts the game shows are written in its sources (the same lists the
+  # libraries are built from) and its content: a new sign in a label keeps its glyph.
+  set(texts "")
+  foreach(library sb_engine sb_core sb_game ${target})
+    get_target_property(sources ${library} SOURCES)
+    foreach(source ${sources})
+      string(REGEX REPLACE "\\.cpp$" ".h" header "${source}")
+      list(APPEND texts "${source}")
+      if(EXISTS "${header}")
+        list(APPEND texts "${header}")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(file ${content})
+    if(file MATCHES "\\.json$")
+      list(APPEND texts "${file}")
+    endif()
+  endforeach()
+  list(TRANSFORM texts PREPEND "--text-file=" OUTPUT_VARIABLE text_options)
   set(fonts "")
   foreach(font ${SCREWBOARD_WEB_FONTS})
     get_filename_component(name "${font}" NAME)
     set(subset "${CMAKE_CURRENT_BINARY_DIR}/fonts/${name}")
     add_custom_command(OUTPUT "${subset}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/fonts"
-      COMMAND ${PYFTSUBSET} "${font}" "--unicodes=${SCREWBOARD_WEB_GLYPHS}" "--layout-features=*"
-              "--output-file=${subset}"
-      DEPENDS "${font}" VERBATIM)
+      COMMAND ${PYFTSUBSET} "${font}" "--unicodes=${SCREWBOARD_WEB_GLYPHS}" ${text_options}
+              "--layout-features=*" "--output-file=${subset}"
+      DEPENDS "${font}" ${texts} VERBATIM)
     list(APPEND fonts "${subset}")
     # The game opens each font at its system path.
     list(APPEND preload "SHELL:--preload-file ${subset}@${font}")
@@ -83,6 +106,7 @@ function(screwboard_page target)
     ${preload}
     "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/web/shell.html"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.js"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/audio.js"
     -lidbfs.js
     -sENVIRONMENT=web
     -sMINIFY_HTML=0  # the page is a few lines; its minifier is not in Debian
@@ -93,5 +117,6 @@ function(screwboard_page target)
     # SDL's audio calls these page functions; read from a file, as CMake would escape their "$".
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-functions.json")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${PROJECT_SOURCE_DIR}/web/shell.html" "${PROJECT_SOURCE_DIR}/web/storage.js" ${fonts})
+    "${PROJECT_SOURCE_DIR}/web/shell.html" "${PROJECT_SOURCE_DIR}/web/storage.js"
+    "${PROJECT_SOURCE_DIR}/web/audio.js" ${fonts} ${content})
 endfunction()

@@ -4,11 +4,13 @@
 // the particles controller stops it when forced or timed out and gives it
 // back to its pool once no piece of it is left.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/common/SimpleCallback.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectId.h"
 #include "engine/particles/ParticleSystem.h"
 

@@ -18,6 +18,7 @@ AudioSystem::AudioSystem(Engine& engine, Output output) : engine(engine) {
   std::string reason = "running headless";
   if (output == Output::Device && OpenDevice(reason)) {
     Log::Info(Format("[Audio]: Playing on the audio device at {0} Hz.", outputRate));
+    hook = engine.AddHook(Phase::AfterLateUpdate, [this] { WatchDevice(); });
   } else {
     Log::Info(Format("[Audio]: No audio device ({0}); sounds play silently.", reason));
     hook = engine.AddHook(Phase::AfterLateUpdate, [this] { AdvanceSilently(); });
@@ -53,7 +54,13 @@ bool AudioSystem::OpenDevice(std::string& reason) {
   want.freq = SAMPLE_RATE;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
+#ifdef __EMSCRIPTEN__
+  // A page mixes on its one thread between frames: a frame longer than the
+  // buffer would leave a gap, so the buffer holds about 23 ms.
+  want.samples = 1024;
+#else
   want.samples = 512;  // about 12 ms: taps are heard at once
+#endif
   want.callback = &AudioSystem::Pull;
   want.userdata = this;
   SDL_AudioSpec have{};
@@ -71,7 +78,23 @@ bool AudioSystem::OpenDevice(std::string& reason) {
 void AudioSystem::Pull(void* self, std::uint8_t* stream, int bytes) {
   auto& system = *static_cast<AudioSystem*>(self);
   std::memset(stream, 0, static_cast<size_t>(bytes));
-  system.mixer.Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)), system.outputRate);
+  const int frames = bytes / static_cast<int>(2 * sizeof(float));
+  system.mixer.Mix(reinterpret_cast<float*>(stream), frames, system.outputRate);
+  system.deviceFrames.fetch_add(frames, std::memory_order_relaxed);
+}
+
+void AudioSystem::WatchDevice() {
+  const long long pulled = DeviceFrames();
+  if (pulled != watchedFrames) {
+    watchedFrames = pulled;
+    stalledSeconds = 0.0;
+    silentBacklog = 0.0;
+    return;
+  }
+  stalledSeconds += static_cast<double>(Time::UnscaledDeltaTime());
+  if (stalledSeconds < STALL_SECONDS) return;
+  Guard guard;
+  AdvanceSilently();
 }
 
 void AudioSystem::AdvanceSilently() {

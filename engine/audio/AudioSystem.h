@@ -7,6 +7,14 @@
 //
 // While a system exists it is AudioSystem::Current(); audio sources with no
 // system around simply do not play. A system must not outlive its engine.
+//
+// A device may be open and yet not play: a browser keeps a page's sound
+// suspended until the player first touches the page. A device that has
+// pulled nothing for STALL_SECONDS is advanced by the frame clock, as when
+// there is none, so sounds started meanwhile end on time instead of all
+// sounding at once when it wakes. DeviceFrames tells whether (and how much)
+// the device has really pulled.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +31,7 @@ class AudioSystem {
  public:
   enum class Output { Device, Silent };
   static constexpr int SAMPLE_RATE = 44100;
+  static constexpr double STALL_SECONDS = 0.25;
 
   AudioSystem(Engine& engine, Output output);
   ~AudioSystem();
@@ -44,17 +53,24 @@ class AudioSystem {
   void Start(std::shared_ptr<AudioVoice> voice);
   bool HasDevice() const { return device != 0; }
   int OutputRate() const { return outputRate; }
+  // Stereo frames the device has pulled from the mixer so far (0 without one).
+  long long DeviceFrames() const { return deviceFrames.load(std::memory_order_relaxed); }
   int VoiceCount() const { return mixer.VoiceCount(); }
 
  private:
   static void Pull(void* self, std::uint8_t* stream, int bytes);
   bool OpenDevice(std::string& reason);
   void AdvanceSilently();
+  // Each frame with a device: advances the mixer while the device is stalled.
+  void WatchDevice();
 
   Engine& engine;
   AudioMixer mixer;
   std::uint32_t device = 0;
   int outputRate = SAMPLE_RATE;
+  std::atomic<long long> deviceFrames{0};
+  long long watchedFrames = 0;  // DeviceFrames at the last frame it moved
+  double stalledSeconds = 0.0;
   double silentBacklog = 0.0;  // frames of output owed by the frame clock
   std::vector<float> scratch;
   EventToken hook = 0;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -110,6 +113,46 @@ TEST_F(AudioSystemTest, WithoutADeviceSoundsPlayForTheirLengthSilentlyAfterOneLo
   Frames(5);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// SDL's dummy driver: a real device whose thread pulls from the mixer.
+class DummyDeviceTest : public AudioSystemTest {
+ protected:
+  void SetUp() override {
+    AudioSystemTest::SetUp();
+    if (const char* given = std::getenv("SDL_AUDIODRIVER")) before = given;
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    if (before) {
+      ::setenv("SDL_AUDIODRIVER", before->c_str(), 1);
+    } else {
+      ::unsetenv("SDL_AUDIODRIVER");
+    }
+    AudioSystemTest::TearDown();
+  }
+  std::optional<std::string> before;
+};
+
+TEST_F(DummyDeviceTest, AStalledDeviceIsAdvancedByTheFrameClockSoSoundsEndOnTime) {
+  engine::LogCapture log;
+  engine::AudioSystem system(*engine, engine::AudioSystem::Output::Device);
+  ASSERT_TRUE(system.HasDevice()) << (log.Lines().empty() ? "" : log.Lines().front().text);
+  // Holding the device's lock keeps its thread from pulling, as a page's
+  // suspended sound does; the lock is the main thread's, so the frames still run.
+  engine::AudioSystem::Guard stall;
+  const long long pulled = system.DeviceFrames();
+  auto& source = engine::GameObject::Create("Source")->AddComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  source.clip = Clip(std::vector<float>(100, 0.1f));  // a tenth of a second
+  source.Play();
+  // Within the stall allowance the device may only be late: nothing moves.
+  Frames(12);
+  EXPECT_TRUE(source.IsPlaying());
+  // Past it the frame clock plays the clip to its end.
+  Frames(12);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(system.DeviceFrames(), pulled);
 }
 
 TEST_F(AudioSystemTest, WithoutAnySystemSourcesStayQuietAndNeverFail) {
