@@ -59,7 +59,7 @@ float PlankPaint::PatternCover(PlankPattern pattern, glm::vec2 p, float pixel) {
       const float across = std::min(std::fabs(cx), std::fabs(cy)) / (pixel * 1.6f);
       const float side = (cx < 0.0f) == (cy < 0.0f) ? 1.0f : 0.0f;
       // Soft along the squares' sides, so the edges do not shimmer.
-      return side * 0.5f + (side - 0.5f) * std::clamp(across, 0.0f, 1.0f);
+      return 0.55f * (side * 0.5f + (side - 0.5f) * std::clamp(across, 0.0f, 1.0f));
     }
     case PlankPattern::Waves:
       return Band(Fract(p.y * 2.4f + 0.18f * std::sin(p.x * 9.0f)) - 0.5f, 0.14f, pixel * 2.6f);
@@ -73,7 +73,7 @@ void PlankPaint::ShadeRow(glm::vec2 from, glm::vec2 step, int count, const engin
   const float pixel = glm::length(step);
   // Marks darker than a light colour, lighter than a dark one.
   const bool lightBase = Luminance(base) > 0.5f;
-  const engine::Color mark = SurfaceLight::Lit(base, lightBase ? -0.5f : 0.55f);
+  const engine::Color mark = SurfaceLight::Lit(base, lightBase ? -0.4f : 0.5f);
   const float outline = look.outlineColor.a;
   for (int k = 0; k < count; ++k) {
     const glm::vec2 p = from + static_cast<float>(k) * step;
