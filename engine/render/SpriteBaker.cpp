@@ -86,22 +86,42 @@ glm::ivec2 SpriteBaker::Bake(const std::vector<BakeLayer>& layers, const std::ve
       }
       kept = keep.data();
     }
-    const float alpha = std::clamp(layer.color.a, 0.0f, 1.0f);
+    // A painted layer: each covered pixel's colour from where its centre
+    // lies in the sprite's own units, asked for run by run of covered pixels.
+    const Affine2D toSprite = (pieceToPixels * layer.sprite.toPiece).Inverse();
+    const glm::vec2 step{toSprite.a, toSprite.b};
     for (int y = 0; y < height; ++y) {
       const size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
-      for (int x = coverage.rowStart[y]; x < coverage.rowEnd[y]; ++x) {
-        const size_t i = row + static_cast<size_t>(x);
-        float a = coverage.values[i] * alpha;
-        if (kept != nullptr) a *= kept[i];
-        if (a <= 0.0f) continue;
-        // This layer over what the piece's lower layers left, in straight alpha.
-        std::uint8_t* out = pixels + i * 4;
-        const float below = out[3] / 255.0f * (1.0f - a);
-        const float total = a + below;
-        out[0] = ToByte((layer.color.r * a + out[0] / 255.0f * below) / total);
-        out[1] = ToByte((layer.color.g * a + out[1] / 255.0f * below) / total);
-        out[2] = ToByte((layer.color.b * a + out[2] / 255.0f * below) / total);
-        out[3] = ToByte(total);
+      const float* covered = coverage.values + row;
+      int x = coverage.rowStart[y];
+      const int end = coverage.rowEnd[y];
+      while (x < end) {
+        if (covered[x] <= 0.0f) {
+          ++x;
+          continue;
+        }
+        int runEnd = x + 1;
+        while (runEnd < end && covered[runEnd] > 0.0f) ++runEnd;
+        if (layer.paint != nullptr) {
+          shades.resize(static_cast<size_t>(runEnd - x));
+          const glm::vec2 centre{static_cast<float>(origin.x + x) + 0.5f, static_cast<float>(origin.y + y) + 0.5f};
+          layer.paint->ShadeRow(toSprite(centre), step, runEnd - x, layer.color, shades.data());
+        }
+        for (int runStart = x; x < runEnd; ++x) {
+          const size_t i = row + static_cast<size_t>(x);
+          const Color& color = layer.paint != nullptr ? shades[static_cast<size_t>(x - runStart)] : layer.color;
+          float a = covered[x] * std::clamp(color.a, 0.0f, 1.0f);
+          if (kept != nullptr) a *= kept[i];
+          if (a <= 0.0f) continue;
+          // This layer over what the piece's lower layers left, in straight alpha.
+          std::uint8_t* out = pixels + i * 4;
+          const float below = out[3] / 255.0f * (1.0f - a);
+          const float total = a + below;
+          out[0] = ToByte((color.r * a + out[0] / 255.0f * below) / total);
+          out[1] = ToByte((color.g * a + out[1] / 255.0f * below) / total);
+          out[2] = ToByte((color.b * a + out[2] / 255.0f * below) / total);
+          out[3] = ToByte(total);
+        }
       }
     }
   }
@@ -110,6 +130,7 @@ glm::ivec2 SpriteBaker::Bake(const std::vector<BakeLayer>& layers, const std::ve
     shapeRaster = CoverageRasterizer();
     maskRaster = CoverageRasterizer();
     std::vector<float>().swap(keep);
+    std::vector<Color>().swap(shades);
   }
   return origin;
 }

@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Affine2D.h"
 #include "engine/render/CoverageRasterizer.h"
+#include "engine/render/Paint.h"
 #include "engine/render/Shape.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ struct BakedShape {
 struct BakeLayer {
   BakedShape sprite;
   Color color;
+  const Paint* paint = nullptr;  // none: filled in `color`
   bool cutOutside = true;
   bool masked = false;
   size_t firstMask = 0;
@@ -55,6 +57,7 @@ class SpriteBaker {
   std::vector<size_t> layerStart;   // where each layer's paths start
   std::vector<Path2D> maskPaths;
   std::vector<float> keep;
+  std::vector<Color> shades;  // one painted row
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
       color(other.color),
       sortingOrder(other.sortingOrder),
       maskInteraction(other.maskInteraction),
+      paint(other.paint),
       sharedMaterial(other.sharedMaterial),
       propertyBlock(other.propertyBlock),
       serial(nextSerial++) {}

@@ -3,6 +3,8 @@
 // colour (alpha included). Sprites are drawn in ascending sorting order;
 // sprites of equal order keep the order they were made in.
 //
+// A paint varies the colour across the shape (grain, a pattern, light).
+//
 // With a mask interaction, sprite masks whose sorting range holds this
 // sprite's order cut it: outside-mask sprites show only where no such mask
 // is (a plank with holes), inside-mask sprites only where one is.
@@ -13,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/objects/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/Paint.h"
 #include "engine/render/Shape.h"
 
 namespace engine {
@@ -47,6 +50,14 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
     ++version;
     ++shapeVersion;
   }
+  // What fills the shape: none (the default) is the flat colour; a paint
+  // varies it across the shape from the colour (Paint).
+  const std::shared_ptr<const Paint>& GetPaint() const { return paint; }
+  void SetPaint(std::shared_ptr<const Paint> value) {
+    paint = std::move(value);
+    ++version;
+    ++shapeVersion;
+  }
   // The material shared with other sprites (none by default) and this
   // sprite's own overrides of its properties, read and written as a copy.
   const std::shared_ptr<Material>& SharedMaterial() const { return sharedMaterial; }
@@ -78,6 +89,7 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   Color color = Color::White();
   int sortingOrder = 0;
   MaskInteraction maskInteraction = MaskInteraction::None;
+  std::shared_ptr<const Paint> paint;
   std::shared_ptr<Material> sharedMaterial;
   MaterialPropertyBlock propertyBlock;
   std::uint64_t serial;

@@ -173,6 +173,7 @@ void WorldPainter::BakePiece(const Piece& piece, const Affine2D& rootWorld, cons
     layer.sprite = {&s.GetShape(), piece.lone != nullptr ? Affine2D{} : ToRoot(s.GetTransform(), *piece.root, inverse)};
     // A lone sprite's colour is its quad's.
     layer.color = piece.lone != nullptr ? Color::White() : s.GetColor();
+    layer.paint = s.GetPaint().get();
     if (s.GetMaskInteraction() != MaskInteraction::None) {
       layer.masked = true;
       layer.cutOutside = s.GetMaskInteraction() == MaskInteraction::VisibleOutsideMask;

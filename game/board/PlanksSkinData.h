@@ -22,6 +22,10 @@ class PlanksSkinData {
   const std::vector<PlankData>& Planks() const { return planks; }
   std::vector<PlankData>& Planks() { return planks; }
   const std::vector<engine::Color>& LayerColors() const { return layerColors; }
+  // Patterns that tell layers apart besides colour, entry by entry with
+  // `layerColors`; empty: every layer plain.
+  const std::vector<PlankPattern>& LayerPatterns() const { return layerPatterns; }
+  const PlankLook& Plank() const { return plank; }
   const BoardLook& Board() const { return board; }
   const BaseHoleLook& BaseHole() const { return baseHole; }
   const PlankHoleLook& PlankHole() const { return plankHole; }
@@ -35,7 +39,8 @@ class PlanksSkinData {
   engine::Color GetLayerColor(int layerIndex) const;
 
   // The content problems of this record as "FIELD: PROBLEM" (every plank
-  // type once, at least one layer colour, positive sizes).
+  // type once, at least one layer colour, a pattern per colour when any,
+  // positive sizes, strengths within 0..1).
   std::vector<std::string> Validate() const;
 
   engine::GameObject* PlankHoleTemplate() const { return Root(plankHoleTemplate); }
@@ -49,6 +54,8 @@ class PlanksSkinData {
     using engine::Field;
     return std::tuple{Field("planks", &PlanksSkinData::planks),
                       Field("layerColors", &PlanksSkinData::layerColors),
+                      Field("layerPatterns", &PlanksSkinData::layerPatterns),
+                      Field("plank", &PlanksSkinData::plank),
                       Field("board", &PlanksSkinData::board),
                       Field("baseHole", &PlanksSkinData::baseHole),
                       Field("plankHole", &PlanksSkinData::plankHole),
@@ -62,6 +69,8 @@ class PlanksSkinData {
 
   std::vector<PlankData> planks;
   std::vector<engine::Color> layerColors;
+  std::vector<PlankPattern> layerPatterns;
+  PlankLook plank;
   BoardLook board;
   BaseHoleLook baseHole;
   PlankHoleLook plankHole;

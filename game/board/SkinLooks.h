@@ -7,19 +7,23 @@
 
 #include "engine/json/Fields.h"
 #include "engine/math/Color.h"
+#include "game/board/SkinMaterial.h"
 
 namespace Brakmor {
 
 struct BoardLook {
+  SkinMaterial material = SkinMaterial::Wood;
   glm::vec2 size{9.6f, 13.4f};
   float cornerRadius = 0.6f;
   engine::Color color{0.87f, 0.70f, 0.50f};
   engine::Color frameColor{0.60f, 0.42f, 0.28f};
   float frameWidth = 0.18f;
   engine::Color shadowColor{0.0f, 0.0f, 0.0f, 0.3f};
-  // Faint lines across the board (wood grain, panel seams); alpha 0: none.
+  // The face's texture (the material's grain), drawn towards this colour
+  // as strongly as its alpha says; alpha 0: a flat face. `grainSpacing`
+  // scales the texture (1: as on planks).
   engine::Color grainColor{0.0f, 0.0f, 0.0f, 0.0f};
-  float grainSpacing = 0.9f;
+  float grainSpacing = 1.0f;
   // Bolts in the board's corners; alpha 0: none.
   engine::Color rivetColor{0.0f, 0.0f, 0.0f, 0.0f};
   // The backdrop around the board (the game camera's clear colour).
@@ -27,7 +31,8 @@ struct BoardLook {
 
   static constexpr auto Fields() {
     using engine::Field;
-    return std::tuple{Field("size", &BoardLook::size),
+    return std::tuple{Field("material", &BoardLook::material),
+                      Field("size", &BoardLook::size),
                       Field("cornerRadius", &BoardLook::cornerRadius),
                       Field("color", &BoardLook::color),
                       Field("frameColor", &BoardLook::frameColor),
@@ -37,6 +42,33 @@ struct BoardLook {
                       Field("grainSpacing", &BoardLook::grainSpacing),
                       Field("rivetColor", &BoardLook::rivetColor),
                       Field("backgroundColor", &BoardLook::backgroundColor)};
+  }
+};
+
+// How planks are drawn over their layer colour: the material's grain, a
+// light falling from the upper left, bevelled edges and a fine outline.
+struct PlankLook {
+  SkinMaterial material = SkinMaterial::Wood;
+  // How strongly the material's texture lightens and darkens (0: none).
+  float grainStrength = 0.12f;
+  // Brighter towards the light, darker away from it (0: even).
+  float lightStrength = 0.12f;
+  // The bevel along every edge and around every hole spot.
+  float bevelWidth = 0.12f;
+  float bevelStrength = 0.6f;
+  // A thin line along the outline; alpha 0: none.
+  engine::Color outlineColor{0.0f, 0.0f, 0.0f, 0.35f};
+  float outlineWidth = 0.03f;
+
+  static constexpr auto Fields() {
+    using engine::Field;
+    return std::tuple{Field("material", &PlankLook::material),
+                      Field("grainStrength", &PlankLook::grainStrength),
+                      Field("lightStrength", &PlankLook::lightStrength),
+                      Field("bevelWidth", &PlankLook::bevelWidth),
+                      Field("bevelStrength", &PlankLook::bevelStrength),
+                      Field("outlineColor", &PlankLook::outlineColor),
+                      Field("outlineWidth", &PlankLook::outlineWidth)};
   }
 };
 

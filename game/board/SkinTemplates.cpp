@@ -1,7 +1,10 @@
 #include "game/board/SkinTemplates.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -15,9 +18,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/BaseBehavior.h"
 #include "game/board/BaseHoleBehavior.h"
+#include "game/board/BoardPaint.h"
+#include "game/board/EdgeField.h"
 #include "game/board/BoardPhysics.h"
 #include "game/board/PlankBehavior.h"
 #include "game/board/PlankHoleBehavior.h"
+#include "game/board/PlankPaint.h"
 #include "game/board/PlankShape.h"
 #include "game/board/ScrewAnimCallbackHandler.h"
 #include "game/board/ScrewAnimations.h"
@@ -57,26 +63,89 @@ std::vector<engine::Path2D> ScaledOutline(PlankType shape, float factor) {
   return paths;
 }
 
-std::shared_ptr<engine::Prefab> BuildPlank(const PlankData& data) {
+// The edge field of an outline is the same for every skin that draws it at
+// that size: worked out once.
+std::shared_ptr<const EdgeField> EdgesOf(PlankType shape, float factor, float holeRadius) {
+  static std::map<std::tuple<PlankType, float, float>, std::shared_ptr<const EdgeField>> made;
+  auto& slot = made[{shape, factor, holeRadius}];
+  if (!slot) {
+    std::vector<glm::vec2> spots = PlankShape::Of(shape).holeSpots;
+    for (glm::vec2& spot : spots) spot *= factor;
+    slot = std::make_shared<EdgeField>(ScaledOutline(shape, factor), spots, holeRadius);
+  }
+  return slot;
+}
+
+// A rounded rectangle around the origin, counter-clockwise.
+engine::Path2D RoundedRectPath(glm::vec2 size, float radius) {
+  constexpr int SEGMENTS_PER_CORNER = 10;
+  const glm::vec2 inner = size * 0.5f - glm::vec2(radius);
+  const glm::vec2 centres[4] = {{inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}, {inner.x, -inner.y}};
+  engine::Path2D path;
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int k = 0; k <= SEGMENTS_PER_CORNER; ++k) {
+      const float a = 1.5707963f * (static_cast<float>(corner) + static_cast<float>(k) / SEGMENTS_PER_CORNER);
+      path.push_back(centres[corner] + radius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+  }
+  return path;
+}
+
+engine::Path2D Reversed(engine::Path2D path) {
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+// Circles around every hole spot, as the paths of one polygon.
+std::vector<engine::Path2D> SpotCircles(const std::vector<glm::vec2>& spots, float radius) {
+  constexpr int SEGMENTS = 28;
+  std::vector<engine::Path2D> paths;
+  for (const glm::vec2& spot : spots) {
+    engine::Path2D& path = paths.emplace_back();
+    for (int k = 0; k < SEGMENTS; ++k) {
+      const float a = 6.2831853f * static_cast<float>(k) / SEGMENTS;
+      path.push_back(spot + radius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+  }
+  return paths;
+}
+
+std::shared_ptr<engine::Prefab> BuildPlank(const PlankData& data, const PlanksSkinData& skin) {
   const char* typeName = engine::EnumNames<PlankType>::names[static_cast<size_t>(data.Type())];
   auto prefab = std::make_shared<engine::Prefab>(typeName);
   GameObject& root = prefab->Root();
   root.SetLayer(BoardPhysics::PLANK_LAYER);
-  const std::vector<engine::Path2D> outline = ScaledOutline(data.Shape(), data.ScaleFactor());
+  const float factor = data.ScaleFactor();
+  const std::vector<engine::Path2D> outline = ScaledOutline(data.Shape(), factor);
+  const float holeRadius = skin.PlankHole().radius;
+  std::vector<glm::vec2> spots = PlankShape::Of(data.Shape()).holeSpots;
+  for (glm::vec2& spot : spots) spot *= factor;
   // One picture for the plank, its holes cut out and their outlines drawn
   // in (the holes become its children): baked once, then only moved.
   root.AddComponent<engine::SpriteGroup>();
   // Sprites of one plank share its order and draw in this order: the shadow
-  // it casts on what lies below, a darker edge, the body in the layer colour,
-  // and a soft gloss. All but the shadow are cut by the plank's hole masks.
+  // it casts on what lies below, its darker side showing under the lower
+  // edge, the body in the layer colour (painted: grain, light, bevels), and
+  // a hole drawn at every hole spot of the shape. All but the shadow are cut
+  // by the plank's hole masks, so a spot the stage uses is open.
   Sprite(root, "Shadow", Shape::Polygon(outline), Color(0.0f, 0.0f, 0.0f, 0.22f), 0, {0.07f, -0.13f});
-  Sprite(root, "Edge", Shape::Polygon(outline), Color(0.0f, 0.0f, 0.0f, 0.3f), 0, {0.0f, -0.05f})
+  Sprite(root, "Edge", Shape::Polygon(outline), Color(0.0f, 0.0f, 0.0f, 0.38f), 0, {0.0f, -0.05f})
       .SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
-  Sprite(root, PlankBehavior::BODY_SPRITE_NAME, Shape::Polygon(outline), Color::White(), 0)
-      .SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
-  SpriteRenderer& gloss = Sprite(root, "Gloss", Shape::Polygon(outline), Color(1.0f, 1.0f, 1.0f, 0.14f), 0, {-0.03f, 0.05f});
-  gloss.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
-  gloss.GetTransform().SetLocalScale({0.9f, 0.8f, 1.0f});
+  SpriteRenderer& face = Sprite(root, PlankBehavior::BODY_SPRITE_NAME, Shape::Polygon(outline), Color::White(), 0);
+  face.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+  face.SetPaint(std::make_shared<PlankPaint>(skin.Plank(), PlankShape::Of(data.Shape()), factor,
+                                             EdgesOf(data.Shape(), factor, holeRadius), skin.LayerColors(),
+                                             skin.LayerPatterns()));
+  if (!spots.empty()) {
+    // A spot no screw uses is a dark well with its far side lit.
+    Sprite(root, "Spot", Shape::Polygon(SpotCircles(spots, holeRadius)), Color(0.0f, 0.0f, 0.0f, 0.55f), 0)
+        .SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    std::vector<glm::vec2> lit = spots;
+    for (glm::vec2& spot : lit) spot += glm::vec2(0.025f, -0.035f);
+    Sprite(root, "Spot Floor", Shape::Polygon(SpotCircles(lit, holeRadius * 0.72f)), Color(0.0f, 0.0f, 0.0f, 0.35f),
+           0)
+        .SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+  }
 
   auto& body = root.AddComponent<engine::Rigidbody2D>();
   body.SetBodyType(engine::BodyType::Dynamic);
@@ -184,21 +253,24 @@ std::shared_ptr<engine::Prefab> BuildBoard(const BoardLook& look) {
   const int o = SkinTemplates::BOARD_ORDER;
   root.AddComponent<engine::SpriteGroup>();
   const glm::vec2 size = look.size;
-  Sprite(root, "Shadow", Shape::RoundedRect(size, look.cornerRadius), look.shadowColor, o, {0.12f, -0.25f});
-  Sprite(root, "Frame", Shape::RoundedRect(size, look.cornerRadius), look.frameColor, o + 1);
+  // The shadow only where it shows: its outline and the board's, even-odd,
+  // so what lies under the board is not filled.
+  const glm::vec2 shadowOffset{0.12f, -0.25f};
+  engine::Path2D shadow = RoundedRectPath(size, look.cornerRadius);
+  for (glm::vec2& p : shadow) p += shadowOffset;
+  Sprite(root, "Shadow", Shape::Polygon({shadow, RoundedRectPath(size, look.cornerRadius)}), look.shadowColor, o);
   const glm::vec2 face = size - glm::vec2(2.0f * look.frameWidth);
-  Sprite(root, "Face", Shape::RoundedRect(face, std::max(0.05f, look.cornerRadius - look.frameWidth)), look.color,
-         o + 2);
-  if (look.grainColor.a > 0.0f && look.grainSpacing > 0.0f) {
-    // Lines across the face, alternately a little longer and shorter.
-    const int lines = static_cast<int>(std::floor((face.y - 0.6f) / look.grainSpacing));
-    for (int i = 0; i < lines; ++i) {
-      const float y = -face.y * 0.5f + 0.3f + look.grainSpacing * (static_cast<float>(i) + 0.5f);
-      const float inset = (i % 2 == 0) ? 0.5f : 1.1f;
-      const float half = face.x * 0.5f - inset;
-      Sprite(root, "Grain", Shape::Line({-half, y}, {half, y}, 0.04f), look.grainColor, o + 3);
-    }
-  }
+  const float faceCorner = std::max(0.05f, look.cornerRadius - look.frameWidth);
+  // The frame is only the rim (reaching a little under the face, so no
+  // seam shows between them): the face covers the rest.
+  const float under = std::min(0.05f, look.frameWidth * 0.5f);
+  Sprite(root, "Frame",
+         Shape::Polygon({RoundedRectPath(size, look.cornerRadius),
+                         Reversed(RoundedRectPath(face - glm::vec2(2.0f * under), std::max(0.02f, faceCorner - under)))}),
+         look.frameColor, o + 1)
+      .SetPaint(std::make_shared<BoardPaint>(look, size, look.cornerRadius, false));
+  Sprite(root, "Face", Shape::RoundedRect(face, faceCorner), look.color, o + 2)
+      .SetPaint(std::make_shared<BoardPaint>(look, face, faceCorner, true));
   if (look.rivetColor.a > 0.0f) {
     const glm::vec2 corner = face * 0.5f - glm::vec2(0.32f);
     for (glm::vec2 sign : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
@@ -215,7 +287,7 @@ std::shared_ptr<engine::Prefab> BuildBoard(const BoardLook& look) {
 }  // namespace
 
 void SkinTemplates::Build(PlanksSkinData& skin) {
-  for (PlankData& plank : skin.Planks()) plank.SetTemplate(BuildPlank(plank));
+  for (PlankData& plank : skin.Planks()) plank.SetTemplate(BuildPlank(plank, skin));
   skin.SetTemplates(BuildPlankHole(skin.PlankHole()), BuildBaseHole(skin.BaseHole()),
                     BuildScrew(skin.Screw(), skin.PlankHole().radius), BuildBoard(skin.Board()));
 }

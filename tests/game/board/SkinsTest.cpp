@@ -16,9 +16,9 @@ using Brakmor::PoolManager;
 class SkinsTest : public board_tests::BoardTest {};
 
 TEST_F(SkinsTest, ContentSkinsLoadWithEveryTemplateBuilt) {
-  ASSERT_EQ(skins.SkinsCount(), 2);
-  EXPECT_NE(skins.GetSkinData(0)->ID(), skins.GetSkinData(1)->ID());
-  EXPECT_EQ(skins.GetSkinData("night"), skins.GetSkinData(1));
+  ASSERT_EQ(skins.SkinsCount(), 5);
+  const char* ids[] = {"wood", "night", "workshop", "pastel", "contrast"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(skins.GetSkinData(ids[i]), skins.GetSkinData(i)) << ids[i];
   EXPECT_EQ(skins.GetSkinData(1)->Hash(), Brakmor::NameHash("night"));
   for (const Brakmor::PlankSkinData& skin : skins.Skins()) {
     const Brakmor::PlanksSkinData& data = skin.PlanksSkinData();
@@ -64,6 +64,16 @@ TEST_F(SkinsTest, ContentErrorsNameTheFileAndTheField) {
        "skins/bad.json: planksSkinData.planks[0].type: unknown value \"Normal_size_7\""},
       {[](nlohmann::json& s) { s["planksSkinData"]["screw"]["colour"] = "#FFFFFF"; },
        "skins/bad.json: planksSkinData.screw.colour: is not a known field"},
+      {[](nlohmann::json& s) { s["planksSkinData"]["layerPatterns"] = {"Stripes", "Dots"}; },
+       "skins/bad.json: planksSkinData.layerPatterns: must name one pattern per layer colour (6), or none; it names 2"},
+      {[](nlohmann::json& s) { s["planksSkinData"]["layerPatterns"] = {"Stripes", "Spots", "Plain", "Plain", "Plain", "Plain"}; },
+       "skins/bad.json: planksSkinData.layerPatterns[1]: unknown value \"Spots\""},
+      {[](nlohmann::json& s) { s["planksSkinData"]["plank"]["material"] = "Glass"; },
+       "skins/bad.json: planksSkinData.plank.material: unknown value \"Glass\""},
+      {[](nlohmann::json& s) { s["planksSkinData"]["plank"]["bevelStrength"] = 1.5; },
+       "skins/bad.json: planksSkinData.plank.bevelStrength: must lie within 0 and 1"},
+      {[](nlohmann::json& s) { s["planksSkinData"]["board"]["grainSpacing"] = 0; },
+       "skins/bad.json: planksSkinData.board.grainSpacing: must lie within 0.1 and 10"},
   };
   for (const Case& c : cases) {
     testing_support::TempDir dir;

@@ -1,0 +1,55 @@
+#pragma once
+// How far each point of a plank lies from its nearest edge, and which way
+// that edge faces: a grid over the plank's outline (and the rims of its hole
+// spots), worked out once when the skin's templates are built. It shapes the
+// bevel along every edge as one surface, so corners and elbows have no seam.
+#include <algorithm>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "game/board/PlankShape.h"
+
+namespace Brakmor {
+
+class EdgeField {
+ public:
+  // Grid cells per board unit.
+  static constexpr float CELLS_PER_UNIT = 16.0f;
+
+  struct Sample {
+    float distance;  // to the nearest edge, board units
+    glm::vec2 out;   // unit direction from the point to that edge
+  };
+
+  // Edges of every path, and a circle of `holeRadius` around each spot.
+  EdgeField(const std::vector<Path2D>& paths, const std::vector<glm::vec2>& holeSpots, float holeRadius);
+
+  // Between grid points; points off the grid take its nearest border value.
+  Sample At(glm::vec2 p) const {
+    const float gx = std::clamp((p.x - origin.x) * CELLS_PER_UNIT, 0.0f, static_cast<float>(columns - 1) - 0.001f);
+    const float gy = std::clamp((p.y - origin.y) * CELLS_PER_UNIT, 0.0f, static_cast<float>(rows - 1) - 0.001f);
+    const int x = static_cast<int>(gx);
+    const int y = static_cast<int>(gy);
+    const float fx = gx - static_cast<float>(x);
+    const float fy = gy - static_cast<float>(y);
+    const size_t i = static_cast<size_t>(y * columns + x);
+    const size_t j = i + static_cast<size_t>(columns);
+    auto mix = [&](const std::vector<float>& c) {
+      const float top = c[i] + (c[i + 1] - c[i]) * fx;
+      const float bottom = c[j] + (c[j + 1] - c[j]) * fx;
+      return top + (bottom - top) * fy;
+    };
+    return {mix(distance), {mix(outX), mix(outY)}};
+  }
+
+ private:
+  glm::vec2 origin{0.0f};
+  int columns = 2;
+  int rows = 2;
+  std::vector<float> distance;
+  std::vector<float> outX;
+  std::vector<float> outY;
+};
+
+}  // namespace Brakmor
