@@ -20,7 +20,7 @@ constexpr glm::vec2 kSpacerSize{64.0f, 12.0f};
 
 RectTransform& Sized(const char* name, RectTransform& parent, glm::vec2 size) {
   RectTransform& rect = RectTransform::Create(name, &parent);
-  rect.sizeDelta = size;
+  rect.SetSizeDelta(size);
   auto& element = rect.GetGameObject().AddComponent<engine::LayoutElement>();
   element.preferredWidth = size.x;
   element.preferredHeight = size.y;
@@ -59,11 +59,11 @@ TimerVisualiser& BuildTimer(RectTransform& safe) {
   engine::Label& label = PageStyle::AddLabel(text, "00:00", 66.0f, engine::Color::White());
   // The freeze bar along the pill's bottom edge.
   RectTransform& bar = RectTransform::Create("Freeze", &pill);
-  bar.anchorMin = {0.0f, 0.0f};
-  bar.anchorMax = {1.0f, 0.0f};
-  bar.pivot = {0.5f, 0.0f};
-  bar.sizeDelta = {-70.0f, 12.0f};
-  bar.anchoredPosition = {0.0f, 16.0f};
+  bar.SetAnchorMin({0.0f, 0.0f});
+  bar.SetAnchorMax({1.0f, 0.0f});
+  bar.SetPivot({0.5f, 0.0f});
+  bar.SetSizeDelta({-70.0f, 12.0f});
+  bar.SetAnchoredPosition({0.0f, 16.0f});
   auto& fill = bar.GetGameObject().AddComponent<SlicedFilledImage>();
   fill.color = {0.55f, 0.85f, 1.0f, 1.0f};
   fill.cornerRadius = 6.0f;
