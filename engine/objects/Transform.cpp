@@ -113,7 +113,7 @@ void Transform::SetLocalRotation(const glm::quat& q) {
 void Transform::SetLocalScale(const glm::vec3& s) {
   localScale = s;
   MarkDirty();
-  if (inLayout) LayoutChanges::Note();
+  if (inLayout) LayoutChanges::NoteScale();
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }

@@ -67,7 +67,11 @@ class RectTransform : public Cloneable<RectTransform> {
   // A multiplier on top of the Transform's scale, for press feedback that
   // must not fight animations of the Transform's own scale.
   float FeedbackScale() const { return feedbackScale; }
-  void SetFeedbackScale(float value) { Change(feedbackScale, value); }
+  void SetFeedbackScale(float value) {
+    if (feedbackScale == value) return;
+    feedbackScale = value;
+    LayoutChanges::NoteScale();
+  }
 
   // Where the rectangle is drawn: screen pixels, origin top-left, after the
   // scales of this object and its parents.

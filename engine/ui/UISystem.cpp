@@ -101,11 +101,11 @@ void UISystem::LayoutCanvas(Canvas& root) {
   rt.SetSizeDelta(glm::vec2(0.0f));
   rt.SetAnchoredPosition(glm::vec2(0.0f));
   const glm::vec2 pivot = canvasRect.Min() + canvasRect.Size() * rt.Pivot();
-  LayoutNode(rt, canvasRect, pivot, pivot, glm::vec2(1.0f), scale, screenHeight);
+  LayoutNode(rt, canvasRect, pivot, pivot, glm::vec2(1.0f), scale, screenHeight, -1);
 }
 
 void UISystem::LayoutNode(RectTransform& rt, const Rect& parentRect, glm::vec2 parentPivot, glm::vec2 parentDrawPivot,
-                          glm::vec2 parentDrawScale, float canvasScale, float screenHeight) {
+                          glm::vec2 parentDrawScale, float canvasScale, float screenHeight, int parentEntry) {
   GameObject& object = rt.GetGameObject();
   Transform& transform = rt.GetTransform();
   transform.JoinLayout();
@@ -146,6 +146,8 @@ void UISystem::LayoutNode(RectTransform& rt, const Rect& parentRect, glm::vec2 p
   rt.drawPivot = parentDrawPivot + parentDrawScale * (pivot - parentPivot);
   rt.canvasScale = canvasScale;
   rt.screenHeight = screenHeight;
+  const int entry = static_cast<int>(placed.size());
+  placed.push_back({&rt, parentEntry, parentEntry < 0 ? pivot : pivot - parentPivot});
 
   if (auto* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange(rt);
 
@@ -153,7 +155,7 @@ void UISystem::LayoutNode(RectTransform& rt, const Rect& parentRect, glm::vec2 p
     GameObject& child = transform.GetChild(i).GetGameObject();
     if (!child.ActiveSelf()) continue;
     if (auto* childRect = child.GetComponent<RectTransform>()) {
-      LayoutNode(*childRect, rt.rect, pivot, rt.drawPivot, rt.drawScale, canvasScale, screenHeight);
+      LayoutNode(*childRect, rt.rect, pivot, rt.drawPivot, rt.drawScale, canvasScale, screenHeight, entry);
     }
   }
 }
@@ -192,6 +194,7 @@ void UISystem::Collect(GameObject& object, Canvas* nearest, std::optional<Rect> 
   }
   if (auto* group = object.GetComponent<CanvasGroup>()) groups.emplace_back(group);
   if (auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
+    masked = true;
     const Rect own = rt->ScreenRect();
     clip = clip ? clip->Intersect(own) : own;
   }
@@ -235,10 +238,32 @@ bool UISystem::DrawListIsCurrent() const {
 
 // ---- the passes -------------------------------------------------------------
 
+void UISystem::Rescale() {
+  for (const Placed& p : placed) {
+    RectTransform& rt = *p.rect;
+    const glm::vec2 parentScale = p.parent < 0 ? glm::vec2(1.0f) : placed[static_cast<size_t>(p.parent)].rect->drawScale;
+    const glm::vec3 localScale = rt.GetTransform().LocalScale();
+    rt.drawScale = parentScale * glm::vec2(localScale.x, localScale.y) * rt.feedbackScale;
+    rt.drawPivot = p.parent < 0 ? p.offset : placed[static_cast<size_t>(p.parent)].rect->drawPivot + parentScale * p.offset;
+  }
+}
+
 void UISystem::Refresh() {
-  if (LayoutIsCurrent()) return;
+  if (LayoutIsCurrent()) {
+    if (scaledAt == LayoutChanges::ScaleCount()) return;
+    scaledAt = LayoutChanges::ScaleCount();
+    if (!masked) {
+      // Only scales changed: the rectangles and the drawing order stay.
+      Rescale();
+      ++layoutPasses;
+      return;
+    }
+  }
+  scaledAt = LayoutChanges::ScaleCount();
   watched.clear();
   groups.clear();
+  placed.clear();
+  masked = false;
   rectsMoved = false;
   for (Canvas* c : std::vector<Canvas*>(canvases)) {
     if (c->IsActiveAndEnabled() && c->IsRootCanvas()) LayoutCanvas(*c);

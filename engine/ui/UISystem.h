@@ -63,7 +63,8 @@ class UISystem {
   Graphic* Raycast(glm::vec2 screenPosition) const;
   // Graphics in drawing order, as last collected.
   size_t GraphicCount() const { return nodes.size(); }
-  // Layout passes and draw list builds so far (what the caching saves).
+  // Layout passes (whole, or of the scales alone) and draw list builds so
+  // far: what the caching saves.
   std::uint64_t LayoutPasses() const { return layoutPasses; }
   std::uint64_t DrawListBuilds() const { return drawListBuilds; }
 
@@ -77,6 +78,13 @@ class UISystem {
     std::optional<Rect> clip;
   };
 
+  // A laid-out rectangle in the order of the pass, for working out again how
+  // it is drawn when only scales changed.
+  struct Placed {
+    RectTransform* rect;
+    int parent;         // index of the parent's entry, -1 for a root canvas
+    glm::vec2 offset;   // its pivot from the parent's pivot (a root's: its pivot)
+  };
   // A component whose settings the last layout pass read, and their key then.
   struct Watched {
     Weak<Component> component;
@@ -91,7 +99,9 @@ class UISystem {
   std::uint64_t GroupsKey() const;
   void LayoutCanvas(Canvas& root);
   void LayoutNode(RectTransform& rt, const Rect& parentRect, glm::vec2 parentPivot, glm::vec2 parentDrawPivot,
-                  glm::vec2 parentDrawScale, float canvasScale, float screenHeight);
+                  glm::vec2 parentDrawScale, float canvasScale, float screenHeight, int parentEntry);
+  // The draw scales and pivots again from the transforms' scales.
+  void Rescale();
   std::vector<Canvas*> SortedCanvases() const;
   void Collect(GameObject& object, Canvas* nearest, std::optional<Rect> clip, bool batchRoot);
   void RoutePointer();
@@ -109,6 +119,9 @@ class UISystem {
 
   // What the last layout pass saw.
   std::uint64_t laidOutAt = 0;  // LayoutChanges::Count() after it
+  std::uint64_t scaledAt = 0;   // LayoutChanges::ScaleCount() then
+  std::vector<Placed> placed;
+  bool masked = false;  // a mask's clip depends on the scales
   glm::ivec2 laidOutScreen{-1};
   std::vector<Watched> watched;
   std::vector<Weak<CanvasGroup>> groups;
