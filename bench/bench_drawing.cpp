@@ -36,6 +36,7 @@
 #include "engine/render/WorldPainter.h"
 #include "game/GameContent.h"
 #include "game/GameController.h"
+#include "game/GameModules.h"
 #include "game/GameScene.h"
 #include "game/LevelController.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -68,7 +69,7 @@ struct DrawnGame {
     engine::ContentFile::SetRoot(SCREWBOARD_CONTENT_DIR);
     engine::Random::Seed(7);
     if (!content.Load().empty()) return;
-    if (!Brakmor::ProjectInitSettings::Load(Brakmor::InitModuleCatalog::Core(), *settings).empty()) return;
+    if (!Brakmor::ProjectInitSettings::Load(Brakmor::GameModules::Catalog(), *settings).empty()) return;
     engine = std::make_unique<engine::Engine>();
     engine->SetLoadsInBackground(false);
     renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(width, height));
