@@ -23,6 +23,8 @@
 #include "core/init/InitModuleCatalog.h"
 #include "core/init/ProjectInitSettings.h"
 #include "core/init/StartupScene.h"
+#include "core/save/SaveController.h"
+#include "economy/CurrenciesController.h"
 #include "engine/io/FileWriter.h"
 #include "engine/json/ContentFile.h"
 #include "engine/loop/Engine.h"
@@ -82,6 +84,9 @@ struct DrawnGame {
   ~DrawnGame() {
     renderer.reset();
     engine.reset();
+    // The game's services outlive the engine: the next game starts them anew.
+    Brakmor::CurrenciesController::Reset();
+    Brakmor::SaveController::Reset();
     engine::FileWriter::Flush();
     std::filesystem::remove_all(dataDir);
   }
