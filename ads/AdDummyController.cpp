@@ -44,10 +44,10 @@ AdDummyController& AdDummyController::Create() {
   object.AddComponent<engine::GraphicRaycaster>();
 
   engine::RectTransform& banner = engine::RectTransform::Create("Banner", &root);
-  banner.anchorMin = {0.0f, 0.0f};
-  banner.anchorMax = {1.0f, 0.0f};
-  banner.pivot = {0.5f, 0.0f};
-  banner.sizeDelta = {0.0f, BANNER_HEIGHT};
+  banner.SetAnchorMin({0.0f, 0.0f});
+  banner.SetAnchorMax({1.0f, 0.0f});
+  banner.SetPivot({0.5f, 0.0f});
+  banner.SetSizeDelta({0.0f, BANNER_HEIGHT});
   PageStyle::AddImage(banner, BANNER_COLOR, engine::Image::Shape::Rectangle);
   engine::RectTransform& bannerText = engine::RectTransform::Create("Text", &banner);
   bannerText.Stretch();
@@ -86,10 +86,10 @@ void AdDummyController::Init(const AdsSettings& settings) {
   if (engine::RectTransform* banner = bannerRectTransform.Get()) {
     const bool top = settings.dummyContainer.bannerPosition == BannerPosition::Top;
     const float edge = top ? 1.0f : 0.0f;
-    banner->anchorMin = {0.0f, edge};
-    banner->anchorMax = {1.0f, edge};
-    banner->pivot = {0.5f, edge};
-    banner->anchoredPosition = {0.0f, 0.0f};
+    banner->SetAnchorMin({0.0f, edge});
+    banner->SetAnchorMax({1.0f, edge});
+    banner->SetPivot({0.5f, edge});
+    banner->SetAnchoredPosition({0.0f, 0.0f});
   }
 }
 

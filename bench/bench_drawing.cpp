@@ -23,6 +23,8 @@
 #include "core/init/InitModuleCatalog.h"
 #include "core/init/ProjectInitSettings.h"
 #include "core/init/StartupScene.h"
+#include "core/save/SaveController.h"
+#include "economy/CurrenciesController.h"
 #include "engine/io/FileWriter.h"
 #include "engine/json/ContentFile.h"
 #include "engine/loop/Engine.h"
@@ -36,6 +38,7 @@
 #include "engine/render/WorldPainter.h"
 #include "game/GameContent.h"
 #include "game/GameController.h"
+#include "game/GameModules.h"
 #include "game/GameScene.h"
 #include "game/LevelController.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -68,7 +71,7 @@ struct DrawnGame {
     engine::ContentFile::SetRoot(SCREWBOARD_CONTENT_DIR);
     engine::Random::Seed(7);
     if (!content.Load().empty()) return;
-    if (!Brakmor::ProjectInitSettings::Load(Brakmor::InitModuleCatalog::Core(), *settings).empty()) return;
+    if (!Brakmor::ProjectInitSettings::Load(Brakmor::GameModules::Catalog(), *settings).empty()) return;
     engine = std::make_unique<engine::Engine>();
     engine->SetLoadsInBackground(false);
     renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(width, height));
@@ -81,6 +84,9 @@ struct DrawnGame {
   ~DrawnGame() {
     renderer.reset();
     engine.reset();
+    // The game's services outlive the engine: the next game starts them anew.
+    Brakmor::CurrenciesController::Reset();
+    Brakmor::SaveController::Reset();
     engine::FileWriter::Flush();
     std::filesystem::remove_all(dataDir);
   }

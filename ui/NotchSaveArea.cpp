@@ -70,8 +70,8 @@ void NotchSaveArea::ApplySafeArea(engine::Rect r) {
   std::erase_if(s.registeredTransforms, [](const auto& rect) { return rect.Get() == nullptr; });
   for (const auto& handle : s.registeredTransforms) {
     engine::RectTransform* rect = handle.Get();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
   }
 }
 

@@ -12,6 +12,13 @@ namespace Brakmor {
 
 void SlicedFilledImage::SetFillAmount(float value) { fillAmount = std::clamp(value, 0.0f, 1.0f); }
 
+std::uint64_t SlicedFilledImage::DrawKey() const {
+  return BaseDrawKey()
+      .Add(picture.get()).Add(border).Add(cornerRadius).Add(fillDirection).Add(fillCenter)
+      .Add(preserveBorder).Add(pixelsPerUnitMultiplier).Add(fillAmount)
+      .Value();
+}
+
 void SlicedFilledImage::Draw(engine::UIDrawList& list, float alpha) {
   engine::RectTransform& rt = GetRectTransform();
   const engine::Rect screen = rt.ScreenRect();

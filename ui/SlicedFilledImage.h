@@ -35,6 +35,7 @@ class SlicedFilledImage final : public engine::Cloneable<SlicedFilledImage, engi
   void SetFillAmount(float value);
 
   void Draw(engine::UIDrawList& list, float alpha) override;
+  std::uint64_t DrawKey() const override;
 
  private:
   float fillAmount = 1.0f;

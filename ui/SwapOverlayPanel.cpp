@@ -48,8 +48,8 @@ void SwapOverlayPanel::Init() {
   if (engine::RawImage* strip = image.Get()) {
     strip->picture = texture;
     engine::RectTransform& rect = strip->GetRectTransform();
-    rect.anchoredPosition = {0.0f, size.y};
-    rect.sizeDelta = size;
+    rect.SetAnchoredPosition({0.0f, size.y});
+    rect.SetSizeDelta(size);
   }
 }
 
@@ -70,7 +70,7 @@ void SwapOverlayPanel::Move(glm::vec2 from, glm::vec2 to, float duration, Simple
     onCompleted.Invoke();
     return;
   }
-  strip->GetRectTransform().anchoredPosition = from;
+  strip->GetRectTransform().SetAnchoredPosition(from);
   tweenCase = DOAnchoredPosition(*strip, to, duration, 0.0f, true)
                   ->SetEasing(Ease::Type::Linear)
                   ->OnComplete([onCompleted = std::move(onCompleted)]() mutable { onCompleted.Invoke(); });

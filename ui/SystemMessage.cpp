@@ -44,11 +44,11 @@ std::shared_ptr<engine::Prefab> SystemMessage::BuildTemplate() {
 
   // The bar along the top, below where notches sit.
   RectTransform& panel = RectTransform::Create("Message Panel", &root);
-  panel.anchorMin = {0.0f, 1.0f};
-  panel.anchorMax = {1.0f, 1.0f};
-  panel.pivot = {0.5f, 1.0f};
-  panel.sizeDelta = {-80.0f, 170.0f};
-  panel.anchoredPosition = {0.0f, -150.0f};
+  panel.SetAnchorMin({0.0f, 1.0f});
+  panel.SetAnchorMax({1.0f, 1.0f});
+  panel.SetPivot({0.5f, 1.0f});
+  panel.SetSizeDelta({-80.0f, 170.0f});
+  panel.SetAnchoredPosition({0.0f, -150.0f});
   auto& bar = panel.GetGameObject().AddComponent<engine::Image>();
   bar.shape = engine::Image::Shape::RoundedRectangle;
   bar.cornerRadius = 40.0f;

@@ -44,7 +44,7 @@ glm::vec2 InsideDisc(float radius) {
 // An inactive 100 x 100 image of `picture`, for a cloud's pool to copy.
 engine::GameObject& PlainIcon(const std::string& name, const std::shared_ptr<const engine::Picture>& picture) {
   engine::RectTransform& rect = engine::RectTransform::Create("Floating Cloud Icon " + name);
-  rect.sizeDelta = glm::vec2(FloatingCloud::ELEMENT_SIZE);
+  rect.SetSizeDelta(glm::vec2(FloatingCloud::ELEMENT_SIZE));
   auto& image = rect.GetGameObject().AddComponent<engine::Image>();
   image.shape = engine::Image::Shape::Picture;
   image.picture = picture;
@@ -141,11 +141,11 @@ std::shared_ptr<const FloatingCloud::Animation> FloatingCloud::SpawnCurrency(std
   // The icons fly inside a twin of the target, so the target's own punch
   // does not carry them.
   engine::RectTransform& fake = engine::RectTransform::Create("Fake Target", to.ParentRect());
-  fake.anchorMin = to.anchorMin;
-  fake.anchorMax = to.anchorMax;
-  fake.pivot = to.pivot;
-  fake.anchoredPosition = to.anchoredPosition;
-  fake.sizeDelta = to.sizeDelta;
+  fake.SetAnchorMin(to.AnchorMin());
+  fake.SetAnchorMax(to.AnchorMax());
+  fake.SetPivot(to.Pivot());
+  fake.SetAnchoredPosition(to.AnchoredPosition());
+  fake.SetSizeDelta(to.SizeDelta());
   fake.GetTransform().SetLocalRotation(to.GetTransform().LocalRotation());
   fake.GetTransform().SetLocalScale(to.GetTransform().LocalScale());
   animation->fakeTarget = &fake.GetGameObject();
@@ -163,9 +163,9 @@ std::shared_ptr<const FloatingCloud::Animation> FloatingCloud::SpawnCurrency(std
     animation->elements.emplace_back(element);
     engine::RectTransform& rect = engine::RectTransform::Of(*element);
     element->GetTransform().SetParent(&fake.GetTransform(), false);
-    rect.anchorMin = rect.anchorMax = glm::vec2(0.5f);
-    rect.pivot = glm::vec2(0.5f);
-    rect.anchoredPosition = start;
+    rect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    rect.SetPivot(glm::vec2(0.5f));
+    rect.SetAnchoredPosition(start);
     element->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     element->GetTransform().SetLocalScale(glm::vec3(1.0f));
     SetAlpha(*element, 0.0f);

@@ -150,6 +150,7 @@ void Engine::TearDown(GameObject& object) {
   }
   object.destroying = true;
   object.activeInHierarchy = false;
+  object.transform.NoteLayoutChange();
   for (size_t i = 0; i < object.components.size(); ++i) {
     Component* c = object.components[i].get();
     if (c->enabledCalled) {

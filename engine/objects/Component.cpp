@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  if (owner != nullptr) owner->GetTransform().NoteLayoutChange();
+}
 
 Transform& Component::GetTransform() const { return owner->GetTransform(); }
 
@@ -14,6 +16,7 @@ bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->A
 void Component::SetEnabled(bool value) {
   if (enabled == value) return;
   enabled = value;
+  if (owner != nullptr) owner->GetTransform().NoteLayoutChange();
   if (!owner || !owner->ActiveInHierarchy() || !awoken) return;
   if (enabled && !enabledCalled) {
     enabledCalled = true;

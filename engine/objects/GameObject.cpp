@@ -131,6 +131,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner = this;
   components.push_back(std::move(component));
+  transform.NoteLayoutChange();
   if (IsTemplate()) return;
   Engine* engine = Engine::Current();
   if (engine) engine->Register(c);
@@ -152,6 +153,7 @@ void GameObject::RefreshActive() {
 
   if (now != activeInHierarchy) {
     activeInHierarchy = now;
+    transform.NoteLayoutChange();
     // Indexing: a callback may add components to this object.
     for (size_t i = 0; i < components.size(); ++i) {
       Component& c = *components[i];

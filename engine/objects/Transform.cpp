@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/LayoutChanges.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+  NoteLayoutChange();
   if (parent == nullptr) {
     owner->SetSceneIndex(index);
     return;
@@ -54,6 +56,7 @@ std::unique_ptr<GameObject> Transform::DetachChild(Transform& child) {
                          [&](auto& c) { return &c->GetTransform() == &child; });
   std::unique_ptr<GameObject> owned = std::move(*it);
   children.erase(it);
+  child.NoteLayoutChange();
   child.parent = nullptr;
   return owned;
 }
@@ -66,6 +69,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (owner->IsTemplate() && (parent == nullptr || newParent == nullptr)) return;
   if (newParent != nullptr && newParent->GetGameObject().IsTemplate() != owner->IsTemplate()) return;
   const glm::mat4 oldWorld = LocalToWorld();
+  NoteLayoutChange();  // leaves the old parent
 
   std::unique_ptr<GameObject> self =
       parent != nullptr ? parent->DetachChild(*this) : owner->TakeFromOwner();
@@ -90,22 +94,26 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale = scale;
   }
   MarkDirty();
+  NoteLayoutChange();  // joins the new one
   owner->OnHierarchyChanged();
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition = p;
   MarkDirty();
+  if (inLayout) LayoutChanges::Note();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
   localRotation = q;
   MarkDirty();
+  if (inLayout) LayoutChanges::Note();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
   localScale = s;
   MarkDirty();
+  if (inLayout) LayoutChanges::NoteScale();
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
@@ -153,6 +161,10 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
 }
 
 std::uint64_t Transform::WorldVersion() const { return worldVersion; }
+
+void Transform::NoteLayoutChange() const {
+  if (TouchesLayout()) LayoutChanges::Note();
+}
 
 void Transform::MarkDirty() {
   worldDirty = true;

@@ -64,10 +64,20 @@ class Transform {
   // Changes every time this object's world matrix changes; cheap cache key.
   std::uint64_t WorldVersion() const;
 
+  // Whether the interface lays this object out: then every change to its
+  // pose, children or activity is noted in LayoutChanges. Set by the layout
+  // pass when it first places the object, and kept.
+  bool InLayout() const { return inLayout; }
+  void JoinLayout() { inLayout = true; }
+  // This object or its parent is laid out: a change here moves the layout.
+  bool TouchesLayout() const { return inLayout || (parent != nullptr && parent->inLayout); }
+
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Component;
   void MarkDirty();
+  void NoteLayoutChange() const;
   std::unique_ptr<GameObject> DetachChild(Transform& child);
 
   GameObject* owner;
@@ -81,6 +91,7 @@ class Transform {
   mutable glm::mat4 world{1.0f};
   mutable bool worldDirty = true;
   mutable std::uint64_t worldVersion = 0;
+  bool inLayout = false;
 };
 
 }  // namespace engine

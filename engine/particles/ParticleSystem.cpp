@@ -177,8 +177,8 @@ void ParticleSystem::Draw() {
     Transform& t = object.GetTransform();
     if (inInterface) {
       RectTransform& rect = RectTransform::Of(object);
-      rect.anchoredPosition = p.position;
-      rect.sizeDelta = glm::vec2(p.size * flip, p.size * settings.aspect) * grow;
+      rect.SetAnchoredPosition(p.position);
+      rect.SetSizeDelta(glm::vec2(p.size * flip, p.size * settings.aspect) * grow);
     } else {
       t.SetPosition({p.position.x, p.position.y, GetTransform().Position().z});
       t.SetRotation(glm::angleAxis(p.angle * DEG, glm::vec3(0.0f, 0.0f, 1.0f)));

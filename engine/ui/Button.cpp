@@ -17,7 +17,7 @@ Graphic* Button::Target() const {
 void Button::SetPressed(bool value) {
   if (pressed == value) return;
   pressed = value;
-  RectTransform::Of(GetGameObject()).feedbackScale = value ? pressedScale : 1.0f;
+  RectTransform::Of(GetGameObject()).SetFeedbackScale(value ? pressedScale : 1.0f);
   if (Graphic* g = Target()) {
     if (value) {
       restColor = g->color;

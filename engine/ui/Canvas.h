@@ -5,12 +5,14 @@
 // its sortingOrder among all canvases. Disabling a canvas hides its whole
 // subtree and takes it out of pointer routing.
 #include "engine/objects/Component.h"
+#include "engine/ui/ChangeKey.h"
+#include "engine/ui/LayoutInput.h"
 
 namespace engine {
 
 class CanvasScaler;
 
-class Canvas : public Cloneable<Canvas> {
+class Canvas : public Cloneable<Canvas>, public LayoutInput {
  public:
   bool overrideSorting = false;
   int sortingOrder = 0;
@@ -26,6 +28,7 @@ class Canvas : public Cloneable<Canvas> {
   int EffectiveSortingOrder() const;
   // Screen pixels per canvas unit (from the root's CanvasScaler, 1 without).
   float ScaleFactor() const;
+  std::uint64_t LayoutKey() const override { return ChangeKey().Add(overrideSorting).Add(sortingOrder).Value(); }
 
  protected:
   void OnEnable() override;

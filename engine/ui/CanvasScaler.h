@@ -12,16 +12,21 @@
 #include <glm/glm.hpp>
 
 #include "engine/objects/Component.h"
+#include "engine/ui/ChangeKey.h"
+#include "engine/ui/LayoutInput.h"
 
 namespace engine {
 
-class CanvasScaler : public Cloneable<CanvasScaler> {
+class CanvasScaler : public Cloneable<CanvasScaler>, public LayoutInput {
  public:
   glm::vec2 referenceResolution{1080.0f, 1920.0f};
   // 0 = match width, 1 = match height; clamped into 0..1.
   float matchWidthOrHeight = 0.0f;
 
   float ScaleFactor(float screenWidth, float screenHeight) const;
+  std::uint64_t LayoutKey() const override {
+    return ChangeKey().Add(referenceResolution).Add(matchWidthOrHeight).Value();
+  }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // above it. With raycastTarget it is what the pointer hits.
 #include "engine/math/Color.h"
 #include "engine/objects/Component.h"
+#include "engine/ui/ChangeKey.h"
 
 namespace engine {
 
@@ -24,8 +25,16 @@ class Graphic : public Component {
   // width the height is asked for.
   virtual float PreferredWidth() const { return -1.0f; }
   virtual float PreferredHeight(float /*width*/) const { return -1.0f; }
+  // A key of everything Draw reads besides the rectangle and the alpha (the
+  // colour, the picture and its version, the shape's settings): while it
+  // and the layout stay the same, last frame's triangles are used again.
+  // A graphic that does not describe itself answers a new key every time
+  // and is drawn anew every frame.
+  virtual std::uint64_t DrawKey() const;
 
  protected:
+  // The key of the base's settings, for subclasses to add theirs to.
+  ChangeKey BaseDrawKey() const { return ChangeKey().Add(color); }
   Color Tinted(float alpha) const { return color.WithAlpha(color.a * alpha); }
 };
 

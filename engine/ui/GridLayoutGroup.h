@@ -20,6 +20,9 @@ class GridLayoutGroup : public Cloneable<GridLayoutGroup, LayoutGroup> {
 
   void Arrange(RectTransform& self) override;
   float PreferredSize(RectTransform& self, Axis axis, float width) override;
+  std::uint64_t LayoutKey() const override {
+    return BaseKey().Add(cellSize).Add(spacing).Add(constraint).Add(constraintCount).Value();
+  }
 
   // Columns and rows for `count` children in a box this wide.
   glm::ivec2 GridSize(int count, float width) const;

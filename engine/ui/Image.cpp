@@ -75,6 +75,14 @@ std::vector<Image::Piece> Image::Pieces(const Rect& screen, const Picture* textu
   return pieces;
 }
 
+std::uint64_t Image::DrawKey() const {
+  return BaseDrawKey()
+      .Add(shape).Add(cornerRadius).Add(icon).Add(picture.get()).Add(pictureBorder)
+      .Add(gradient).Add(gradientTop).Add(gradientBottom)
+      .Add(type).Add(fillMethod).Add(fillOrigin).Add(fillAmount).Add(fillClockwise)
+      .Value();
+}
+
 void Image::Draw(UIDrawList& list, float alpha) {
   RectTransform& rt = GetRectTransform();
   const Rect screen = rt.ScreenRect();

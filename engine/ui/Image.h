@@ -46,6 +46,7 @@ class Image : public Cloneable<Image, Graphic> {
   bool fillClockwise = true;
 
   void Draw(UIDrawList& list, float alpha) override;
+  std::uint64_t DrawKey() const override;
 
  private:
   struct Piece {

@@ -49,6 +49,17 @@ int Label::LineCount() const {
   return Layout(measureCache, MakeKey(static_cast<int>(std::lround(fontSize)), width, wrap)).lineCount;
 }
 
+std::uint64_t Label::LayoutKey() const {
+  return ChangeKey()
+      .Add(fontSize).Add(bold).Add(alignment).Add(verticalAlignment).Add(wrap).Add(richText).Add(lineSpacing)
+      .Add(textVersion).Add(GlyphAtlas::Shared().Generation())
+      .Value();
+}
+
+std::uint64_t Label::DrawKey() const {
+  return BaseDrawKey().Add(LayoutKey()).Value();
+}
+
 void Label::Draw(UIDrawList& list, float alpha) {
   RectTransform& rt = GetRectTransform();
   const Rect screen = rt.ScreenRect();

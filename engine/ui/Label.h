@@ -10,10 +10,11 @@
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInput.h"
 
 namespace engine {
 
-class Label : public Cloneable<Label, Graphic> {
+class Label : public Cloneable<Label, Graphic>, public LayoutInput {
  public:
   enum class VerticalAlignment { Top, Middle, Bottom };
 
@@ -39,6 +40,8 @@ class Label : public Cloneable<Label, Graphic> {
   int LineCount() const;
 
   void Draw(UIDrawList& list, float alpha) override;
+  std::uint64_t DrawKey() const override;
+  std::uint64_t LayoutKey() const override;
 
  private:
   struct Key {

@@ -30,14 +30,17 @@ float LayoutGroup::AlignmentShare(Axis axis) const {
 
 void LayoutGroup::SetChildRect(RectTransform& child, Axis axis, float offset, float size) {
   const int a = static_cast<int>(axis);
-  child.anchorMin[a] = axis == Axis::Horizontal ? 0.0f : 1.0f;
-  child.anchorMax[a] = child.anchorMin[a];
-  child.sizeDelta[a] = size;
-  if (axis == Axis::Horizontal) {
-    child.anchoredPosition.x = offset + size * child.pivot.x;
-  } else {
-    child.anchoredPosition.y = -offset - size * (1.0f - child.pivot.y);
-  }
+  glm::vec2 anchorMin = child.AnchorMin();
+  glm::vec2 anchorMax = child.AnchorMax();
+  glm::vec2 sizeDelta = child.SizeDelta();
+  glm::vec2 position = child.AnchoredPosition();
+  anchorMin[a] = axis == Axis::Horizontal ? 0.0f : 1.0f;
+  anchorMax[a] = anchorMin[a];
+  sizeDelta[a] = size;
+  position[a] = axis == Axis::Horizontal ? offset + size * child.Pivot().x : -offset - size * (1.0f - child.Pivot().y);
+  child.SetAnchors(anchorMin, anchorMax);
+  child.SetSizeDelta(sizeDelta);
+  child.SetAnchoredPosition(position);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
+#include "engine/ui/ChangeKey.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace engine {
@@ -22,7 +24,7 @@ struct Padding {
 // Where children sit when they do not fill the space.
 enum class ChildAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public LayoutInput {
  public:
   Padding padding;
   ChildAlignment childAlignment = ChildAlignment::UpperLeft;
@@ -32,6 +34,8 @@ class LayoutGroup : public Component {
   virtual float PreferredSize(RectTransform& self, Axis axis, float width) = 0;
 
  protected:
+  // The key of the base's settings, for subclasses to add theirs to.
+  ChangeKey BaseKey() const { return ChangeKey().Add(padding).Add(childAlignment); }
   static std::vector<RectTransform*> LayoutChildren(RectTransform& self);
   // 0, 0.5 or 1 along an axis (x from the left, y from the top).
   float AlignmentShare(Axis axis) const;

@@ -22,6 +22,12 @@ class LinearLayoutGroup : public LayoutGroup {
 
   void Arrange(RectTransform& self) override;
   float PreferredSize(RectTransform& self, Axis axis, float width) override;
+  std::uint64_t LayoutKey() const override {
+    return BaseKey()
+        .Add(spacing).Add(childControlWidth).Add(childControlHeight)
+        .Add(childForceExpandWidth).Add(childForceExpandHeight)
+        .Value();
+  }
 
  protected:
   explicit LinearLayoutGroup(Axis axis) : mainAxis(axis) {}

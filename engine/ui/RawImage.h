@@ -16,6 +16,7 @@ class RawImage : public Cloneable<RawImage, Graphic> {
   Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
   void Draw(UIDrawList& list, float alpha) override;
+  std::uint64_t DrawKey() const override;
 };
 
 }  // namespace engine

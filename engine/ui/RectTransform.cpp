@@ -15,20 +15,18 @@ RectTransform& RectTransform::Of(GameObject& object) {
 }
 
 void RectTransform::Stretch(float left, float right, float bottom, float top) {
-  anchorMin = glm::vec2(0.0f);
-  anchorMax = glm::vec2(1.0f);
-  sizeDelta = {-(left + right), -(bottom + top)};
+  SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+  SetSizeDelta({-(left + right), -(bottom + top)});
   // The pivot lands at lerp(min + left, max - right, pivot); relative to
   // lerp(min, max, pivot) that is left * (1 - pivot) - right * pivot.
-  anchoredPosition = {left * (1.0f - pivot.x) - right * pivot.x, bottom * (1.0f - pivot.y) - top * pivot.y};
+  SetAnchoredPosition({left * (1.0f - pivot.x) - right * pivot.x, bottom * (1.0f - pivot.y) - top * pivot.y});
 }
 
 void RectTransform::Place(glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
-  anchorMin = anchor;
-  anchorMax = anchor;
-  pivot = anchor;
-  sizeDelta = size;
-  anchoredPosition = position;
+  SetAnchors(anchor, anchor);
+  SetPivot(anchor);
+  SetSizeDelta(size);
+  SetAnchoredPosition(position);
 }
 
 RectTransform* RectTransform::ParentRect() const {

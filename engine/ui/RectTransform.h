@@ -18,6 +18,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/LayoutChanges.h"
 
 namespace engine {
 
@@ -29,21 +30,21 @@ class RectTransform : public Cloneable<RectTransform> {
   static RectTransform& Of(GameObject& object);
 
   // The layout settings are read and written through these: a change is
-  // what the next layout pass looks for.
+  // noted in LayoutChanges, which is what makes the next frame lay out.
   glm::vec2 AnchorMin() const { return anchorMin; }
   glm::vec2 AnchorMax() const { return anchorMax; }
   glm::vec2 Pivot() const { return pivot; }
   glm::vec2 AnchoredPosition() const { return anchoredPosition; }
   glm::vec2 SizeDelta() const { return sizeDelta; }
-  void SetAnchorMin(glm::vec2 value) { anchorMin = value; }
-  void SetAnchorMax(glm::vec2 value) { anchorMax = value; }
+  void SetAnchorMin(glm::vec2 value) { Change(anchorMin, value); }
+  void SetAnchorMax(glm::vec2 value) { Change(anchorMax, value); }
   void SetAnchors(glm::vec2 min, glm::vec2 max) {
-    anchorMin = min;
-    anchorMax = max;
+    Change(anchorMin, min);
+    Change(anchorMax, max);
   }
-  void SetPivot(glm::vec2 value) { pivot = value; }
-  void SetAnchoredPosition(glm::vec2 value) { anchoredPosition = value; }
-  void SetSizeDelta(glm::vec2 value) { sizeDelta = value; }
+  void SetPivot(glm::vec2 value) { Change(pivot, value); }
+  void SetAnchoredPosition(glm::vec2 value) { Change(anchoredPosition, value); }
+  void SetSizeDelta(glm::vec2 value) { Change(sizeDelta, value); }
 
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
@@ -65,7 +66,12 @@ class RectTransform : public Cloneable<RectTransform> {
 
   // A multiplier on top of the Transform's scale, for press feedback that
   // must not fight animations of the Transform's own scale.
-  float feedbackScale = 1.0f;
+  float FeedbackScale() const { return feedbackScale; }
+  void SetFeedbackScale(float value) {
+    if (feedbackScale == value) return;
+    feedbackScale = value;
+    LayoutChanges::NoteScale();
+  }
 
   // Where the rectangle is drawn: screen pixels, origin top-left, after the
   // scales of this object and its parents.
@@ -82,6 +88,15 @@ class RectTransform : public Cloneable<RectTransform> {
 
  private:
   friend class UISystem;
+
+  template <class T>
+  static void Change(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    LayoutChanges::Note();
+  }
+
+  float feedbackScale = 1.0f;
 
   // Filled by the layout pass.
   Rect rect;

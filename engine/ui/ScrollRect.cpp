@@ -69,8 +69,8 @@ glm::vec2 ScrollRect::OffsetFor(glm::vec2 delta) const {
   const glm::vec2 excess = view.Size() - bounds.Size();
   for (int a = 0; a < 2; ++a) {
     if (excess[a] > 0.0f) {
-      min[a] -= excess[a] * c->pivot[a];
-      max[a] += excess[a] * (1.0f - c->pivot[a]);
+      min[a] -= excess[a] * c->Pivot()[a];
+      max[a] += excess[a] * (1.0f - c->Pivot()[a]);
     }
   }
   glm::vec2 offset{0.0f};
@@ -88,10 +88,10 @@ glm::vec2 ScrollRect::Overshoot() const { return OffsetFor(glm::vec2(0.0f)); }
 void ScrollRect::SetContentPosition(glm::vec2 position) {
   RectTransform* c = content.Get();
   if (c == nullptr) return;
-  if (!horizontal) position.x = c->anchoredPosition.x;
-  if (!vertical) position.y = c->anchoredPosition.y;
-  if (position == c->anchoredPosition) return;
-  c->anchoredPosition = position;
+  if (!horizontal) position.x = c->AnchoredPosition().x;
+  if (!vertical) position.y = c->AnchoredPosition().y;
+  if (position == c->AnchoredPosition()) return;
+  c->SetAnchoredPosition(position);
   onValueChanged.Invoke(NormalizedPosition());
 }
 
@@ -101,14 +101,14 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
   dragging = true;
   velocity = glm::vec2(0.0f);
   dragStartPointer = c->ScreenToCanvas(event.position);
-  dragStartContent = c->anchoredPosition;
+  dragStartContent = c->AnchoredPosition();
 }
 
 void ScrollRect::OnDrag(const PointerEventData& event) {
   RectTransform* c = content.Get();
   if (!dragging || c == nullptr) return;
   glm::vec2 position = dragStartContent + (c->ScreenToCanvas(event.position) - dragStartPointer);
-  const glm::vec2 offset = OffsetFor(position - c->anchoredPosition);
+  const glm::vec2 offset = OffsetFor(position - c->AnchoredPosition());
   if (movementType == MovementType::Elastic) {
     const Rect view = ViewBounds();
     for (int a = 0; a < 2; ++a) {
@@ -129,7 +129,7 @@ void ScrollRect::LateUpdate() {
   if (dt <= 0.0f) return;
   const glm::vec2 offset = Overshoot();
   if (!dragging && (offset != glm::vec2(0.0f) || velocity != glm::vec2(0.0f))) {
-    glm::vec2 position = c->anchoredPosition;
+    glm::vec2 position = c->AnchoredPosition();
     for (int a = 0; a < 2; ++a) {
       if (movementType == MovementType::Elastic && offset[a] != 0.0f) {
         float speed = velocity[a];
@@ -146,16 +146,16 @@ void ScrollRect::LateUpdate() {
       }
     }
     if (movementType == MovementType::Clamped) {
-      const glm::vec2 clampOffset = OffsetFor(position - c->anchoredPosition);
+      const glm::vec2 clampOffset = OffsetFor(position - c->AnchoredPosition());
       position += clampOffset;
     }
     SetContentPosition(position);
   }
   if (dragging && inertia) {
-    const glm::vec2 frameVelocity = (c->anchoredPosition - previousPosition) / dt;
+    const glm::vec2 frameVelocity = (c->AnchoredPosition() - previousPosition) / dt;
     velocity = velocity + (frameVelocity - velocity) * std::min(1.0f, dt * 10.0f);
   }
-  previousPosition = c->anchoredPosition;
+  previousPosition = c->AnchoredPosition();
 }
 
 glm::vec2 ScrollRect::NormalizedPosition() const {
@@ -178,7 +178,7 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 value) {
   if (c == nullptr) return;
   const Rect view = ViewBounds();
   const Rect bounds = ContentBounds();
-  glm::vec2 position = c->anchoredPosition;
+  glm::vec2 position = c->AnchoredPosition();
   for (int a = 0; a < 2; ++a) {
     const float range = bounds.Size()[a] - view.Size()[a];
     if (range <= 0.0f) continue;

@@ -7,13 +7,16 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/LayoutChanges.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ChangeKey.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -74,9 +77,13 @@ UISystem::~UISystem() {
 
 void UISystem::Register(Canvas& canvas) {
   if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) canvases.push_back(&canvas);
+  LayoutChanges::Note();
 }
 
-void UISystem::Unregister(Canvas& canvas) { std::erase(canvases, &canvas); }
+void UISystem::Unregister(Canvas& canvas) {
+  std::erase(canvases, &canvas);
+  LayoutChanges::Note();
+}
 
 float UISystem::DragThreshold() { return 10.0f * std::max(1.0f, Screen::Dpi() / 160.0f); }
 
@@ -89,32 +96,48 @@ void UISystem::LayoutCanvas(Canvas& root) {
   const float screenHeight = static_cast<float>(Screen::Height());
   // A root canvas covers the screen whatever its own settings say.
   const Rect canvasRect{0.0f, 0.0f, screenWidth / scale, screenHeight / scale};
-  rt.anchorMin = glm::vec2(0.0f);
-  rt.anchorMax = glm::vec2(1.0f);
-  rt.sizeDelta = glm::vec2(0.0f);
-  rt.anchoredPosition = glm::vec2(0.0f);
-  const glm::vec2 pivot = canvasRect.Min() + canvasRect.Size() * rt.pivot;
-  LayoutNode(rt, canvasRect, pivot, pivot, glm::vec2(1.0f), scale, screenHeight);
+  rt.SetAnchorMin(glm::vec2(0.0f));
+  rt.SetAnchorMax(glm::vec2(1.0f));
+  rt.SetSizeDelta(glm::vec2(0.0f));
+  rt.SetAnchoredPosition(glm::vec2(0.0f));
+  const glm::vec2 pivot = canvasRect.Min() + canvasRect.Size() * rt.Pivot();
+  LayoutNode(rt, canvasRect, pivot, pivot, glm::vec2(1.0f), scale, screenHeight, -1);
 }
 
 void UISystem::LayoutNode(RectTransform& rt, const Rect& parentRect, glm::vec2 parentPivot, glm::vec2 parentDrawPivot,
-                          glm::vec2 parentDrawScale, float canvasScale, float screenHeight) {
+                          glm::vec2 parentDrawScale, float canvasScale, float screenHeight, int parentEntry) {
   GameObject& object = rt.GetGameObject();
+  Transform& transform = rt.GetTransform();
+  transform.JoinLayout();
+  for (const auto& component : object.Components()) {
+    if (const auto* input = dynamic_cast<const LayoutInput*>(component.get())) {
+      watched.push_back({component.get(), input, input->LayoutKey()});
+    }
+  }
   if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) {
     using Fit = ContentSizeFitter::FitMode;
+    glm::vec2 sizeDelta = rt.SizeDelta();
     if (fitter->horizontalFit == Fit::PreferredSize) {
-      rt.sizeDelta.x = LayoutUtility::PreferredSize(rt, Axis::Horizontal) -
-                       (rt.anchorMax.x - rt.anchorMin.x) * parentRect.width;
+      sizeDelta.x = LayoutUtility::PreferredSize(rt, Axis::Horizontal) -
+                    (rt.AnchorMax().x - rt.AnchorMin().x) * parentRect.width;
+      rt.SetSizeDelta(sizeDelta);
     }
     if (fitter->verticalFit == Fit::PreferredSize) {
       const float width = rt.CalculateRect(parentRect).width;
-      rt.sizeDelta.y = LayoutUtility::PreferredSize(rt, Axis::Vertical, width) -
-                       (rt.anchorMax.y - rt.anchorMin.y) * parentRect.height;
+      sizeDelta.y = LayoutUtility::PreferredSize(rt, Axis::Vertical, width) -
+                    (rt.AnchorMax().y - rt.AnchorMin().y) * parentRect.height;
+      rt.SetSizeDelta(sizeDelta);
     }
   }
+  const Rect before = rt.rect;
   rt.rect = rt.CalculateRect(parentRect);
+  // Layout groups and fitters measure children by their last rectangles:
+  // a rectangle that moved is measured again by one more pass.
+  if (rt.rect.x != before.x || rt.rect.y != before.y || rt.rect.width != before.width ||
+      rt.rect.height != before.height) {
+    rectsMoved = true;
+  }
   const glm::vec2 pivot = rt.PivotPosition();
-  Transform& transform = rt.GetTransform();
   const glm::vec3 local{pivot - parentPivot, transform.LocalPosition().z};
   if (transform.LocalPosition() != local) transform.SetLocalPosition(local);
 
@@ -123,6 +146,8 @@ void UISystem::LayoutNode(RectTransform& rt, const Rect& parentRect, glm::vec2 p
   rt.drawPivot = parentDrawPivot + parentDrawScale * (pivot - parentPivot);
   rt.canvasScale = canvasScale;
   rt.screenHeight = screenHeight;
+  const int entry = static_cast<int>(placed.size());
+  placed.push_back({&rt, parentEntry, parentEntry < 0 ? pivot : pivot - parentPivot});
 
   if (auto* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange(rt);
 
@@ -130,7 +155,7 @@ void UISystem::LayoutNode(RectTransform& rt, const Rect& parentRect, glm::vec2 p
     GameObject& child = transform.GetChild(i).GetGameObject();
     if (!child.ActiveSelf()) continue;
     if (auto* childRect = child.GetComponent<RectTransform>()) {
-      LayoutNode(*childRect, rt.rect, pivot, rt.drawPivot, rt.drawScale, canvasScale, screenHeight);
+      LayoutNode(*childRect, rt.rect, pivot, rt.drawPivot, rt.drawScale, canvasScale, screenHeight, entry);
     }
   }
 }
@@ -167,7 +192,9 @@ void UISystem::Collect(GameObject& object, Canvas* nearest, std::optional<Rect> 
   for (Graphic* graphic : object.GetComponents<Graphic>()) {
     if (graphic->Enabled()) nodes.push_back(Node{graphic, nearest, clip});
   }
+  if (auto* group = object.GetComponent<CanvasGroup>()) groups.emplace_back(group);
   if (auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
+    masked = true;
     const Rect own = rt->ScreenRect();
     clip = clip ? clip->Intersect(own) : own;
   }
@@ -175,7 +202,69 @@ void UISystem::Collect(GameObject& object, Canvas* nearest, std::optional<Rect> 
   for (size_t i = 0; i < t.ChildCount(); ++i) Collect(t.GetChild(i).GetGameObject(), nearest, clip, false);
 }
 
+// ---- what changed -----------------------------------------------------------
+
+bool UISystem::LayoutIsCurrent() const {
+  if (layoutPasses == 0 || laidOutAt != LayoutChanges::Count()) return false;
+  if (laidOutScreen != glm::ivec2(Screen::Width(), Screen::Height())) return false;
+  for (const Watched& w : watched) {
+    if (w.component.Get() == nullptr || w.input->LayoutKey() != w.key) return false;
+  }
+  return true;
+}
+
+std::uint64_t UISystem::GroupsKey() const {
+  ChangeKey key;
+  for (const Weak<CanvasGroup>& weak : groups) {
+    const CanvasGroup* group = weak.Get();
+    if (group == nullptr) {
+      key.Add(-1);
+      continue;
+    }
+    key.Add(group->Enabled()).Add(group->alpha);
+  }
+  return key.Value();
+}
+
+bool UISystem::DrawListIsCurrent() const {
+  if (drawListBuilds == 0 || drawnPass != layoutPasses || drawKeys.size() != nodes.size()) return false;
+  if (GroupsKey() != drawnGroupsKey) return false;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Graphic* graphic = nodes[i].graphic.Get();
+    if (graphic == nullptr || graphic->DrawKey() != drawKeys[i]) return false;
+  }
+  return true;
+}
+
+// ---- the passes -------------------------------------------------------------
+
+void UISystem::Rescale() {
+  for (const Placed& p : placed) {
+    RectTransform& rt = *p.rect;
+    const glm::vec2 parentScale = p.parent < 0 ? glm::vec2(1.0f) : placed[static_cast<size_t>(p.parent)].rect->drawScale;
+    const glm::vec3 localScale = rt.GetTransform().LocalScale();
+    rt.drawScale = parentScale * glm::vec2(localScale.x, localScale.y) * rt.feedbackScale;
+    rt.drawPivot = p.parent < 0 ? p.offset : placed[static_cast<size_t>(p.parent)].rect->drawPivot + parentScale * p.offset;
+  }
+}
+
 void UISystem::Refresh() {
+  if (LayoutIsCurrent()) {
+    if (scaledAt == LayoutChanges::ScaleCount()) return;
+    scaledAt = LayoutChanges::ScaleCount();
+    if (!masked) {
+      // Only scales changed: the rectangles and the drawing order stay.
+      Rescale();
+      ++layoutPasses;
+      return;
+    }
+  }
+  scaledAt = LayoutChanges::ScaleCount();
+  watched.clear();
+  groups.clear();
+  placed.clear();
+  masked = false;
+  rectsMoved = false;
   for (Canvas* c : std::vector<Canvas*>(canvases)) {
     if (c->IsActiveAndEnabled() && c->IsRootCanvas()) LayoutCanvas(*c);
   }
@@ -185,6 +274,7 @@ void UISystem::Refresh() {
     std::optional<Rect> clip;
     for (Transform* t = c->GetTransform().Parent(); t != nullptr; t = t->Parent()) {
       GameObject& above = t->GetGameObject();
+      if (auto* group = above.GetComponent<CanvasGroup>()) groups.emplace_back(group);
       if (auto* mask = above.GetComponent<RectMask>(); mask && mask->Enabled()) {
         if (auto* maskRect = above.GetComponent<RectTransform>()) {
           const Rect own = maskRect->ScreenRect();
@@ -194,10 +284,24 @@ void UISystem::Refresh() {
     }
     Collect(c->GetGameObject(), c, clip, true);
   }
+  ++layoutPasses;
+  laidOutScreen = {Screen::Width(), Screen::Height()};
+  // Last: the pass's own writes (positions, fitted sizes) are no change,
+  // unless rectangles moved, which the next pass measures again.
+  laidOutAt = rectsMoved ? 0 : LayoutChanges::Count();
 }
 
 const UIDrawList& UISystem::BuildDrawList() {
   Refresh();
+  if (DrawListIsCurrent()) return drawList;
+  drawKeys.clear();
+  for (const Node& node : nodes) {
+    const Graphic* graphic = node.graphic.Get();
+    drawKeys.push_back(graphic != nullptr ? graphic->DrawKey() : 0);
+  }
+  drawnGroupsKey = GroupsKey();
+  drawnPass = layoutPasses;
+  ++drawListBuilds;
   drawList.Clear();
   const float screenWidth = static_cast<float>(Screen::Width());
   const float screenHeight = static_cast<float>(Screen::Height());

@@ -214,7 +214,7 @@ TEST_F(GameControllerTest, TheSceneCoversLevelChangesWithItsSlidingOverlay) {
   EXPECT_TRUE(canvas->Enabled());
   EXPECT_TRUE(panel->loadingObject.Get()->ActiveSelf());
   EXPECT_TRUE(RunUntil([&] { return covered; }, 0.5f));
-  EXPECT_EQ(panel->image.Get()->GetRectTransform().anchoredPosition, panel->Center());
+  EXPECT_EQ(panel->image.Get()->GetRectTransform().AnchoredPosition(), panel->Center());
 }
 
 // Finishes the level being played by letting every plank go, and waits

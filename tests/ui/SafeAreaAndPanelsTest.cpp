@@ -21,10 +21,10 @@ using Brakmor::NotchSaveArea;
 using Brakmor::UIController;
 
 void ExpectAnchors(const engine::RectTransform& rect, glm::vec2 min, glm::vec2 max) {
-  EXPECT_NEAR(rect.anchorMin.x, min.x, 1e-4f);
-  EXPECT_NEAR(rect.anchorMin.y, min.y, 1e-4f);
-  EXPECT_NEAR(rect.anchorMax.x, max.x, 1e-4f);
-  EXPECT_NEAR(rect.anchorMax.y, max.y, 1e-4f);
+  EXPECT_NEAR(rect.AnchorMin().x, min.x, 1e-4f);
+  EXPECT_NEAR(rect.AnchorMin().y, min.y, 1e-4f);
+  EXPECT_NEAR(rect.AnchorMax().x, max.x, 1e-4f);
+  EXPECT_NEAR(rect.AnchorMax().y, max.y, 1e-4f);
 }
 
 class SafeAreaTest : public PageTest {
@@ -118,13 +118,13 @@ TEST_F(PageTest, SwapOverlayStripCoversTheScreenWithItsOpaqueStretch) {
 
   int covered = 0;
   Brakmor::Overlay::Show(0.3f, [&] { ++covered; });
-  EXPECT_EQ(strip.anchoredPosition, glm::vec2(0.0f, swap.Size().y));
+  EXPECT_EQ(strip.AnchoredPosition(), glm::vec2(0.0f, swap.Size().y));
   Frames(10, 0.05f);
   EXPECT_EQ(covered, 1);
-  EXPECT_EQ(strip.anchoredPosition, swap.Center());
+  EXPECT_EQ(strip.AnchoredPosition(), swap.Center());
   Brakmor::Overlay::Hide(0.3f, {});
   Frames(10, 0.05f);
-  EXPECT_EQ(strip.anchoredPosition, glm::vec2(0.0f, -swap.Size().y));
+  EXPECT_EQ(strip.AnchoredPosition(), glm::vec2(0.0f, -swap.Size().y));
 }
 
 TEST_F(PageTest, SwapOverlayWithASingleOpaqueKeyStaysFinite) {
@@ -176,7 +176,7 @@ class SlicedFillTest : public PageTest {
     PageTest::SetUp();
     MakeRoot();
     bar = &engine::RectTransform::Create("Bar", &Root(*canvas));
-    bar->sizeDelta = {800, 300};
+    bar->SetSizeDelta({800, 300});
     image = &bar->GetGameObject().AddComponent<Brakmor::SlicedFilledImage>();
     image->cornerRadius = 50.0f;
   }

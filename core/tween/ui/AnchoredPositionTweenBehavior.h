@@ -12,9 +12,9 @@ namespace Brakmor {
 class AnchoredPositionTweenBehavior final
     : public engine::Cloneable<AnchoredPositionTweenBehavior, TweenBehavior<glm::vec3>> {
  protected:
-  glm::vec3 GetValue() override { return {Rect().anchoredPosition, GetTransform().LocalPosition().z}; }
+  glm::vec3 GetValue() override { return {Rect().AnchoredPosition(), GetTransform().LocalPosition().z}; }
   void SetValue(const glm::vec3& value) override {
-    Rect().anchoredPosition = glm::vec2(value);
+    Rect().SetAnchoredPosition(glm::vec2(value));
     const glm::vec3 local = GetTransform().LocalPosition();
     GetTransform().SetLocalPosition({local.x, local.y, value.z});
   }

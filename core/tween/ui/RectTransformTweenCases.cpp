@@ -11,14 +11,14 @@ namespace {
 
 using engine::RectTransform;
 
-glm::vec2 AnchoredPositionOf(RectTransform& rt) { return rt.anchoredPosition; }
-void SetAnchoredPositionOf(RectTransform& rt, const glm::vec2& v) { rt.anchoredPosition = v; }
-glm::vec2 SizeOf(RectTransform& rt) { return rt.sizeDelta; }
-void SetSizeOf(RectTransform& rt, const glm::vec2& v) { rt.sizeDelta = v; }
+glm::vec2 AnchoredPositionOf(RectTransform& rt) { return rt.AnchoredPosition(); }
+void SetAnchoredPositionOf(RectTransform& rt, const glm::vec2& v) { rt.SetAnchoredPosition(v); }
+glm::vec2 SizeOf(RectTransform& rt) { return rt.SizeDelta(); }
+void SetSizeOf(RectTransform& rt, const glm::vec2& v) { rt.SetSizeDelta(v); }
 
-glm::vec3 AnchoredPosition3DOf(RectTransform& rt) { return {rt.anchoredPosition, rt.GetTransform().LocalPosition().z}; }
+glm::vec3 AnchoredPosition3DOf(RectTransform& rt) { return {rt.AnchoredPosition(), rt.GetTransform().LocalPosition().z}; }
 void SetAnchoredPosition3DOf(RectTransform& rt, const glm::vec3& v) {
-  rt.anchoredPosition = glm::vec2(v);
+  rt.SetAnchoredPosition(glm::vec2(v));
   const glm::vec3 local = rt.GetTransform().LocalPosition();
   rt.GetTransform().SetLocalPosition({local.x, local.y, v.z});
 }
@@ -32,16 +32,16 @@ class VerticalOffsetMove final : public TweenCaseFunction<RectTransform, glm::ve
  public:
   VerticalOffsetMove(RectTransform& target, glm::vec2 result, AnimationCurve offsetCurve)
       : TweenCaseFunction(target, result), offsetCurve(std::move(offsetCurve)) {
-    startValue = target.anchoredPosition;
+    startValue = target.AnchoredPosition();
   }
   void Invoke(float) override {
     RectTransform* rt = tweenObject.Get();
     if (rt == nullptr) return;
     const float t = Interpolate(state);
-    rt->anchoredPosition = TweenLerp(startValue, resultValue, t) + glm::vec2(0.0f, offsetCurve.Evaluate(t));
+    rt->SetAnchoredPosition(TweenLerp(startValue, resultValue, t) + glm::vec2(0.0f, offsetCurve.Evaluate(t)));
   }
   void DefaultComplete() override {
-    if (RectTransform* rt = tweenObject.Get()) rt->anchoredPosition = resultValue;
+    if (RectTransform* rt = tweenObject.Get()) rt->SetAnchoredPosition(resultValue);
   }
 
  private:
@@ -50,16 +50,16 @@ class VerticalOffsetMove final : public TweenCaseFunction<RectTransform, glm::ve
 
 class Shake final : public TweenCaseFunction<RectTransform, glm::vec2> {
  public:
-  Shake(RectTransform& target, float magnitude) : TweenCaseFunction(target, target.anchoredPosition), magnitude(magnitude) {
-    startValue = target.anchoredPosition;
+  Shake(RectTransform& target, float magnitude) : TweenCaseFunction(target, target.AnchoredPosition()), magnitude(magnitude) {
+    startValue = target.AnchoredPosition();
   }
   void Invoke(float) override {
     RectTransform* rt = tweenObject.Get();
     if (rt == nullptr) return;
-    rt->anchoredPosition = startValue + RandomInsideUnitDisc() * magnitude * Interpolate(state);
+    rt->SetAnchoredPosition(startValue + RandomInsideUnitDisc() * magnitude * Interpolate(state));
   }
   void DefaultComplete() override {
-    if (RectTransform* rt = tweenObject.Get()) rt->anchoredPosition = startValue;
+    if (RectTransform* rt = tweenObject.Get()) rt->SetAnchoredPosition(startValue);
   }
 
  private:
@@ -126,7 +126,7 @@ TweenCaseRef DOSize(engine::Graphic& target, glm::vec2 size, float time, float d
 
 TweenCaseRef DOSizeScale(RectTransform& target, float scale, float time, float delay, bool unscaledTime,
                          UpdateMethod tweenType) {
-  return DOSize(target, target.sizeDelta * scale, time, delay, unscaledTime, tweenType);
+  return DOSize(target, target.SizeDelta() * scale, time, delay, unscaledTime, tweenType);
 }
 TweenCaseRef DOSizeScale(engine::Graphic& target, float scale, float time, float delay, bool unscaledTime,
                          UpdateMethod tweenType) {

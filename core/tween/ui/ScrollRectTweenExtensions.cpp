@@ -42,7 +42,7 @@ TweenCaseRef Snap(engine::ScrollRect& scroll, RectTransform& target, float durat
   delta = std::clamp(delta, lowest, highest);
 
   scroll.StopMovement();
-  return DOAnchoredPosition(*content, content->anchoredPosition + glm::vec2(0.0f, delta), duration);
+  return DOAnchoredPosition(*content, content->AnchoredPosition() + glm::vec2(0.0f, delta), duration);
 }
 
 }  // namespace

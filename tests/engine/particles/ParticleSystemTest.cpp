@@ -111,7 +111,7 @@ TEST_F(ParticleSystemTest, AnInterfaceSystemDrawsItsPiecesAsInterfaceImagesInCan
   ASSERT_EQ(ActiveChildrenWith<engine::Image>(system), 5);
   EXPECT_EQ(ActiveChildrenWith<engine::SpriteRenderer>(system), 0);
   engine::GameObject& piece = effect.GetTransform().GetChild(0).GetGameObject();
-  EXPECT_LT(engine::RectTransform::Of(piece).anchoredPosition.y, -50.0f);
+  EXPECT_LT(engine::RectTransform::Of(piece).AnchoredPosition().y, -50.0f);
   EXPECT_FALSE(piece.GetComponent<engine::Image>()->raycastTarget) << "confetti never takes a tap";
   EXPECT_EQ(piece.GetComponent<engine::Image>()->color.r, 1.0f);
 }

@@ -187,7 +187,7 @@ TEST_F(RenderSystemTest, FramesDrawnOverWhatStoodStillMatchAFreshDrawing) {
   root.GetGameObject().AddComponent<engine::Canvas>();
   root.GetGameObject().AddComponent<engine::CanvasScaler>();
   auto& box = engine::RectTransform::Create("box", &root);
-  box.sizeDelta = {200, 200};
+  box.SetSizeDelta({200, 200});
   box.GetGameObject().AddComponent<engine::Image>().color = Color(1, 1, 1, 0.5f);
   // The mask rests during frames 1 to 4 (the still part is kept and
   // reused) and moves again in the last frame (it must be dropped).
@@ -196,7 +196,7 @@ TEST_F(RenderSystemTest, FramesDrawnOverWhatStoodStillMatchAFreshDrawing) {
     if (frame == 0 || frame == 5) hole.GetTransform().SetPosition({-1.5f + 0.2f * static_cast<float>(frame), 0, 0});
     if (frame == 4) moving.SetColor(Color(1, 1, 0));
     if (frame < 3) plank.GetTransform().SetEulerAngles({0, 0, 17.0f * static_cast<float>(frame)});
-    box.anchoredPosition = {40.0f * static_cast<float>(frame), 0.0f};
+    box.SetAnchoredPosition({40.0f * static_cast<float>(frame), 0.0f});
     Frames(1);
   }
   const engine::PixelBuffer kept = *renderer->Backend().LastFrame();
@@ -273,7 +273,7 @@ TEST_F(RenderSystemTest, TheInterfaceIsDrawnOverTheWorld) {
   root.GetGameObject().AddComponent<engine::Canvas>();
   root.GetGameObject().AddComponent<engine::CanvasScaler>();
   auto& box = engine::RectTransform::Create("box", &root);
-  box.sizeDelta = {540, 540};  // the middle half of a 1080-wide reference screen
+  box.SetSizeDelta({540, 540});  // the middle half of a 1080-wide reference screen
   box.GetGameObject().AddComponent<engine::Image>().color = Color(0, 0, 1, 1);
 
   EXPECT_GT(At({0, 0}).b, 0.9f);   // under the box

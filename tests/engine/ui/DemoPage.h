@@ -163,18 +163,18 @@ inline DemoPage BuildDemoPage(int listItems = 12) {
 
   // The scrolling list, clipped by its view.
   RectTransform& view = RectTransform::Create("List View", &root);
-  view.anchorMin = {0.0f, 0.0f};
-  view.anchorMax = {1.0f, 0.0f};
-  view.pivot = {0.5f, 0.0f};
-  view.sizeDelta = {-120.0f, 1000.0f};
-  view.anchoredPosition = {0.0f, 120.0f};
+  view.SetAnchorMin({0.0f, 0.0f});
+  view.SetAnchorMax({1.0f, 0.0f});
+  view.SetPivot({0.5f, 0.0f});
+  view.SetSizeDelta({-120.0f, 1000.0f});
+  view.SetAnchoredPosition({0.0f, 120.0f});
   AddImage(view, {0.08f, 0.1f, 0.2f, 0.45f}, Image::Shape::RoundedRectangle, 36.0f);
   view.GetGameObject().AddComponent<RectMask>();
   RectTransform& content = RectTransform::Create("Content", &view);
-  content.anchorMin = {0.0f, 1.0f};
-  content.anchorMax = {1.0f, 1.0f};
-  content.pivot = {0.5f, 1.0f};
-  content.sizeDelta = {0.0f, 0.0f};
+  content.SetAnchorMin({0.0f, 1.0f});
+  content.SetAnchorMax({1.0f, 1.0f});
+  content.SetPivot({0.5f, 1.0f});
+  content.SetSizeDelta({0.0f, 0.0f});
   auto& listLayout = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
   listLayout.padding = {24, 24, 24, 24};
   listLayout.spacing = 18.0f;

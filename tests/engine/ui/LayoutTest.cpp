@@ -55,16 +55,16 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheCanvasUnderBothMatchFactors) {
     corner.Place({1.0f, 1.0f}, {200.0f, 100.0f}, {-20.0f, -30.0f});
     // A bottom panel stretched across with margins of 40, 300 high.
     RectTransform& bottom = RectTransform::Create("Bottom", &root);
-    bottom.anchorMin = {0.0f, 0.0f};
-    bottom.anchorMax = {1.0f, 0.0f};
-    bottom.pivot = {0.5f, 0.0f};
-    bottom.sizeDelta = {-80.0f, 300.0f};
+    bottom.SetAnchorMin({0.0f, 0.0f});
+    bottom.SetAnchorMax({1.0f, 0.0f});
+    bottom.SetPivot({0.5f, 0.0f});
+    bottom.SetSizeDelta({-80.0f, 300.0f});
     // A full-screen page inset by 10 on every side, and a child centred in it.
     RectTransform& page = RectTransform::Create("Page", &root);
     page.Stretch(10.0f, 10.0f, 10.0f, 10.0f);
     RectTransform& centre = RectTransform::Create("Centre", &page);
-    centre.sizeDelta = {100.0f, 50.0f};
-    centre.anchoredPosition = {0.0f, 25.0f};
+    centre.SetSizeDelta({100.0f, 50.0f});
+    centre.SetAnchoredPosition({0.0f, 25.0f});
     centre.GetTransform().SetLocalPosition({0.0f, 0.0f, -3.0f});
     Frames(1);
 

@@ -96,13 +96,13 @@ TEST_F(PointerRoutingTest, ReleaseOutsideOrDragAwayIsNoClick) {
   Input::Queue({PointerEvent::Type::Down, c});
   Frames(1);
   EXPECT_TRUE(button.IsPressed());
-  EXPECT_FLOAT_EQ(RectTransform::Of(button.GetGameObject()).feedbackScale, button.pressedScale);
+  EXPECT_FLOAT_EQ(RectTransform::Of(button.GetGameObject()).FeedbackScale(), button.pressedScale);
   Input::Queue({PointerEvent::Type::Move, c + glm::vec2(400.0f, 0.0f)});
   Input::Queue({PointerEvent::Type::Up, c + glm::vec2(400.0f, 0.0f)});
   Frames(1);
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(button.IsPressed());
-  EXPECT_FLOAT_EQ(RectTransform::Of(button.GetGameObject()).feedbackScale, 1.0f);
+  EXPECT_FLOAT_EQ(RectTransform::Of(button.GetGameObject()).FeedbackScale(), 1.0f);
   EXPECT_EQ(button.GetComponent<Image>()->color, Color::White());
 
   // Pressed, then released back over it: a click.

@@ -19,8 +19,9 @@ class ScrollRectTest : public ui_testing::UITest {
     view = &MakeBox(Root(canvas), "View", {1000, 800});
     view->GetGameObject().AddComponent<RectMask>();
     content = &RectTransform::Create("Content", view);
-    content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1.0f};
-    content->sizeDelta = {1000, 3000};
+    content->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    content->SetPivot({0.5f, 1.0f});
+    content->SetSizeDelta({1000, 3000});
     scroll = &view->GetGameObject().AddComponent<ScrollRect>();
     scroll->content = content;
     Frames(1);
@@ -50,19 +51,19 @@ TEST_F(ScrollRectTest, InertiaCarriesTheListOnAndDecelerates) {
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-4f);
   // A quick upward swipe: the finger moves up, the list follows it up.
   Drag(-600.0f, 6);
-  const float released = content->anchoredPosition.y;
+  const float released = content->AnchoredPosition().y;
   EXPECT_GT(released, 400.0f);
   const float speed = scroll->Velocity().y;
   EXPECT_GT(speed, 1000.0f);
 
   Frames(10);
-  EXPECT_GT(content->anchoredPosition.y, released + 50.0f);
+  EXPECT_GT(content->AnchoredPosition().y, released + 50.0f);
   EXPECT_LT(scroll->Velocity().y, speed);
   Frames(300);
   EXPECT_EQ(scroll->Velocity().y, 0.0f);
-  const float rest = content->anchoredPosition.y;
+  const float rest = content->AnchoredPosition().y;
   Frames(10);
-  EXPECT_EQ(content->anchoredPosition.y, rest);
+  EXPECT_EQ(content->AnchoredPosition().y, rest);
   EXPECT_LE(rest, 2200.0f + 0.5f);  // never rests past the far end
   EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.0f);
 }
@@ -70,16 +71,16 @@ TEST_F(ScrollRectTest, InertiaCarriesTheListOnAndDecelerates) {
 TEST_F(ScrollRectTest, PulledPastTheEndItSpringsBack) {
   // Downward pull at the top: nothing above, so it rubber-bands.
   Drag(500.0f, 5, false);
-  const float pulled = content->anchoredPosition.y;
+  const float pulled = content->AnchoredPosition().y;
   EXPECT_LT(pulled, -20.0f);
   EXPECT_GT(pulled, -500.0f);  // follows the finger less than one to one
   EXPECT_NE(scroll->Overshoot().y, 0.0f);
   Input::Queue({PointerEvent::Type::Up, ScreenCenter() + glm::vec2(0.0f, 500.0f)});
   Frames(1);
   Frames(6);
-  EXPECT_GT(content->anchoredPosition.y, pulled);  // on its way back
+  EXPECT_GT(content->AnchoredPosition().y, pulled);  // on its way back
   Frames(60);
-  EXPECT_NEAR(content->anchoredPosition.y, 0.0f, 0.05f);
+  EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.05f);
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-4f);
   EXPECT_EQ(scroll->Velocity().y, 0.0f);
 }
@@ -87,17 +88,17 @@ TEST_F(ScrollRectTest, PulledPastTheEndItSpringsBack) {
 TEST_F(ScrollRectTest, NormalizedPositionAndClampedMovement) {
   scroll->SetVerticalNormalizedPosition(0.0f);
   Frames(1);
-  EXPECT_NEAR(content->anchoredPosition.y, 2200.0f, 0.01f);
+  EXPECT_NEAR(content->AnchoredPosition().y, 2200.0f, 0.01f);
   EXPECT_NEAR(content->GetRect().y, view->GetRect().y, 0.01f);
   scroll->SetVerticalNormalizedPosition(0.5f);
   Frames(1);
-  EXPECT_NEAR(content->anchoredPosition.y, 1100.0f, 0.01f);
+  EXPECT_NEAR(content->AnchoredPosition().y, 1100.0f, 0.01f);
 
   scroll->movementType = ScrollRect::MovementType::Clamped;
   scroll->SetVerticalNormalizedPosition(1.0f);
   Frames(1);
   Drag(500.0f, 5);
-  EXPECT_NEAR(content->anchoredPosition.y, 0.0f, 0.01f);
+  EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.01f);
 }
 
 TEST_F(ScrollRectTest, DraggingFromAButtonScrollsWithoutClicking) {
@@ -107,7 +108,7 @@ TEST_F(ScrollRectTest, DraggingFromAButtonScrollsWithoutClicking) {
   Frames(1);
   Drag(-300.0f, 3);
   EXPECT_EQ(clicks, 0);
-  EXPECT_GT(content->anchoredPosition.y, 200.0f);
+  EXPECT_GT(content->AnchoredPosition().y, 200.0f);
   Tap(ScreenCenter());
   EXPECT_EQ(clicks, 1);
 }

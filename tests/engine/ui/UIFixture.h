@@ -41,8 +41,8 @@ class UITest : public testing_support::EngineTest {
   engine::RectTransform& MakeBox(engine::RectTransform& parent, const std::string& name, glm::vec2 size,
                                  glm::vec2 position = glm::vec2(0.0f)) {
     auto& rt = engine::RectTransform::Create(name, &parent);
-    rt.sizeDelta = size;
-    rt.anchoredPosition = position;
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
     rt.GetGameObject().AddComponent<engine::Image>();
     return rt;
   }

@@ -25,12 +25,12 @@ class ScrollSnapTest : public ui_testing::UITest {
     settings.CreateComponent(*engine::GameObject::Create("Tween Driver"));
     engine::Canvas& canvas = MakeCanvas("Canvas");
     view = &RectTransform::Create("View", &Root(canvas));
-    view->sizeDelta = {800, 1000};
+    view->SetSizeDelta({800, 1000});
     content = &RectTransform::Create("Content", view);
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
-    content->sizeDelta = {0, 0};
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
     auto& layout = content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 20.0f;
     layout.childForceExpandWidth = true;

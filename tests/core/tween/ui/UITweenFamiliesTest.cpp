@@ -50,27 +50,27 @@ TEST_F(UITweenTest, EachTargetGoesHalfwayThenLandsOnTheResult) {
     float result;
   };
   const std::vector<Row> rows = {
-      {"anchored position", [&] { rect->anchoredPosition = {0, 10}; },
-       [&] { return DOAnchoredPosition(*rect, {100, 30}, 0.2f); }, [&] { return rect->anchoredPosition.x + rect->anchoredPosition.y; },
+      {"anchored position", [&] { rect->SetAnchoredPosition({0, 10}); },
+       [&] { return DOAnchoredPosition(*rect, {100, 30}, 0.2f); }, [&] { return rect->AnchoredPosition().x + rect->AnchoredPosition().y; },
        50.0f + 20.0f, 130.0f},
-      {"anchored position of a graphic", [&] { rect->anchoredPosition = {0, 0}; },
-       [&] { return DOAnchoredPosition(*image, {-40, 0}, 0.2f); }, [&] { return rect->anchoredPosition.x; }, -20.0f,
+      {"anchored position of a graphic", [&] { rect->SetAnchoredPosition({0, 0}); },
+       [&] { return DOAnchoredPosition(*image, {-40, 0}, 0.2f); }, [&] { return rect->AnchoredPosition().x; }, -20.0f,
        -40.0f},
-      {"3D anchored position moves the local z too", [&] { rect->anchoredPosition = {0, 10}; },
+      {"3D anchored position moves the local z too", [&] { rect->SetAnchoredPosition({0, 10}); },
        [&] { return DOAnchoredPosition(*rect, glm::vec3(100, 30, -8), 0.2f); },
-       [&] { return rect->anchoredPosition.x + rect->anchoredPosition.y + rect->GetTransform().LocalPosition().z; },
+       [&] { return rect->AnchoredPosition().x + rect->AnchoredPosition().y + rect->GetTransform().LocalPosition().z; },
        50.0f + 20.0f - 4.0f, 122.0f},
       {"3D anchored position of a graphic",
        [&] {
-         rect->anchoredPosition = {0, 0};
+         rect->SetAnchoredPosition({0, 0});
          rect->GetTransform().SetLocalPosition(glm::vec3(0.0f));
        },
        [&] { return DOAnchoredPosition(*image, glm::vec3(0, 0, 6), 0.2f); },
        [&] { return rect->GetTransform().LocalPosition().z; }, 3.0f, 6.0f},
-      {"size", [&] { rect->sizeDelta = {100, 100}; }, [&] { return DOSize(*rect, {300, 100}, 0.2f); },
-       [&] { return rect->sizeDelta.x; }, 200.0f, 300.0f},
-      {"size scale", [&] { rect->sizeDelta = {100, 50}; }, [&] { return DOSizeScale(*image, 3.0f, 0.2f); },
-       [&] { return rect->sizeDelta.y; }, 100.0f, 150.0f},
+      {"size", [&] { rect->SetSizeDelta({100, 100}); }, [&] { return DOSize(*rect, {300, 100}, 0.2f); },
+       [&] { return rect->SizeDelta().x; }, 200.0f, 300.0f},
+      {"size scale", [&] { rect->SetSizeDelta({100, 50}); }, [&] { return DOSizeScale(*image, 3.0f, 0.2f); },
+       [&] { return rect->SizeDelta().y; }, 100.0f, 150.0f},
       {"colour", [&] { image->color = Color::White(); }, [&] { return DOColor(*image, {0, 0, 0, 1}, 0.2f); },
        [&] { return image->color.g; }, 0.5f, 0.0f},
       {"graphic fade keeps the colour", [&] { image->color = {1, 0, 0, 1}; }, [&] { return DOFade(*image, 0.0f, 0.2f); },
@@ -128,28 +128,28 @@ TEST_F(UITweenTest, OvershootingFadeOvershootsAndCompletesExactly) {
 }
 
 TEST_F(UITweenTest, ShakeStaysInsideTheDiscAndEndsAtTheStart) {
-  rect->anchoredPosition = {50, 60};
+  rect->SetAnchoredPosition({50, 60});
   DOAnchoredPositionShake(*rect, 20.0f, 0.5f);
   bool moved = false;
   for (int i = 0; i < 4; ++i) {
     Frames(1, 0.1f);
-    const float distance = glm::length(rect->anchoredPosition - glm::vec2(50, 60));
+    const float distance = glm::length(rect->AnchoredPosition() - glm::vec2(50, 60));
     EXPECT_LE(distance, 20.0f * (i + 1) * 0.2f + 1e-3f);
     moved = moved || distance > 0.0f;
   }
   EXPECT_TRUE(moved);
   Frames(1, 0.1f);
-  EXPECT_EQ(rect->anchoredPosition, glm::vec2(50, 60));
+  EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(50, 60));
 }
 
 TEST_F(UITweenTest, VerticalOffsetHopsOnTheWayAndLandsOnTheValue) {
   const AnimationCurve hop({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 100.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
   DOAnchoredPositionWithVerticalOffset(*rect, {200, 0}, hop, 1.0f);
   Frames(5, 0.1f);
-  EXPECT_NEAR(rect->anchoredPosition.x, 100.0f, 1e-3f);
-  EXPECT_NEAR(rect->anchoredPosition.y, 100.0f, 1e-3f);
+  EXPECT_NEAR(rect->AnchoredPosition().x, 100.0f, 1e-3f);
+  EXPECT_NEAR(rect->AnchoredPosition().y, 100.0f, 1e-3f);
   Frames(5, 0.1f);
-  EXPECT_EQ(rect->anchoredPosition, glm::vec2(200, 0));
+  EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(200, 0));
 }
 
 TEST_F(UITweenTest, DestroyedGraphicIsKilledWithoutCallbacks) {
@@ -190,7 +190,7 @@ TEST_F(UITweenTest, FadeLoopForeverYoyosUntilDisabled) {
 TEST_F(UITweenTest, AnchoredPositionLoopIncrementsAndStopsAfterItsLoops) {
   engine::GameObject& object = rect->GetGameObject();
   object.SetActive(false);
-  rect->anchoredPosition = {0, 0};
+  rect->SetAnchoredPosition({0, 0});
   auto& move = object.AddComponent<AnchoredPositionTweenBehavior>();
   move.duration = 0.1f;
   move.loopAmount = 3;
@@ -198,7 +198,7 @@ TEST_F(UITweenTest, AnchoredPositionLoopIncrementsAndStopsAfterItsLoops) {
   move.target = {10, 0, -2};  // the third coordinate is the local z
   object.SetActive(true);
   Frames(6, 0.1f);
-  EXPECT_NEAR(rect->anchoredPosition.x, 30.0f, 1e-4f);
+  EXPECT_NEAR(rect->AnchoredPosition().x, 30.0f, 1e-4f);
   EXPECT_NEAR(rect->GetTransform().LocalPosition().z, -6.0f, 1e-4f);
   EXPECT_EQ(move.LoopCounter(), 3);
 }
