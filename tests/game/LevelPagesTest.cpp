@@ -335,5 +335,36 @@ TEST_F(LevelPagesTest, TheCompletePageShowsTheRewardAndTriplesItForAVideo) {
   }
 }
 
+// Next starts the following level with an interstitial (when one may show)
+// requested on the way; home goes back to the menu and gives a life back.
+TEST_F(LevelPagesTest, NextAsksForAnInterstitialAndHomeGivesALifeBack) {
+  struct Case {
+    engine::Weak<engine::Button> Brakmor::UIComplete::*button;
+    bool toTheGame;
+  };
+  for (const Case& c : {Case{&Brakmor::UIComplete::nextLevelButton, true},
+                        Case{&Brakmor::UIComplete::homeButton, false}}) {
+    SCOPED_TRACE(c.toTheGame);
+    TearDown();
+    SetUp();
+    Play(NOT_THE_LAST_LEVEL, 60.0f);
+    LivesManager::SetLifes(3);
+    Win();
+    ASSERT_TRUE(RunUntil([] { return Complete().nextLevelButton.Get()->interactable; }, 5.0f));
+    Brakmor::AdsManager::SetInterstitialDelayTime(0.0f);
+    int interstitials = 0;
+    Brakmor::AdsManager::AdDisplayed().Add([&](Brakmor::AdProvider, Brakmor::AdType type) {
+      if (type == Brakmor::AdType::Interstitial) ++interstitials;
+    });
+    TapButtonOf((Complete().*c.button).Get());
+    ASSERT_TRUE(RunUntil([] { return !UIController::IsDisplayed<Brakmor::UIComplete>(); }, 1.0f));
+    Frames(30);
+    EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIGame>(), c.toTheGame);
+    EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIMainMenu>(), !c.toTheGame);
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(LivesManager::Lives(), c.toTheGame ? 3 : 4);
+  }
+}
+
 }  // namespace
 }  // namespace level_pages_test
