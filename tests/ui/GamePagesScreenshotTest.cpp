@@ -23,6 +23,7 @@ class GamePagesScreenshotTest : public GamePagesTest {
  protected:
   void SetUp() override {
     GamePagesTest::SetUp();
+    engine::Screen::SetSize(screenSize.x, screenSize.y);
     EnableTimer(75.0f);
     timer.SetMaxTime(75.0f);
     timer.Begin();
@@ -39,18 +40,25 @@ class GamePagesScreenshotTest : public GamePagesTest {
   }
 
   // Drawing in software is slow: only the frame of the picture is drawn.
-  void Shoot() {
-    renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(1080, 1920));
+  void Shoot(const std::string& suffix = "", glm::ivec2 size = {1080, 1920}) {
+    renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(size.x, size.y));
     Frames(1);
     const char* folder = std::getenv("SCREWBOARD_PAGES_SHOTS");
     const std::filesystem::path dir = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    EXPECT_TRUE(renderer->SaveScreenshot((dir / (name + ".png")).string()));
+    EXPECT_TRUE(renderer->SaveScreenshot((dir / (name + suffix + ".png")).string()));
+  }
+  // The pages built again for the screen of a tall phone (9:21) or a tablet (4:3).
+  void Resize(glm::ivec2 size) {
+    TearDown();
+    screenSize = size;
+    SetUp();
   }
   engine::Color Pixel(int x, int y) const { return renderer->Backend().LastFrame()->PixelAt(x, y); }
 
   std::unique_ptr<engine::RenderSystem> renderer;
   Brakmor::GameplayTimer timer;
+  glm::ivec2 screenSize{1080, 1920};
 };
 
 TEST_F(GamePagesScreenshotTest, main_menu) {
@@ -94,6 +102,65 @@ TEST_F(GamePagesScreenshotTest, game_over) {
   UIController::ShowPage<Brakmor::UIGameOver>();
   Frames(90);
   Shoot();
+}
+
+TEST_F(GamePagesScreenshotTest, pause) {
+  UIController::ShowPage<Brakmor::UIGame>();
+  UIController::ShowPage<Brakmor::UIPause>();
+  Frames(40);
+  Shoot();
+  EXPECT_GT(Pixel(540, 1015).g, 0.6f);  // the green continue button
+}
+
+TEST_F(GamePagesScreenshotTest, pause_quit_question) {
+  UIController::ShowPage<Brakmor::UIGame>();
+  UIController::ShowPage<Brakmor::UIPause>();
+  Frames(40);
+  pause->OnQuitButtonClicked();
+  Frames(5);
+  Shoot();
+  EXPECT_GT(Pixel(540, 1920 - 935).r, 0.8f);  // the red quit button
+}
+
+TEST_F(GamePagesScreenshotTest, game_over_add_lives) {
+  UIController::ShowPage<Brakmor::UIGameOver>();
+  Frames(60);
+  gameOver->addLivesPanel.Get()->Show({});
+  gameOver->addLivesPanel.Get()->SetTime("19:42");
+  Frames(30);
+  Shoot();
+  EXPECT_GT(Pixel(540, 1920 - 910).g, 0.6f);  // the green free-life button
+}
+
+// The reward line counting towards +50, the buttons not there yet.
+TEST_F(GamePagesScreenshotTest, level_complete_counting) {
+  UIController::ShowPage<Brakmor::UIComplete>();
+  Frames(12);
+  Shoot();
+  const std::string& text = complete->rewardAmountText.Get()->Text();
+  EXPECT_TRUE(text != "+0" && text != "+50") << text;
+}
+
+// The tallest phone and a tablet: every page keeps its controls on screen.
+TEST_F(GamePagesScreenshotTest, pages_on_tall_phone_and_tablet) {
+  for (const glm::ivec2 size : {glm::ivec2{1080, 2520}, glm::ivec2{1080, 1440}}) {
+    Resize(size);
+    const std::string suffix = "_" + std::to_string(size.x) + "x" + std::to_string(size.y);
+    UIController::ShowPage<Brakmor::UIComplete>();
+    Frames(180);  // the coins have landed and the buttons popped in
+    Shoot("_complete" + suffix, size);
+    renderer.reset();
+    for (engine::Button* button : {complete->homeButton.Get(), complete->multiplyRewardButton.Get()}) {
+      const engine::Rect rect = engine::RectTransform::Of(button->GetGameObject()).ScreenRect();
+      EXPECT_GE(rect.y, 0.0f);
+      EXPECT_LE(rect.y + rect.height, static_cast<float>(size.y));
+    }
+    UIController::DisablePage<Brakmor::UIComplete>();
+    UIController::ShowPage<Brakmor::UIPause>();
+    Frames(40);
+    Shoot("_pause" + suffix, size);
+    renderer.reset();
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ RectTransform& BuildRewardLine(RectTransform& card, engine::Label*& amount) {
 // The row the booster tiles go into, and the inactive tile they are copied from.
 void BuildRewardTiles(RectTransform& safe, RectTransform& page, PURewardPanel& panel) {
   RectTransform& row = RectTransform::Create("Power Ups Reward", &safe);
-  row.Place({0.5f, 0.5f}, {900.0f, TILE_SIZE}, {0.0f, 90.0f});
+  row.Place({0.5f, 0.0f}, {900.0f, TILE_SIZE}, {0.0f, 850.0f});
   auto& layout = row.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
   layout.childAlignment = engine::ChildAlignment::MiddleCenter;
   layout.spacing = 30.0f;
@@ -71,7 +71,9 @@ UIComplete& UICompleteLayout::Build(RectTransform& canvasRoot) {
   CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {1.0f, 1.0f}, {-40.0f, -50.0f});
 
   RectTransform& title = RectTransform::Create("Title", &safe);
-  title.Place({0.5f, 0.5f}, {900.0f, 620.0f}, {0.0f, 480.0f});
+  // The card hangs from the top, the rest stands on the bottom: on a tall
+  // phone the room between them grows, on a tablet nothing overlaps.
+  title.Place({0.5f, 1.0f}, {900.0f, 620.0f}, {0.0f, -190.0f});
   PageStyle::AddImage(title, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
   RectTransform& star = RectTransform::Create("Star", &title);
   star.Place({0.5f, 1.0f}, {300.0f, 300.0f}, {0.0f, 120.0f});
@@ -90,16 +92,16 @@ UIComplete& UICompleteLayout::Build(RectTransform& canvasRoot) {
   BuildRewardTiles(safe, page, complete.powerUpsRewardPanel);
 
   engine::Button& multiply = PageStyle::AddButton(safe, "Multiply Reward Button", "CLAIM x3", PageStyle::Orange,
-                                                  {0.5f, 0.5f}, {720.0f, PageStyle::ButtonHeight}, {0.0f, -105.0f});
+                                                  {0.5f, 0.0f}, {720.0f, PageStyle::ButtonHeight}, {0.0f, 660.0f});
   RectTransform& video = RectTransform::Create("Video Icon", &RectTransform::Of(multiply.GetGameObject()));
   video.Place({0.0f, 0.5f}, {80.0f, 80.0f}, {60.0f, 0.0f});
   Image& videoIcon = PageStyle::AddImage(video, engine::Color::White(), Image::Shape::Icon);
   videoIcon.icon = engine::IconKind::Play;
   videoIcon.raycastTarget = false;
   engine::Button& next = PageStyle::AddButton(safe, "Next Level Button", "NEXT", PageStyle::Green, {0.5f, 0.0f},
-                                              {720.0f, 200.0f}, {0.0f, 520.0f});
+                                              {720.0f, 200.0f}, {0.0f, 440.0f});
   engine::Button& home = PageStyle::AddButton(safe, "Home Button", "HOME", PageStyle::Blue, {0.5f, 0.0f},
-                                              {720.0f, PageStyle::ButtonHeight}, {0.0f, 300.0f});
+                                              {720.0f, PageStyle::ButtonHeight}, {0.0f, 240.0f});
 
   complete.safeAreaTransform = &safe;
   complete.backgroundFade = UIFadeAnimation(background.GetGameObject());

@@ -24,25 +24,25 @@ AddLivesPanel& AddLivesPanelLayout::Build(engine::RectTransform& parent) {
   card.Place({0.5f, 0.5f}, CARD_SIZE, {0.0f, 0.0f});
   PageStyle::AddImage(card, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
   RectTransform& title = RectTransform::Create("Title", &card);
-  title.Place({0.5f, 1.0f}, {780.0f, 130.0f}, {0.0f, -110.0f});
+  title.Place({0.5f, 1.0f}, {780.0f, 130.0f}, {0.0f, -90.0f});
   PageStyle::AddLabel(title, "NEED A LIFE?", 84.0f, PageStyle::Ink);
 
   RectTransform& heart = RectTransform::Create("Heart", &card);
-  heart.Place({0.5f, 1.0f}, {300.0f, 300.0f}, {0.0f, -360.0f});
+  heart.Place({0.5f, 1.0f}, {240.0f, 240.0f}, {0.0f, -240.0f});
   PageStyle::AddImage(heart, HEART_RED, Image::Shape::Icon).icon = engine::IconKind::Heart;
   RectTransform& count = RectTransform::Create("Lives Amount", &heart);
   count.Stretch(0.0f, 0.0f, 20.0f, 0.0f);
-  engine::Label& countLabel = PageStyle::AddLabel(count, "0", 120.0f, engine::Color::White());
+  engine::Label& countLabel = PageStyle::AddLabel(count, "0", 100.0f, engine::Color::White());
 
   RectTransform& next = RectTransform::Create("Next Life", &card);
-  next.Place({0.5f, 0.5f}, {780.0f, 70.0f}, {0.0f, -90.0f});
+  next.Place({0.5f, 1.0f}, {780.0f, 70.0f}, {0.0f, -510.0f});
   PageStyle::AddLabel(next, "Next life in", 48.0f, PageStyle::Ink.WithAlpha(0.7f), false);
   RectTransform& time = RectTransform::Create("Time", &card);
-  time.Place({0.5f, 0.5f}, {600.0f, 110.0f}, {0.0f, -175.0f});
+  time.Place({0.5f, 1.0f}, {600.0f, 110.0f}, {0.0f, -580.0f});
   engine::Label& timeLabel = PageStyle::AddLabel(time, "", 80.0f, PageStyle::Ink);
 
   engine::Button& watch = PageStyle::AddButton(card, "Add Life Button", "FREE LIFE", PageStyle::Green, {0.5f, 0.0f},
-                                               {640.0f, 190.0f}, {0.0f, 140.0f});
+                                               {640.0f, 190.0f}, {0.0f, 90.0f});
   RectTransform& play = RectTransform::Create("Video Icon", &engine::RectTransform::Of(watch.GetGameObject()));
   play.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {80.0f, 0.0f});
   Image& playIcon = PageStyle::AddImage(play, engine::Color::White(), Image::Shape::Icon);

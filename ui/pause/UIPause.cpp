@@ -65,15 +65,19 @@ void UIPause::PlayShowAnimation() {
 }
 
 void UIPause::PlayHideAnimation() {
-  UIController::OnPopupWindowClosed(*this);
   if (engine::RectTransform* card = panel.Get()) {
     TweenExtensions::KillActive(panelCase);
     panelCase = DOAnchoredPosition(*card, HIDDEN_POSITION, ANIMATION_DURATION, 0.0f, true)
                     ->SetEasing(Ease::Type::SineIn);
   }
   engine::Weak<UIPause> self(this);
+  // The board takes taps again once the page has gone, so the tap that
+  // closed it moves no screw.
   PlayBackgroundFade(0.0f, [self] {
-    if (UIPause* page = self.Get()) UIController::OnPageClosed(*page);
+    if (UIPause* page = self.Get()) {
+      UIController::OnPopupWindowClosed(*page);
+      UIController::OnPageClosed(*page);
+    }
   });
 }
 

@@ -10,7 +10,8 @@ using engine::Image;
 using engine::RectTransform;
 
 constexpr glm::vec2 CARD_SIZE{860.0f, 900.0f};
-constexpr glm::vec2 QUESTION_SIZE{860.0f, 820.0f};
+// The same size as the pause card, which it covers exactly.
+constexpr glm::vec2 QUESTION_SIZE = CARD_SIZE;
 constexpr glm::vec2 WIDE_BUTTON{680.0f, 190.0f};
 
 RectTransform& Card(const char* name, RectTransform& parent, glm::vec2 size) {
@@ -33,7 +34,7 @@ UILevelQuitPopUp& BuildQuitQuestion(RectTransform& page) {
   RectTransform& card = Card("Card", root, QUESTION_SIZE);
   AddTitle(card, "QUIT LEVEL?", {0.0f, -80.0f});
   RectTransform& note = RectTransform::Create("Note", &card);
-  note.Place({0.5f, 1.0f}, {760.0f, 150.0f}, {0.0f, -230.0f});
+  note.Place({0.5f, 1.0f}, {760.0f, 140.0f}, {0.0f, -230.0f});
   engine::Label& noteText = PageStyle::AddLabel(note, "The board starts over\nnext time you play it.", 50.0f,
                                                 PageStyle::Ink.WithAlpha(0.75f), false);
   noteText.lineSpacing = 1.1f;

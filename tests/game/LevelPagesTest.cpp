@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/audio/AudioController.h"
+#include "economy/CurrenciesController.h"
+#include "economy/CurrenciesDatabase.h"
+#include "economy/lives/LivesManager.h"
+#include "engine/io/FileWriter.h"
+#include "engine/json/ContentFile.h"
+#include "engine/platform/DataDirectory.h"
+#include "game/GameController.h"
+#include "game/LevelController.h"
+#include "game/board/PlankBehavior.h"
+#include "game/board/ScrewBehavior.h"
+#include "support/GameSceneFixture.h"
+#include "support/OfflineAds.h"
+#include "ui/complete/UIComplete.h"
+#include "ui/game/UIGame.h"
+#include "ui/gameover/UIGameOver.h"
+#include "ui/lives/AddLivesPanel.h"
+#include "ui/menu/UIMainMenu.h"
+#include "ui/pause/UIPause.h"
+
+namespace level_pages_test {
+namespace {
+
+using Brakmor::AudioController;
+using Brakmor::CurrenciesController;
+using Brakmor::CurrencyType;
+using Brakmor::GameController;
+using Brakmor::LevelController;
+using Brakmor::LivesManager;
+using Brakmor::UIController;
+
+constexpr int THREE_STAGES_LEVEL = 0;
+// Any level but the last, so that next goes on to another.
+constexpr int NOT_THE_LAST_LEVEL = 2;
+// A plank pinned by screws at (-1, -1) and (1, -1).
+constexpr int TWO_SCREWS_LEVEL = 4;
+
+// The game scene with coins, lives and the offline ads, saving into a
+// folder of each test's own; pages are reached through taps on their buttons.
+class LevelPagesTest : public testing_support::GameSceneTest {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir = std::filesystem::temp_directory_path() / ("sb-pages-" + std::string(info->name()) + "-" +
+                                                         std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    previousDataDir = engine::DataDirectory::Get();
+    engine::DataDirectory::Set(dataDir.string());
+    GameSceneTest::SetUp();
+    const std::string root = engine::ContentFile::Root();
+    engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
+    const auto problems = Brakmor::CurrenciesDatabase::Load(currencies);
+    engine::ContentFile::SetRoot(root);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    CurrenciesController::Init(currencies);
+    testing_support::StartAds();
+  }
+  void TearDown() override {
+    GameSceneTest::TearDown();
+    CurrenciesController::Reset();
+    engine::FileWriter::Flush();
+    engine::DataDirectory::Set(previousDataDir);
+    std::filesystem::remove_all(dataDir);
+  }
+
+  void Play(int level, float stageSeconds) {
+    SetData({{"gameplayTimer", {{"enabled", stageSeconds > 0.0f}, {"value", stageSeconds}}}});
+    Build();
+    StartLevel(level);
+    Frames(30);  // the exit button fades in
+  }
+  static Brakmor::UIPause& Pause() { return *UIController::GetPage<Brakmor::UIPause>(); }
+  static Brakmor::UIGameOver& GameOver() { return *UIController::GetPage<Brakmor::UIGameOver>(); }
+  static Brakmor::UIComplete& Complete() { return *UIController::GetPage<Brakmor::UIComplete>(); }
+  static Brakmor::GameplayTimer& Timer() { return *LevelController::GameplayTimer(); }
+
+  void OpenPause() {
+    TapButtonOf(UIController::GetPage<Brakmor::UIGame>()->exitButton.Get());
+    Frames(30);  // the card is up
+  }
+  void AskToQuit() {
+    TapButtonOf(Pause().quitButton.Get());
+    Frames(5);  // the question is laid out
+  }
+  void WatchTheVideo(bool watched) {
+    Frames(1);
+    Brakmor::AdDummyController* ads = testing_support::DummyAds();
+    ASSERT_NE(ads, nullptr);
+    TapScreen(testing_support::CentreOf(watched ? ads->rewardedVideoRewardButton : ads->rewardedVideoCloseButton));
+    Frames(1);
+  }
+  void FailOnTime() {
+    ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, 8.0f));
+    Frames(90);  // the buttons pop in
+  }
+  // Every plank gone: the level is won and the complete page opens.
+  void Win() {
+    for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
+    ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIComplete>(); }, 4.0f));
+  }
+  static int Clicks() {
+    const auto& sounds = AudioController::StartedSounds();
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), "buttonSound"));
+  }
+  static int Coins() { return CurrenciesController::Get(CurrencyType::Coins); }
+
+  std::filesystem::path dataDir;
+  std::string previousDataDir;
+  Brakmor::CurrenciesDatabase currencies;
+};
+
+// With the countdown on, the clock stands for as long as the page is open
+// and runs on after continue or close; with it off, the page touches no clock.
+TEST_F(LevelPagesTest, PauseHoldsTheCountdownOnlyWhenLevelsRunAgainstOne) {
+  struct Case {
+    float stageSeconds;
+    engine::Weak<engine::Button> Brakmor::UIPause::*leave;
+  };
+  for (const Case& c : {Case{60.0f, &Brakmor::UIPause::continueButton}, Case{60.0f, &Brakmor::UIPause::closeButton},
+                        Case{0.0f, &Brakmor::UIPause::continueButton}}) {
+    SCOPED_TRACE(c.stageSeconds);
+    TearDown();
+    SetUp();
+    Play(TWO_SCREWS_LEVEL, c.stageSeconds);
+    const bool timed = c.stageSeconds > 0.0f;
+    EXPECT_EQ(Timer().IsActive(), timed);
+    const int clicks = Clicks();
+    OpenPause();
+    EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIPause>());
+    EXPECT_FALSE(Timer().IsActive());
+    const float held = Timer().CurrentTime();
+    Frames(60);
+    EXPECT_FLOAT_EQ(Timer().CurrentTime(), held);
+    TapButtonOf((Pause().*c.leave).Get());
+    Frames(30);
+    EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIPause>());
+    EXPECT_EQ(Timer().IsActive(), timed);
+    if (timed) EXPECT_LT(Timer().CurrentTime(), held);
+    EXPECT_EQ(Clicks(), clicks + 2);
+  }
+}
+
+// The board takes no tap while the pause page is open, not even the one
+// that closes it (the screw lies under the continue button), and does
+// again once the page is gone.
+TEST_F(LevelPagesTest, TheBoardIgnoresTapsWhilePaused) {
+  Play(TWO_SCREWS_LEVEL, 60.0f);
+  OpenPause();
+  TapBoard({-1.0f, -1.0f});
+  EXPECT_EQ(Brakmor::ScrewBehavior::SelectedScrew(), nullptr);
+  Frames(30);
+  EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIPause>());
+  TapBoard({-1.0f, -1.0f});
+  EXPECT_EQ(Brakmor::ScrewBehavior::SelectedScrew(), ScrewAt({-1.0f, -1.0f}));
+}
+
+TEST_F(LevelPagesTest, OpeningThePausePageAgainAndAgainLeavesOneListenerOnEachAnswer) {
+  Play(TWO_SCREWS_LEVEL, 60.0f);
+  for (int i = 0; i < 5; ++i) {
+    OpenPause();
+    TapButtonOf(Pause().closeButton.Get());
+    Frames(30);
+  }
+  const Brakmor::UILevelQuitPopUp& popup = *Pause().levelQuitPopUp.Get();
+  EXPECT_EQ(popup.OnConfirmExitEvent.Count(), 1u);
+  EXPECT_EQ(popup.OnCancelExitEvent.Count(), 1u);
+}
+
+// A quit costs a life only at full lives; it leaves behind the overlay for
+// the menu. Cancelled, the question goes and the pause page stays, clock held.
+TEST_F(LevelPagesTest, QuittingCostsALifeOnlyAtFullLives) {
+  struct Case {
+    int lives;
+    int after;
+  };
+  for (const Case& c : {Case{5, 4}, Case{3, 3}, Case{0, 0}}) {
+    SCOPED_TRACE(c.lives);
+    TearDown();
+    SetUp();
+    Play(TWO_SCREWS_LEVEL, 60.0f);
+    LivesManager::SetLifes(c.lives);
+    OpenPause();
+    AskToQuit();
+    TapButtonOf(Pause().levelQuitPopUp.Get()->closeBigButton.Get());
+    EXPECT_FALSE(Pause().levelQuitPopUp.Get()->IsShown());
+    EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIPause>());
+    EXPECT_FALSE(Timer().IsActive());
+    EXPECT_EQ(LivesManager::Lives(), c.lives);
+
+    AskToQuit();
+    const int clicks = Clicks();
+    TapButtonOf(Pause().levelQuitPopUp.Get()->confirmButton.Get());
+    EXPECT_EQ(Clicks(), clicks + 1);
+    EXPECT_EQ(LivesManager::Lives(), c.after);
+    TapButtonOf(Pause().levelQuitPopUp.Get()->confirmButton.Get());  // again while the overlay comes
+    EXPECT_EQ(LivesManager::Lives(), c.after);
+    EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIGame>());  // the overlay covers the screen first
+    ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIMainMenu>(); }, 1.0f));
+    EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIPause>());
+    EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIGame>());
+    EXPECT_FALSE(GameController::IsGameActive());
+    EXPECT_EQ(LivesManager::Lives(), c.after);
+  }
+}
+
+// A revive renews the clock to the revive's time, whatever a stage is
+// given, and the board plays on exactly as the countdown left it.
+TEST_F(LevelPagesTest, AReviveGivesTheReviveTimeAndKeepsTheBoard) {
+  struct Case {
+    float stageSeconds;
+    float reviveSeconds;
+  };
+  for (const Case& c : {Case{2.0f, 30.0f}, Case{3.0f, 12.0f}}) {
+    SCOPED_TRACE(c.reviveSeconds);
+    TearDown();
+    SetUp();
+    SetData({{"additionalTimerTimeOnFail", c.reviveSeconds}});
+    Play(TWO_SCREWS_LEVEL, c.stageSeconds);
+    FailOnTime();
+    std::vector<glm::vec3> screws;
+    for (const Brakmor::ScrewBehavior* screw : Loader().Screws()) screws.push_back(screw->Position());
+    const glm::vec3 plank = Loader().Planks().front()->Position();
+    EXPECT_EQ(GameOver().additionalTimeText.Get()->Text(), "+" + std::to_string(static_cast<int>(c.reviveSeconds)));
+
+    TapButtonOf(GameOver().reviveButton.Get());
+    WatchTheVideo(false);
+    EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIGameOver>());  // refused: nothing happens
+    EXPECT_FALSE(Timer().IsActive());
+    TapButtonOf(GameOver().reviveButton.Get());
+    WatchTheVideo(true);
+    EXPECT_TRUE(GameController::IsGameActive());
+    EXPECT_TRUE(LevelController::IsRaycastEnabled());
+    EXPECT_NEAR(Timer().CurrentTime(), c.reviveSeconds, 0.05f);
+    for (size_t i = 0; i < screws.size(); ++i) EXPECT_EQ(Loader().Screws()[i]->Position(), screws[i]);
+    EXPECT_NEAR(glm::length(Loader().Planks().front()->Position() - plank), 0.0f, 1e-3f);
+    Frames(30);
+    EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIGame>());
+  }
+}
+
+// Replay spends a life and starts the level again from its first stage;
+// without a life it opens the add-lives panel, whose video gives the life
+// the next replay spends.
+TEST_F(LevelPagesTest, ReplaySpendsALifeOrOffersOne) {
+  Play(THREE_STAGES_LEVEL, 2.0f);
+  LivesManager::SetLifes(3);
+  FailOnTime();
+  TapButtonOf(GameOver().replayButton.Get());
+  EXPECT_EQ(LivesManager::Lives(), 2);
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGame>() && LevelController::IsLevelLoaded(); },
+                       2.0f));
+  EXPECT_EQ(LevelController::StageId(), 0);
+  EXPECT_TRUE(GameController::IsGameActive());
+
+  LivesManager::SetLifes(0);
+  FailOnTime();
+  TapButtonOf(GameOver().replayButton.Get());
+  Brakmor::AddLivesPanel& panel = *GameOver().addLivesPanel.Get();
+  EXPECT_TRUE(panel.IsOpened());
+  EXPECT_TRUE(Brakmor::AddLivesPanel::IsPanelOpened());
+  EXPECT_TRUE(UIController::IsDisplayed<Brakmor::UIGameOver>());
+  Frames(30);  // slid in
+  EXPECT_EQ(panel.livesAmountText.Get()->Text(), "0");
+  EXPECT_EQ(panel.timeText.Get()->Text(), LivesManager::DurationText());
+  TapButtonOf(panel.button.Get());
+  WatchTheVideo(true);
+  EXPECT_EQ(LivesManager::Lives(), 1);
+  EXPECT_FALSE(Brakmor::AddLivesPanel::IsPanelOpened());
+  Frames(30);
+  EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
+  TapButtonOf(GameOver().replayButton.Get());
+  EXPECT_EQ(LivesManager::Lives(), 0);
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGame>(); }, 2.0f));
+}
+
+// The complete page counts the reward up and flies it into the counter,
+// which holds the balance before it until the coins land; a watched video
+// triples it on top (+150 for 50, 200 in all), a refused one goes on to the
+// next level. A level of no reward shows no reward line and no offer.
+TEST_F(LevelPagesTest, TheCompletePageShowsTheRewardAndTriplesItForAVideo) {
+  enum class Offer { None, Watched, Refused };
+  struct Case {
+    int reward;
+    Offer offer;
+    int earned;
+  };
+  for (const Case& c : {Case{50, Offer::Watched, 200}, Case{50, Offer::Refused, 50}, Case{50, Offer::None, 50},
+                        Case{0, Offer::None, 0}}) {
+    SCOPED_TRACE(c.earned);
+    TearDown();
+    SetUp();
+    SetData({{"coinsRewardPerLevel", c.reward}});
+    Play(NOT_THE_LAST_LEVEL, 60.0f);
+    const int before = Coins();
+    Win();
+    Brakmor::UIComplete& page = Complete();
+    engine::Button& multiply = *page.multiplyRewardButton.Get();
+    engine::Button& next = *page.nextLevelButton.Get();
+    const engine::Label& counter = *page.coinsPanelUI.Get()->Text();
+    EXPECT_EQ(counter.Text(), std::to_string(before)) << "the coins have not landed";
+    Frames(10);
+    if (c.reward > 0) {
+      const std::string& text = page.rewardAmountText.Get()->Text();
+      EXPECT_TRUE(text != "+0" && text != "+50") << text << ": counting up";
+    }
+    EXPECT_FALSE(next.interactable);
+    ASSERT_TRUE(RunUntil([&] { return next.interactable; }, 5.0f));
+    EXPECT_EQ(Coins(), before + c.reward);
+    EXPECT_EQ(counter.Text(), std::to_string(before + c.reward));
+    EXPECT_EQ(multiply.interactable, c.reward > 0);
+    EXPECT_EQ(page.rewardLabel.Transform()->LocalScale().x > 0.5f, c.reward > 0);
+    if (c.offer == Offer::None) continue;
+
+    TapButtonOf(&multiply);
+    EXPECT_FALSE(next.interactable);
+    WatchTheVideo(c.offer == Offer::Watched);
+    if (c.offer == Offer::Refused) {
+      ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGame>(); }, 1.0f));
+      EXPECT_EQ(LevelController::DisplayedLevelIndex(), NOT_THE_LAST_LEVEL + 1);
+    } else {
+      ASSERT_TRUE(RunUntil([&] { return next.interactable; }, 5.0f));
+      EXPECT_EQ(page.rewardAmountText.Get()->Text(), "+150");
+      EXPECT_FALSE(multiply.interactable);
+      EXPECT_EQ(counter.Text(), std::to_string(before + c.earned));
+    }
+    EXPECT_EQ(Coins(), before + c.earned);
+  }
+}
+
+// Next starts the following level with an interstitial (when one may show)
+// requested on the way; home goes back to the menu and gives a life back.
+TEST_F(LevelPagesTest, NextAsksForAnInterstitialAndHomeGivesALifeBack) {
+  struct Case {
+    engine::Weak<engine::Button> Brakmor::UIComplete::*button;
+    bool toTheGame;
+  };
+  for (const Case& c : {Case{&Brakmor::UIComplete::nextLevelButton, true},
+                        Case{&Brakmor::UIComplete::homeButton, false}}) {
+    SCOPED_TRACE(c.toTheGame);
+    TearDown();
+    SetUp();
+    Play(NOT_THE_LAST_LEVEL, 60.0f);
+    LivesManager::SetLifes(3);
+    Win();
+    ASSERT_TRUE(RunUntil([] { return Complete().nextLevelButton.Get()->interactable; }, 5.0f));
+    Brakmor::AdsManager::SetInterstitialDelayTime(0.0f);
+    int interstitials = 0;
+    Brakmor::AdsManager::AdDisplayed().Add([&](Brakmor::AdProvider, Brakmor::AdType type) {
+      if (type == Brakmor::AdType::Interstitial) ++interstitials;
+    });
+    TapButtonOf((Complete().*c.button).Get());
+    ASSERT_TRUE(RunUntil([] { return !UIController::IsDisplayed<Brakmor::UIComplete>(); }, 1.0f));
+    Frames(30);
+    EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIGame>(), c.toTheGame);
+    EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIMainMenu>(), !c.toTheGame);
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(LivesManager::Lives(), c.toTheGame ? 3 : 4);
+  }
+}
+
+}  // namespace
+}  // namespace level_pages_test
