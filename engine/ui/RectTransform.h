@@ -46,12 +46,6 @@ class RectTransform : public Cloneable<RectTransform> {
   void SetAnchoredPosition(glm::vec2 value) { Change(anchoredPosition, value); }
   void SetSizeDelta(glm::vec2 value) { Change(sizeDelta, value); }
 
-  glm::vec2 anchorMin{0.5f};
-  glm::vec2 anchorMax{0.5f};
-  glm::vec2 pivot{0.5f};
-  glm::vec2 anchoredPosition{0.0f};
-  glm::vec2 sizeDelta{100.0f};
-
   // Fills the parent, inset by the given margins (canvas units).
   void Stretch(float left = 0.0f, float right = 0.0f, float bottom = 0.0f, float top = 0.0f);
   // Fixed size at an anchor point that is also the pivot.
@@ -96,6 +90,12 @@ class RectTransform : public Cloneable<RectTransform> {
     LayoutChanges::Note();
   }
 
+  // The layout settings: only through the setters, so no change goes unseen.
+  glm::vec2 anchorMin{0.5f};
+  glm::vec2 anchorMax{0.5f};
+  glm::vec2 pivot{0.5f};
+  glm::vec2 anchoredPosition{0.0f};
+  glm::vec2 sizeDelta{100.0f};
   float feedbackScale = 1.0f;
 
   // Filled by the layout pass.
