@@ -1,8 +1,11 @@
 #include "game/tutorial/BoosterTutorial.h"
 
+#include <typeindex>
+
 #include "core/audio/AudioController.h"
 #include "core/particles/ParticlesController.h"
 #include "engine/objects/GameObject.h"
+#include "game/GameController.h"
 #include "game/GameParticles.h"
 #include "game/LevelController.h"
 #include "game/powerups/PUBehavior.h"
@@ -37,8 +40,24 @@ void BoosterTutorial::GiveOneBooster() {
   powerUpPanel = bar != nullptr ? bar->GetPanel(powerUpType) : nullptr;
   PUController::SetPowerUpAmount(powerUpType, 1);
   if (PUUIBehavior* panel = powerUpPanel.Get()) panel->Redraw();
-  LevelController::LevelLeft().Remove(levelLeftToken);
+  SubscribeLevelLeft();
+}
+
+void BoosterTutorial::SubscribeLevelLeft() {
+  UnsubscribeLevelLeft();
   levelLeftToken = LevelController::LevelLeft().Add([this] { OnLevelLeft(); });
+  // The game page closes for good when the level is completed or lost; a
+  // pause closes it with the game still on.
+  pageClosedToken = UIController::PageClosed().Add([this](UIPage& /*page*/, std::type_index type) {
+    if (type == std::type_index(typeid(UIGame)) && !GameController::IsGameActive()) OnLevelLeft();
+  });
+}
+
+void BoosterTutorial::UnsubscribeLevelLeft() {
+  LevelController::LevelLeft().Remove(levelLeftToken);
+  UIController::PageClosed().Remove(pageClosedToken);
+  levelLeftToken = 0;
+  pageClosedToken = 0;
 }
 
 void BoosterTutorial::HighlightPU() {
@@ -64,8 +83,7 @@ void BoosterTutorial::CompleteWithDefaultAmount() {
   }
   AudioController::PlaySound(AudioController::AudioClips().tutorialComplete, 1.0f, 1.0f);
   ParticlesController::PlayParticle(GameParticles::TUTORIAL_COMPLETE);
-  LevelController::LevelLeft().Remove(levelLeftToken);
-  levelLeftToken = 0;
+  UnsubscribeLevelLeft();
   FinishTutorial();
 }
 
@@ -74,8 +92,7 @@ void BoosterTutorial::OnLevelLeft() {
   step = STEP_DONE;
   FinishTutorial();
   Unsubscribe();
-  LevelController::LevelLeft().Remove(levelLeftToken);
-  levelLeftToken = 0;
+  UnsubscribeLevelLeft();
   TutorialCanvasController::ResetTutorialCanvas();
   TutorialCanvasController::ResetPointer();
   if (UIGame* page = gameUI.Get()) {
@@ -99,7 +116,7 @@ void BoosterTutorial::Unsubscribe() { UnsubscribeUsed(); }
 
 void BoosterTutorial::OnDestroy() {
   PUController::Unlocked().Remove(unlockedToken);
-  LevelController::LevelLeft().Remove(levelLeftToken);
+  UnsubscribeLevelLeft();
   Unsubscribe();
 }
 

@@ -5,7 +5,9 @@
 // around the booster's button and points at it with an instruction above.
 // Once the booster has been used the player's amount becomes the booster's
 // default amount. Leaving the level while a tutorial runs ends it for good
-// (the one booster is kept). A finished tutorial does not even listen.
+// (the one booster is kept), and so does the level ending (completed or
+// lost) before the booster was used, so that the dimming never covers the
+// page that follows. A finished tutorial does not even listen.
 #include <string>
 
 #include "engine/events/Event.h"
@@ -57,6 +59,9 @@ class BoosterTutorial : public BaseTutorial {
   // The booster's default amount, replacing what is left; the celebration.
   void CompleteWithDefaultAmount();
   void OnLevelLeft();
+  // Subscribes OnLevelLeft to the level being left or ending; drops both.
+  void SubscribeLevelLeft();
+  void UnsubscribeLevelLeft();
   void SubscribeUsed();
   void UnsubscribeUsed();
   UIGame* GameUI() const;
@@ -71,6 +76,7 @@ class BoosterTutorial : public BaseTutorial {
   engine::EventToken unlockedToken = 0;
   engine::EventToken usedToken = 0;
   engine::EventToken levelLeftToken = 0;
+  engine::EventToken pageClosedToken = 0;
 };
 
 }  // namespace Brakmor

@@ -196,22 +196,27 @@ TEST_F(BoosterTutorialTest, AMissedTapReturnsToTheLitButton) {
   EXPECT_FALSE(tutorial->IsFinished());
 }
 
-// Replaying or quitting the level during a tutorial finishes it: the
-// dimming and hints go with the level, the one booster stays, and the
-// tutorial never shows again, even were the unlock announced once more.
-TEST_F(BoosterTutorialTest, LeavingTheLevelDuringATutorialFinishesIt) {
-  for (bool replay : {true, false}) {
-    SCOPED_TRACE(replay ? "replay" : "quit");
+// Replaying or quitting the level during a tutorial finishes it, and so
+// does the level ending before the booster was used (the board played on
+// under the lit button): the dimming and hints go with the level, so the
+// page that follows takes taps; the one booster stays, and the tutorial never
+// shows again, even were the unlock announced once more.
+TEST_F(BoosterTutorialTest, LeavingOrEndingTheLevelDuringATutorialFinishesIt) {
+  struct Case {
+    const char* name;
+    void (*leave)();
+  };
+  for (const Case& c : {Case{"replay", [] { Brakmor::GameController::ReplayLevel(); }},
+                        Case{"quit", [] { Brakmor::GameController::ReturnToMenu(); }},
+                        Case{"completed", [] { Brakmor::GameController::OnLevelCompleted(); }},
+                        Case{"lost", [] { Brakmor::GameController::OnLevelFailed(); }}}) {
+    SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     ReachUnlock(PUType::AddExtraHole, 5);
     auto* tutorial = Tutorial<Brakmor::PUSelectingTutorial>(TutorialID::PUExtraHole);
     ASSERT_EQ(tutorial->Step(), BoosterTutorial::STEP_HIGHLIGHT);
-    if (replay) {
-      Brakmor::GameController::ReplayLevel();
-    } else {
-      Brakmor::GameController::ReturnToMenu();
-    }
+    c.leave();
     Frames(60);
     EXPECT_TRUE(Record(TutorialID::PUExtraHole)->isFinished);
     EXPECT_EQ(Amount(PUType::AddExtraHole), 1);
@@ -223,6 +228,21 @@ TEST_F(BoosterTutorialTest, LeavingTheLevelDuringATutorialFinishesIt) {
     EXPECT_EQ(tutorial->Step(), BoosterTutorial::STEP_DONE);
     EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
   }
+}
+
+// A pause in the selected step (which unselects the booster) keeps the
+// tutorial going: back on the game page the button is lit again.
+TEST_F(BoosterTutorialTest, APauseDoesNotEndTheTutorial) {
+  ReachUnlock(PUType::RemoveScrew, 1);
+  auto* tutorial = Tutorial<Brakmor::PUSelectingTutorial>(TutorialID::PURemoveScrew);
+  TapButton(PUType::RemoveScrew);
+  ASSERT_EQ(tutorial->Step(), BoosterTutorial::STEP_SELECTED);
+  ASSERT_TRUE(TapButtonNamed("Exit Button"));
+  Frames(30);
+  ASSERT_TRUE(TapButtonNamed("Continue Button"));
+  Frames(30);
+  EXPECT_FALSE(tutorial->IsFinished());
+  ExpectHighlighted(*tutorial, PUType::RemoveScrew);
 }
 
 // The freeze booster's tutorial: the countdown keeps running while the
