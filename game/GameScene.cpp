@@ -22,6 +22,10 @@
 #include "game/powerups/PUController.h"
 #include "skins/SkinsController.h"
 #include "game/tutorial/FirstLevelTutorial.h"
+#include "game/tutorial/PUExtraHoleTutorial.h"
+#include "game/tutorial/PURemovePlankTutorial.h"
+#include "game/tutorial/PURemoveScrewTutorial.h"
+#include "game/tutorial/PUTimerTutorial.h"
 #include "game/tutorial/TutorialController.h"
 #include "ui/OverlayLayout.h"
 #include "ui/UIController.h"
@@ -80,7 +84,13 @@ void AddMusic(engine::GameObject& object, const engine::AudioClipRef& track) {
 
 // The tutorials register themselves as they are enabled; the booster
 // tutorials then start listening for their booster's unlock.
-void AddTutorials(engine::GameObject& object) { object.AddComponent<FirstLevelTutorial>(); }
+void AddTutorials(engine::GameObject& object) {
+  object.AddComponent<FirstLevelTutorial>();
+  object.AddComponent<PURemovePlankTutorial>();
+  object.AddComponent<PUExtraHoleTutorial>();
+  object.AddComponent<PURemoveScrewTutorial>();
+  object.AddComponent<PUTimerTutorial>();
+}
 
 }  // namespace
 

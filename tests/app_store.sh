@@ -5,6 +5,7 @@
 # three videos reads 1/3 and 2/3 and is owned and selected on the third.
 set -u
 binary="$1"
+savetool="$2"
 source_content="$(dirname "$0")/../content"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
@@ -17,6 +18,10 @@ for condition in sys.argv[2:]:
     assert eval(condition), (condition, state["skins"], state["coins"], state["page"])
 CHECK
 }
+past() {  # DATA-DIR: a player past the first level's tutorial, who starts on the menu
+  mkdir -p "$1" && "$savetool" put "$1/save" "TUTORIAL:FirstLevel" '{"isActive":false,"isFinished":true,"progress":0}' \
+    >/dev/null || { echo "could not prepare $1"; exit 1; }
+}
 tile() {  # the store tile of a product in a state, as a Python expression
   echo "[t for t in state['skins']['store']['tiles'] if t['product'] == '$1'][0]"
 }
@@ -28,6 +33,7 @@ cat > "$dir/buy.txt" <<'TAPS'
 270 button Rewarded Video Reward Button
 420 button Skin Item night
 TAPS
+past "$dir/a"
 "$binary" --headless --frames 450 --taps "$dir/buy.txt" --dump-state "$dir/bought.json" --data-dir "$dir/a" \
   2>/dev/null || exit 1
 check "$dir/bought.json" 'state["page"] == "Skin Store"' 'state["coins"] == 0' \
@@ -54,6 +60,7 @@ videos() {  # FRAMES WATCHED: open the store and watch WATCHED videos for night,
       echo "$((150 + 120 * i)) button Rewarded Video Reward Button"
     done
   } > "$dir/videos.txt"
+  past "$dir/v$2"
   "$binary" --headless --frames "$1" --taps "$dir/videos.txt" --content "$dir/content" --dump-state "$dir/videos.json" \
     --data-dir "$dir/v$2" 2>/dev/null || exit 1
 }

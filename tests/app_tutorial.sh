@@ -5,6 +5,7 @@
 # is then finished in the save, and the next start opens the main menu.
 set -u
 binary="$1"
+savetool="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
@@ -56,3 +57,36 @@ check "$dir/third.json" 'state["tutorial"]["running"] is None' 'state["tutorial"
 "$binary" --headless --frames 150 --data-dir "$dir/third" --dump-state "$dir/again.json" 2>/dev/null || exit 1
 check "$dir/again.json" 'state["page"] == "UIMainMenu"' 'state["tutorial"]["running"] is None' \
   'state["tutorial"]["finished"]["FirstLevel"]' || exit 1
+
+# A player past the first level reaches the level where removing a screw
+# unlocks: the unlock popup is closed, the lit button tapped, the booster
+# applied to a screw the dump names. The tutorial is then finished and the
+# player holds the booster's default amount.
+booster="Booster RemoveScrew"
+past() {  # data folder
+  mkdir -p "$1" && "$savetool" put "$1/save" "TUTORIAL:FirstLevel" '{"isActive":false,"isFinished":true,"progress":0}' \
+    >/dev/null || { echo "could not prepare $1"; exit 1; }
+}
+boosted() {  # NAME FRAMES: level 6 from a prepared folder, the taps so far
+  rm -rf "$dir/$1"
+  past "$dir/$1"
+  "$binary" --headless --level 6 --frames "$2" --taps "$dir/taps.txt" --data-dir "$dir/$1" \
+    --dump-state "$dir/$1.json" 2>"$dir/$1.log" || { cat "$dir/$1.log"; exit 1; }
+}
+printf '200 button Got It Button\n' > "$dir/taps.txt"
+boosted lit 240
+check "$dir/lit.json" 'state["displayedLevelIndex"] == 5' \
+  'state["tutorial"]["running"] == {"id": "PURemoveScrew", "step": 1}' 'state["tutorial"]["dimmed"]' \
+  'state["tutorial"]["pointer"]["animation"] == "Show"' \
+  '"'"$booster"'" in state["tutorial"]["lifted"]' 'state["boosters"]["RemoveScrew"]["amount"] == 1' \
+  'not state["timer"]["running"]' || exit 1
+echo "240 button $booster" >> "$dir/taps.txt"
+boosted selected 260
+check "$dir/selected.json" 'state["tutorial"]["running"] == {"id": "PURemoveScrew", "step": 2}' \
+  'state["boosters"]["RemoveScrew"]["selected"]' 'not state["tutorial"]["dimmed"]' \
+  'state["tutorial"]["message"] == "<color=#FF0000>Tap</color> on the screw to remove it!"' || exit 1
+echo "260 world $(dump "$dir/selected.json" '"%g %g" % tuple(state["screws"][0]["position"])')" >> "$dir/taps.txt"
+boosted used 320
+check "$dir/used.json" 'state["tutorial"]["running"] is None' 'state["tutorial"]["finished"]["PURemoveScrew"]' \
+  'state["tutorial"]["message"] is None' 'state["tutorial"]["lifted"] == []' \
+  'state["boosters"]["RemoveScrew"]["amount"] == 2' || exit 1

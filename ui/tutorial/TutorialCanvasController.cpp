@@ -4,6 +4,7 @@
 #include "core/tween/ui/UITweenCases.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/UISystem.h"
 #include "ui/tutorial/TutorialSpace.h"
 
 namespace Brakmor {
@@ -115,6 +116,9 @@ void TutorialCanvasController::ActivateTutorialCanvas(engine::RectTransform& ele
   if (S().instance == nullptr || canvasRect == nullptr) return;
   engine::Transform& transform = element.GetTransform();
   if (transform.Parent() == &canvasRect->GetTransform()) return;  // already lifted
+  // An element shown or moved this frame has not been laid out yet: lay out
+  // now, so it is lifted from where it is about to be drawn.
+  engine::UISystem::Get().Refresh();
   TransformCase transformCase(element);
 
   if (createDummy && transformCase.parentTransform.Get() != nullptr) {

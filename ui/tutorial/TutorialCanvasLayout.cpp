@@ -3,6 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "ui/tutorial/TutorialDimming.h"
 #include "ui/tutorial/TutorialPointer.h"
 
@@ -14,6 +15,8 @@ TutorialCanvasController& TutorialCanvasLayout::Build(engine::RectTransform& can
   auto& canvas = root.GetGameObject().AddComponent<engine::Canvas>();
   canvas.overrideSorting = true;
   canvas.sortingOrder = TutorialCanvasController::SORTING_ORDER;
+  // Lifted buttons answer taps; the dimming takes the rest.
+  root.GetGameObject().AddComponent<engine::GraphicRaycaster>();
 
   engine::RectTransform& fade = engine::RectTransform::Create(FADE_NAME, &root);
   fade.Stretch();

@@ -44,7 +44,8 @@ TEST_F(PUSaveInteropTest, TheFormatterReadsEveryBoosterRecord) {
     bool unlocked;
   } expected[] = {{"DestroyPlank", 7, false},
                   {"AddExtraHole", Booster(PUType::AddExtraHole).Settings().DefaultAmount(), false},
-                  {"RemoveScrew", Booster(PUType::RemoveScrew).Settings().DefaultAmount(), true},
+                  // Unlocked, so its tutorial left exactly one to learn with.
+                  {"RemoveScrew", 1, true},
                   {"Timer", Booster(PUType::Timer).Settings().DefaultAmount() + 2, false}};
   for (const auto& record : expected) {
     std::ostringstream line;

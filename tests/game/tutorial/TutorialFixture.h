@@ -10,11 +10,17 @@
 #include "core/particles/ParticleCase.h"
 #include "core/particles/ParticlesController.h"
 #include "engine/json/ContentFile.h"
+#include "engine/ui/ActiveButtons.h"
+#include "game/powerups/PUBehavior.h"
+#include "game/powerups/PUController.h"
+#include "game/powerups/PUSettings.h"
 #include "game/tutorial/BaseTutorial.h"
 #include "game/tutorial/TutorialBaseSave.h"
 #include "game/tutorial/TutorialController.h"
 #include "support/GameSceneFixture.h"
+#include "ui/UIController.h"
 #include "ui/game/UIGame.h"
+#include "ui/menu/UIMainMenu.h"
 #include "ui/tutorial/TutorialCanvasController.h"
 
 namespace tutorial_tests {
@@ -46,6 +52,27 @@ class TutorialTest : public testing_support::GameSceneTest {
       if (playing->Name() == name) return true;
     }
     return false;
+  }
+  bool TapButtonNamed(const std::string& name) {
+    for (const engine::ActiveButton& button : engine::ActiveButtons()) {
+      if (button.name != name) continue;
+      TapScreen(button.screenRect.Center());
+      return true;
+    }
+    return false;
+  }
+  // A player past the first level plays up to the level where `type`
+  // unlocks, holding `amount` of it, and closes the unlock popup.
+  void ReachUnlock(Brakmor::PUType type, int amount) {
+    Record(Brakmor::TutorialID::FirstLevel)->isFinished = true;
+    Build();
+    const int level = Brakmor::PUController::GetPowerUpBehavior(type)->Settings().RequiredLevel();
+    Brakmor::UIController::DisablePage<Brakmor::UIMainMenu>();
+    Brakmor::GameController::LoadLevel(level - 1);
+    Frames(30);
+    Brakmor::PUController::SetPowerUpAmount(type, amount);
+    ASSERT_TRUE(TapButtonNamed("Got It Button"));
+    Frames(20);
   }
   // Where the hand's tip is on screen, from its board point.
   glm::vec2 PointerScreen() const {
