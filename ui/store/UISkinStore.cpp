@@ -188,6 +188,14 @@ void UISkinStore::SetSelectedTab(const TabData& tab) {
   InitStoreUI(true);
 }
 
+const PlankSkinData* UISkinStore::PreviewedSkin(SkinStoreController& controller, const TabData& tab) const {
+  if (const PlankSkinData* selected = SkinOf(selectedProductContainer)) return selected;
+  for (const SkinStoreProductContainer& container : controller.GetProducts(tab)) {
+    if (const PlankSkinData* skin = SkinOf(&container)) return skin;
+  }
+  return nullptr;
+}
+
 std::string UISkinStore::SelectedProductId() const {
   return selectedProductContainer != nullptr ? selectedProductContainer->ProductData->UniqueId() : std::string();
 }
@@ -198,7 +206,7 @@ void UISkinStore::InitStoreUI(bool resetScroll) {
   if (storeItemPool) storeItemPool->ReturnToPoolEverything(false);
   const TabData& tab = *controller->SelectedTabData();
   selectedProductContainer = controller->GetSelectedProductContainer();
-  const PlankSkinData* skin = SkinOf(selectedProductContainer);
+  const PlankSkinData* skin = PreviewedSkin(*controller, tab);
   const bool live = tab.previewType == PreviewType::Preview_3D;
   if (SkinPreview3D* preview = storePreview3D.Get()) {
     preview->GetGameObject().SetActive(live);
@@ -219,6 +227,11 @@ void UISkinStore::InitStoreUI(bool resetScroll) {
   if (resetScroll) {
     if (engine::ScrollRect* scroll = productsScroll.Get()) {
       scroll->StopMovement();
+      // Back to the middle first: a grid that fits does not scroll, and
+      // stands where it was put.
+      if (engine::RectTransform* content = scroll->content.Get()) {
+        content->SetAnchoredPosition({0.0f, content->AnchoredPosition().y});
+      }
       scroll->SetNormalizedPosition({0.0f, 1.0f});
     }
     if (StepScrollbar* bar = scrollbarHorizontal.Get()) bar->SetValue(0.0f);

@@ -33,6 +33,7 @@
 
 namespace Brakmor {
 
+class PlankSkinData;
 class SkinStoreController;
 
 class UISkinStore final : public UIPage {
@@ -92,6 +93,9 @@ class UISkinStore final : public UIPage {
  private:
   void OnCoinsForAdsWatched(bool rewarded);
   std::string SelectedProductId() const;
+  // The skin the preview shows: the selected product's, else (no skin of the
+  // tab is selected) the tab's first skin, so the tab shows what it sells.
+  const PlankSkinData* PreviewedSkin(SkinStoreController& controller, const TabData& tab) const;
 
   std::vector<UISkinStoreTab*> tabs;
   std::unique_ptr<PoolGeneric<UISkinItem>> storeItemPool;
