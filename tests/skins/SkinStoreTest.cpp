@@ -2,13 +2,16 @@
 // past six tiles with a stepped scrollbar, video products counted up to
 // their cost, coin products paid for (with coins from the store's video
 // button), the open tab remembered and scrolled back to its start, and the
-// first product given free.
+// first product given free; prices that read and a grid wide enough for
+// every tile.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/board/PlankBehavior.h"
+#include "game/board/SkinReadability.h"
+#include "ui/store/UISkinItemsGrid.h"
 #include "tests/skins/SkinStoreFixture.h"
 
 namespace skins_test {
@@ -147,6 +150,32 @@ TEST_F(SkinStoreTest, ATabThatFitsItsTilesShowsThemCentredAlsoAfterAnotherTabWas
     right = std::max(right, rect.Max().x);
   }
   EXPECT_NEAR(left - view.Min().x, view.Max().x - right, 2.0f) << "the tiles stand in the middle";
+}
+
+TEST_F(SkinStoreTest, EveryPriceReadsAgainstItsBadgeAtThreeToOne) {
+  BuildAndLoad();
+  OpenStore();  // the shipped store: one skin affordable, others not, and a video skin
+  int prices = 0;
+  for (int tab = 0; tab < static_cast<int>(Page().Tabs().size()); ++tab) {
+    if (tab > 0) OpenTab(tab);
+    for (UISkinItem* tile : Page().Items()) {
+      if (!tile->ShowsPrice()) continue;
+      SCOPED_TRACE(tile->GetGameObject().Name());
+      ++prices;
+      EXPECT_GE(Brakmor::SkinReadability::ContrastRatio(tile->costText.Get()->color, tile->costBackground.Get()->color), 3.0f);
+    }
+  }
+  EXPECT_GE(prices, 3);
+}
+
+TEST(SkinItemsGridTest, TheGridHasAColumnForEveryTile) {
+  struct Case {
+    int tiles, rows, columns;
+  };
+  for (const Case& c : {Case{0, 2, 0}, Case{1, 2, 1}, Case{6, 2, 3}, Case{7, 2, 4}, Case{10, 2, 5}, Case{3, 3, 1},
+                        Case{4, 3, 2}, Case{5, 1, 5}}) {
+    EXPECT_EQ(Brakmor::UISkinItemsGrid::Columns(c.tiles, c.rows), c.columns) << c.tiles << " tiles, " << c.rows << " rows";
+  }
 }
 
 TEST_F(SkinStoreTest, TheFirstProductOfATabKindIsOwnedOnAFreshSaveWithoutBeingSelected) {
