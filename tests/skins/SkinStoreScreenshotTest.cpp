@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 #include "tests/skins/SkinStoreFixture.h"
@@ -41,6 +42,8 @@ class SkinStoreScreenshotTest : public SkinStoreTest, public ::testing::WithPara
     const char* folder = std::getenv("SCREWBOARD_STORE_SHOTS");
     const std::filesystem::path dir = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
     EXPECT_TRUE(renderer->SaveScreenshot((dir / ("store_" + name + "_" + GetParam().name + ".png")).string()));
+    shot = *renderer->Backend().LastFrame();
+    renderer.reset();  // the frames in between are not drawn
   }
   // Rows of the last shot's column x, within the preview, where something
   // other than the tab's background is drawn: the board's height there.
@@ -48,13 +51,14 @@ class SkinStoreScreenshotTest : public SkinStoreTest, public ::testing::WithPara
     const engine::Color back = Brakmor::SkinStoreController::Instance()->SelectedTabData()->backgroundColor;
     int rows = 0;
     for (int y = static_cast<int>(preview.Min().y); y < static_cast<int>(preview.Max().y); ++y) {
-      const engine::Color c = renderer->Backend().LastFrame()->PixelAt(x, y);
+      const engine::Color c = shot.PixelAt(x, y);
       if (std::abs(c.r - back.r) + std::abs(c.g - back.g) + std::abs(c.b - back.b) > 0.1f) ++rows;
     }
     return rows;
   }
 
   std::unique_ptr<engine::RenderSystem> renderer;
+  engine::PixelBuffer shot{1, 1};
 };
 
 TEST_P(SkinStoreScreenshotTest, EachTab) {

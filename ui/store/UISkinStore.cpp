@@ -73,6 +73,21 @@ void UISkinStore::Init() {
     });
   }
   if (engine::RectTransform* safe = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
+  MakePictures();
+}
+
+void UISkinStore::MakePictures() {
+  SkinStoreController* controller = Controller();
+  if (controller == nullptr) return;
+  for (const TabData* tab : controller->ProductTabs()) {
+    for (const SkinStoreProductContainer& container : controller->GetProducts(*tab)) {
+      if (const PlankSkinData* skin = SkinOf(&container)) SkinBoardPicture::Flat(skin->PlanksSkinData());
+    }
+  }
+  if (const TabData* tab = controller->SelectedTabData()) {
+    selectedProductContainer = controller->GetSelectedProductContainer();
+    if (const PlankSkinData* skin = PreviewedSkin(*controller, *tab)) SkinBoardPicture::Layers(skin->PlanksSkinData());
+  }
 }
 
 void UISkinStore::OnDestroy() {

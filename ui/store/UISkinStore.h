@@ -91,6 +91,9 @@ class UISkinStore final : public UIPage {
   void OnDestroy() override;
 
  private:
+  // Every tile's picture and the preview of the skin it opens on, made
+  // while the game loads, so the store's first frame does not wait for them.
+  void MakePictures();
   void OnCoinsForAdsWatched(bool rewarded);
   std::string SelectedProductId() const;
   // The skin the preview shows: the selected product's, else (no skin of the
