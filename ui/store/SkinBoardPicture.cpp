@@ -96,6 +96,8 @@ class Composer {
       layer.sprite = {&sprite->GetShape(), toBoard};
       const bool tinted = tintName != nullptr && object.Name() == tintName;
       layer.color = tinted ? tint.WithAlpha(tint.a * sprite->GetColor().a) : sprite->GetColor();
+      // The skin's material (grain, bevels, light) as play draws it.
+      layer.paint = sprite->GetPaint().get();
       if (sprite->GetMaskInteraction() != engine::MaskInteraction::None && maskCount > 0) {
         layer.masked = true;
         layer.cutOutside = sprite->GetMaskInteraction() == engine::MaskInteraction::VisibleOutsideMask;
