@@ -46,7 +46,9 @@ printf '200 button Play Button\n' > "$dir/play.txt"
 "$binary" --headless --frames 320 --taps "$dir/play.txt" --dump-state "$dir/played.json" --data-dir "$dir/a" \
   2>/dev/null || exit 1
 check "$dir/played.json" 'state["page"] == "UIGame"' 'state["levelLoaded"]' \
-  'state["skins"]["databases"][0]["selected"] == "night"' 'state["skins"]["boardSkin"] == "night"' || exit 1
+  'state["skins"]["databases"][0]["selected"] == "night"' 'state["skins"]["boardSkin"] == "night"' \
+  'state["skins"]["store"] == {"open": False, "tab": "boards", "scrolls": False, "scrollSteps": 0, "scrollStep": 0,
+                               "previewTurnDegrees": None, "tiles": []}' || exit 1
 
 videos() {  # FRAMES WATCHED: open the store's video tab and watch WATCHED videos for pastel
   {
@@ -63,6 +65,7 @@ videos() {  # FRAMES WATCHED: open the store's video tab and watch WATCHED video
 }
 videos 300 1
 check "$dir/videos.json" 'state["skins"]["store"]["tab"] == "videos"' "$(tile pastel)['price'] == '1/3'" \
+  'state["skins"]["store"]["scrolls"] and state["skins"]["store"]["scrollSteps"] == 2' \
   "not $(tile pastel)['unlocked']" || exit 1
 videos 420 2
 check "$dir/videos.json" "$(tile pastel)['price'] == '2/3'" 'state["skins"]["databases"][0]["selected"] == "wood"' || exit 1
