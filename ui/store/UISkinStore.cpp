@@ -81,10 +81,13 @@ void UISkinStore::MakePictures() {
   if (controller == nullptr) return;
   for (const TabData* tab : controller->ProductTabs()) {
     for (const SkinStoreProductContainer& container : controller->GetProducts(*tab)) {
-      if (const PlankSkinData* skin = SkinOf(&container)) SkinBoardPicture::Flat(skin->PlanksSkinData());
+      const PlankSkinData* skin = SkinOf(&container);
+      if (skin == nullptr) continue;
+      SkinBoardPicture::Flat(skin->PlanksSkinData());
+      if (tab->previewType == PreviewType::Preview_2D) SkinBoardPicture::Poster(skin->PlanksSkinData());
     }
   }
-  if (const TabData* tab = controller->SelectedTabData()) {
+  if (const TabData* tab = controller->SelectedTabData(); tab != nullptr && tab->previewType == PreviewType::Preview_3D) {
     selectedProductContainer = controller->GetSelectedProductContainer();
     if (const PlankSkinData* skin = PreviewedSkin(*controller, *tab)) SkinBoardPicture::Layers(skin->PlanksSkinData());
   }
@@ -232,7 +235,7 @@ void UISkinStore::InitStoreUI(bool resetScroll) {
   }
   Show(previewImage, !live);
   if (engine::RawImage* flat = previewImage.Get(); flat != nullptr && !live) {
-    flat->picture = skin != nullptr ? SkinBoardPicture::Flat(skin->PlanksSkinData()).picture : nullptr;
+    flat->picture = skin != nullptr ? SkinBoardPicture::Poster(skin->PlanksSkinData()).picture : nullptr;
     flat->color = skin != nullptr ? engine::Color::White() : engine::Color::Clear();
   }
   if (engine::Image* background = backgroundImage.Get()) background->color = tab.backgroundColor;

@@ -91,8 +91,9 @@ class UISkinStore final : public UIPage {
   void OnDestroy() override;
 
  private:
-  // Every tile's picture and the preview of the skin it opens on, made
-  // while the game loads, so the store's first frame does not wait for them.
+  // Every tile's picture, the big pictures of flat previews and the live
+  // preview of the skin the store opens on, made while the game loads, so
+  // the store's first frame does not wait for them.
   void MakePictures();
   void OnCoinsForAdsWatched(bool rewarded);
   std::string SelectedProductId() const;
