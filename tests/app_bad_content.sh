@@ -35,5 +35,5 @@ sed -i 's/"plankLayer": 0/"plankLayer": "x"/' "$dir/levels/levels/level_002.json
 expect_refusal "$dir/levels" "$dir/levels/levels/level_002.json: stages[0].planksData[0].plankLayer: expected a whole number"
 cp -r "$source_content" "$dir/store"
 sed -i 's/"skinId": "night"/"skinId": "marble"/' "$dir/store/store/store.json"
-expect_refusal "$dir/store" "$dir/store/store/store.json: products[1].skinId: no board skin \"marble\" (known: wood, night"
+expect_refusal "$dir/store" "$dir/store/store/store.json: products[2].skinId: no board skin \"marble\" (known: wood, night"
 exit 0

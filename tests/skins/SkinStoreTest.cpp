@@ -2,119 +2,20 @@
 // past six tiles with a stepped scrollbar, video products counted up to
 // their cost, coin products paid for (with coins from the store's video
 // button), the open tab remembered and scrolled back to its start, and the
-// first product given free.
+// first product given free; prices that read and a grid wide enough for
+// every tile.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/save/SaveController.h"
-#include "economy/CurrenciesController.h"
-#include "economy/CurrenciesDatabase.h"
-#include "engine/json/ContentFile.h"
-#include "engine/json/JsonReader.h"
-#include "engine/prefs/Preferences.h"
 #include "game/board/PlankBehavior.h"
-#include "skins/SkinsController.h"
-#include "support/GameSceneFixture.h"
-#include "support/OfflineAds.h"
-#include "support/TempDir.h"
-#include "ui/store/SkinStoreController.h"
-#include "ui/store/UISkinStore.h"
+#include "game/board/SkinReadability.h"
+#include "ui/store/UISkinItemsGrid.h"
+#include "tests/skins/SkinStoreFixture.h"
 
 namespace skins_test {
 namespace {
-
-using Brakmor::CurrenciesController;
-using Brakmor::CurrencyType;
-using Brakmor::UISkinItem;
-using Brakmor::UISkinStore;
-
-nlohmann::json Tab(const std::string& id) { return {{"uniqueId", id}, {"name", id}, {"type", "Planks"}}; }
-nlohmann::json Product(const std::string& id, int tab, const std::string& skin, const std::string& purchase,
-                       int cost) {
-  return {{"uniqueId", id}, {"tabId", tab}, {"skinId", skin}, {"purchaseType", purchase}, {"cost", cost}};
-}
-nlohmann::json Dummy(const std::string& id, int tab) { return {{"uniqueId", id}, {"tabId", tab}, {"isDummy", true}}; }
-
-class SkinStoreTest : public testing_support::GameSceneTest {
- protected:
-  void SetUp() override {
-    GameSceneTest::SetUp();
-    engine::Preferences::Load(prefs.Path());
-    CurrenciesController::Reset();
-    const std::string levelsRoot = engine::ContentFile::Root();
-    engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
-    const auto problems = Brakmor::CurrenciesDatabase::Load(currencies);
-    engine::ContentFile::SetRoot(levelsRoot);
-    ASSERT_TRUE(problems.empty()) << problems.front();
-    CurrenciesController::Init(currencies);
-    testing_support::StartAds();
-  }
-  void TearDown() override {
-    Brakmor::AdsManager::Reset();
-    CurrenciesController::Reset();
-    GameSceneTest::TearDown();
-  }
-
-  void UseStore(const nlohmann::json& store) {
-    engine::JsonReader reader(true);
-    content.store = {};
-    reader.Read(store, content.store, "");
-    ASSERT_TRUE(reader.Ok()) << reader.Problems().front().path << ": " << reader.Problems().front().problem;
-  }
-  void BuildAndLoad() {
-    Build();
-    Frames(75);  // the first video loads
-    ASSERT_TRUE(Brakmor::AdsManager::IsRewardBasedVideoLoaded());
-  }
-
-  static UISkinStore& Page() { return *Brakmor::UIController::GetPage<UISkinStore>(); }
-  void OpenStore() {
-    TapButtonOf(Brakmor::UIController::GetPage<Brakmor::UIMainMenu>()->skinsStoreButton.Get());
-    Frames(45);
-    ASSERT_TRUE(Page().IsPageDisplayed());
-  }
-  void CloseStore() {
-    TapButtonOf(Page().closeButton.Get());
-    Frames(45);
-    ASSERT_FALSE(Page().IsPageDisplayed());
-    Frames(40);  // the menu's side buttons slide back in
-  }
-  void OpenTab(int index) {
-    ASSERT_LT(static_cast<size_t>(index), Page().Tabs().size());
-    TapButtonOf(Page().Tabs()[static_cast<size_t>(index)]->button.Get());
-    Frames(2);
-  }
-  static UISkinItem* Tile(const std::string& product) {
-    for (UISkinItem* item : Page().Items()) {
-      if (item->Data() != nullptr && item->Data()->ProductData->UniqueId() == product) return item;
-    }
-    return nullptr;
-  }
-  void TapTile(const std::string& product) {
-    UISkinItem* tile = Tile(product);
-    ASSERT_NE(tile, nullptr) << product;
-    TapButtonOf(tile->button.Get());
-    Frames(1);
-  }
-  void AnswerVideo(bool watch) {
-    Frames(1);  // the placeholder takes taps from its first drawn frame
-    ASSERT_TRUE(testing_support::DummyAds()->IsRewardedVideoShown());
-    const auto& button = watch ? testing_support::DummyAds()->rewardedVideoRewardButton
-                               : testing_support::DummyAds()->rewardedVideoCloseButton;
-    TapScreen(testing_support::CentreOf(button));
-    Frames(2);
-    // The next video loads.
-    ASSERT_TRUE(RunUntil([] { return Brakmor::AdsManager::IsRewardBasedVideoLoaded(); }, 5.0f));
-  }
-  static std::string SelectedBoardSkin() {
-    return Brakmor::SkinsController::Instance()->GetSelectedSkin<Brakmor::PlanksSkinsDatabase>()->ID();
-  }
-
-  testing_support::TempDir prefs;
-  Brakmor::CurrenciesDatabase currencies;
-};
 
 TEST_F(SkinStoreTest, TabsOfMoreThanSixTilesScrollWithOneScrollbarStepPerTwoColumnsBeyondThree) {
   struct Case {
@@ -225,6 +126,56 @@ TEST_F(SkinStoreTest, TheStoreReopensOnTheTabOpenedLastScrolledToItsStart) {
   EXPECT_TRUE(Page().Tabs()[1]->IsSelected());
   EXPECT_EQ(Page().ScrollStep(), 0);
   EXPECT_NEAR(Page().productsScroll.Get()->NormalizedPosition().x, 0.0f, 1e-3f);
+}
+
+TEST_F(SkinStoreTest, ATabThatFitsItsTilesShowsThemCentredAlsoAfterAnotherTabWasScrolled) {
+  nlohmann::json products{Product("wood", 0, "wood", "InGameCurrency", 0), Product("night", 0, "night", "InGameCurrency", 200),
+                          Product("pastel", 0, "pastel", "InGameCurrency", 300)};
+  for (int i = 0; i < 10; ++i) products.push_back(Dummy("soon" + std::to_string(i), 1));
+  UseStore({{"tabs", {Tab("boards"), Tab("soon")}}, {"products", products}});
+  BuildAndLoad();
+  OpenStore();
+  OpenTab(1);
+  Page().productsScroll.Get()->SetNormalizedPosition({1.0f, 1.0f});
+  Frames(2);
+  OpenTab(0);
+  Frames(1);
+  const engine::Rect view = engine::RectTransform::Of(Page().productsScroll.Get()->GetGameObject()).ScreenRect();
+  float left = view.Max().x, right = view.Min().x;
+  for (UISkinItem* tile : Page().Items()) {
+    const engine::Rect rect = engine::RectTransform::Of(tile->GetGameObject()).ScreenRect();
+    EXPECT_GE(rect.Min().x, view.Min().x) << tile->GetGameObject().Name();
+    EXPECT_LE(rect.Max().x, view.Max().x) << tile->GetGameObject().Name();
+    left = std::min(left, rect.Min().x);
+    right = std::max(right, rect.Max().x);
+  }
+  EXPECT_NEAR(left - view.Min().x, view.Max().x - right, 2.0f) << "the tiles stand in the middle";
+}
+
+TEST_F(SkinStoreTest, EveryPriceReadsAgainstItsBadgeAtThreeToOne) {
+  BuildAndLoad();
+  OpenStore();  // the shipped store: one skin affordable, others not, and a video skin
+  int prices = 0;
+  for (int tab = 0; tab < static_cast<int>(Page().Tabs().size()); ++tab) {
+    if (tab > 0) OpenTab(tab);
+    for (UISkinItem* tile : Page().Items()) {
+      if (!tile->ShowsPrice()) continue;
+      SCOPED_TRACE(tile->GetGameObject().Name());
+      ++prices;
+      EXPECT_GE(Brakmor::SkinReadability::ContrastRatio(tile->costText.Get()->color, tile->costBackground.Get()->color), 3.0f);
+    }
+  }
+  EXPECT_GE(prices, 3);
+}
+
+TEST(SkinItemsGridTest, TheGridHasAColumnForEveryTile) {
+  struct Case {
+    int tiles, rows, columns;
+  };
+  for (const Case& c : {Case{0, 2, 0}, Case{1, 2, 1}, Case{6, 2, 3}, Case{7, 2, 4}, Case{10, 2, 5}, Case{3, 3, 1},
+                        Case{4, 3, 2}, Case{5, 1, 5}}) {
+    EXPECT_EQ(Brakmor::UISkinItemsGrid::Columns(c.tiles, c.rows), c.columns) << c.tiles << " tiles, " << c.rows << " rows";
+  }
 }
 
 TEST_F(SkinStoreTest, TheFirstProductOfATabKindIsOwnedOnAFreshSaveWithoutBeingSelected) {

@@ -5,8 +5,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "game/board/PlanksSkinsDatabase.h"
-#include "skins/SkinsController.h"
+#include "game/LevelController.h"
+#include "game/board/PlanksSkinData.h"
 
 namespace Brakmor {
 
@@ -24,13 +24,12 @@ void BoardViewFitter::LateUpdate() {
 void BoardViewFitter::Fit() {
   engine::Camera* camera = engine::Camera::Main();
   const engine::RectTransform* rect = frame.Get();
-  const SkinsController* skins = SkinsController::Instance();
-  const PlankSkinData* skin = skins != nullptr ? skins->GetSelectedSkin<PlanksSkinsDatabase>() : nullptr;
+  const PlanksSkinData* skin = LevelController::LoadedSkin();
   if (camera == nullptr || rect == nullptr || skin == nullptr) return;
   fitted = rect->ScreenRect();
   fittedScreenHeight = engine::Screen::Height();
   if (fitted.width <= 0.0f || fitted.height <= 0.0f || fittedScreenHeight <= 0) return;
-  const glm::vec2 board = skin->PlanksSkinData().Board().size + glm::vec2(2.0f * MARGIN);
+  const glm::vec2 board = skin->Board().size + glm::vec2(2.0f * MARGIN);
   const float pixelsPerUnit = std::min(fitted.width / board.x, fitted.height / board.y);
   const float screenHeight = static_cast<float>(fittedScreenHeight);
   const float screenWidth = static_cast<float>(engine::Screen::Width());

@@ -1,9 +1,10 @@
 #pragma once
 // Keeps the board inside the part of the screen the game page leaves free
 // (below its top rows, above the booster bar): while the page is shown, the
-// game camera is sized and moved so the selected skin's board, with a small
-// margin, fills that frame as far as it can. It follows any change of the
-// frame (screen size, safe area, banner) and writes the camera only then.
+// game camera is sized and moved so the board of the skin stages are built
+// in, with a small margin, fills that frame as far as it can. It follows any
+// change of the frame (screen size, safe area, banner) and writes the camera
+// only then.
 #include "engine/math/Rect.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectId.h"

@@ -96,6 +96,8 @@ class Composer {
       layer.sprite = {&sprite->GetShape(), toBoard};
       const bool tinted = tintName != nullptr && object.Name() == tintName;
       layer.color = tinted ? tint.WithAlpha(tint.a * sprite->GetColor().a) : sprite->GetColor();
+      // The skin's material (grain, bevels, light) as play draws it.
+      layer.paint = sprite->GetPaint().get();
       if (sprite->GetMaskInteraction() != engine::MaskInteraction::None && maskCount > 0) {
         layer.masked = true;
         layer.cutOutside = sprite->GetMaskInteraction() == engine::MaskInteraction::VisibleOutsideMask;
@@ -119,8 +121,10 @@ class Composer {
 struct Pictures {
   std::vector<SkinBoardPicture::Layer> layers;
   SkinBoardPicture::Layer flat;
+  SkinBoardPicture::Layer poster;
   bool hasLayers = false;
   bool hasFlat = false;
+  bool hasPoster = false;
 };
 
 std::map<const PlanksSkinData*, Pictures>& Cache() {
@@ -196,16 +200,31 @@ const std::vector<SkinBoardPicture::Layer>& SkinBoardPicture::Layers(const Plank
   return pictures.layers;
 }
 
-const SkinBoardPicture::Layer& SkinBoardPicture::Flat(const PlanksSkinData& skin) {
-  Pictures& pictures = Cache()[&skin];
-  if (pictures.hasFlat) return pictures.flat;
+namespace {
+
+// The whole sample board in one picture, made once.
+const SkinBoardPicture::Layer& Whole(const PlanksSkinData& skin, float scale, SkinBoardPicture::Layer& kept,
+                                     bool& made) {
+  if (made) return kept;
   Composer c;
   AddBoard(c, skin);
   for (int i = 0; i < SAMPLE_LAYERS; ++i) AddPlank(c, skin, i);
   AddScrews(c, skin);
-  pictures.flat = c.Bake(FLAT_SCALE, 0.0f);
-  pictures.hasFlat = true;
-  return pictures.flat;
+  kept = c.Bake(scale, 0.0f);
+  made = true;
+  return kept;
+}
+
+}  // namespace
+
+const SkinBoardPicture::Layer& SkinBoardPicture::Flat(const PlanksSkinData& skin) {
+  Pictures& pictures = Cache()[&skin];
+  return Whole(skin, FLAT_SCALE, pictures.flat, pictures.hasFlat);
+}
+
+const SkinBoardPicture::Layer& SkinBoardPicture::Poster(const PlanksSkinData& skin) {
+  Pictures& pictures = Cache()[&skin];
+  return Whole(skin, LAYER_SCALE, pictures.poster, pictures.hasPoster);
 }
 
 void SkinBoardPicture::Clear() { Cache().clear(); }

@@ -5,7 +5,8 @@
 //
 // Layers() gives the board and each plank layer and the screws apart, for a
 // preview that moves them at different depths; Flat() gives all of it in one
-// picture. Pictures are made on first use and kept per skin.
+// small picture (a tile's), Poster() in one as sharp as the layers (a big
+// flat preview's). Pictures are made on first use and kept per skin.
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,7 @@ class SkinBoardPicture {
 
   static const std::vector<Layer>& Layers(const PlanksSkinData& skin);
   static const Layer& Flat(const PlanksSkinData& skin);
+  static const Layer& Poster(const PlanksSkinData& skin);
   // Lets every kept picture go (the store page does when it is destroyed).
   static void Clear();
 };

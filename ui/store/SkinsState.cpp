@@ -42,8 +42,10 @@ nlohmann::json SkinsState::Capture() {
     out["store"] = nullptr;
     return out;
   }
+  // A closed store has no tiles, scrolling or preview to tell of.
+  const bool open = page->IsPageDisplayed();
   nlohmann::json tiles = nlohmann::json::array();
-  for (const UISkinItem* item : page->Items()) {
+  for (const UISkinItem* item : open ? page->Items() : std::vector<UISkinItem*>{}) {
     if (item->Data() == nullptr || !item->GetGameObject().ActiveSelf()) continue;
     const engine::Button* button = item->button.Get();
     tiles.push_back({{"product", item->Data()->ProductData->UniqueId()},
@@ -53,13 +55,14 @@ nlohmann::json SkinsState::Capture() {
                      {"price", item->PriceText()}});
   }
   const SkinPreview3D* preview = page->storePreview3D.Get();
-  const bool turning = preview != nullptr && preview->GetGameObject().ActiveSelf() && preview->Model() != nullptr;
-  out["store"] = {{"open", page->IsPageDisplayed()},
+  const bool turning =
+      open && preview != nullptr && preview->GetGameObject().ActiveSelf() && preview->Model() != nullptr;
+  out["store"] = {{"open", open},
                   {"tab", store->SelectedTabData() != nullptr ? nlohmann::json(store->SelectedTabData()->uniqueId)
                                                               : nullptr},
-                  {"scrolls", page->IsScrollEnabled()},
-                  {"scrollSteps", page->ScrollSteps()},
-                  {"scrollStep", page->ScrollStep()},
+                  {"scrolls", open && page->IsScrollEnabled()},
+                  {"scrollSteps", open ? page->ScrollSteps() : 0},
+                  {"scrollStep", open ? page->ScrollStep() : 0},
                   {"previewTurnDegrees", turning ? nlohmann::json(preview->TurnDegrees()) : nullptr},
                   {"tiles", std::move(tiles)}};
   return out;

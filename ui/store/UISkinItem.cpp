@@ -10,8 +10,9 @@
 namespace Brakmor {
 namespace {
 
-// Locked skins show dimmed under their lock.
-constexpr engine::Color LOCKED_TINT{0.45f, 0.45f, 0.5f, 1.0f};
+// Locked skins show a little dimmed under their lock, still telling what
+// they look like.
+constexpr engine::Color LOCKED_TINT{0.72f, 0.72f, 0.76f, 1.0f};
 
 template <class T>
 void Remap(engine::Weak<T>& field, const engine::CloneMap& map) {

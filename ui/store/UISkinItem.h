@@ -35,10 +35,11 @@ class UISkinItem final : public engine::Cloneable<UISkinItem> {
   engine::Weak<engine::Image> currencyImage;
   engine::Weak<engine::Label> costText;
   engine::Weak<engine::Image> selectionOutlineImage;
-  engine::Color inGamePurchaseTypeBackColor{0.96f, 0.6f, 0.12f, 1.0f};
+  // Both price texts read against both price backgrounds at 3:1 or better.
+  engine::Color inGamePurchaseTypeBackColor{0.8f, 0.4f, 0.05f, 1.0f};
   engine::Color rewardedPurchaseTypeBackColor{0.48f, 0.31f, 0.79f, 1.0f};
   engine::Color availableCostColor = engine::Color::White();
-  engine::Color notAvailableCostColor{1.0f, 0.45f, 0.45f, 1.0f};
+  engine::Color notAvailableCostColor{0.36f, 0.06f, 0.03f, 1.0f};
   SimpleBounce bounce;
 
   SkinStoreController* Controller() const { return controller; }

@@ -9,8 +9,8 @@
 namespace Brakmor {
 
 int UISkinItemsGrid::Columns(int count, int rows) {
-  // As the store has always laid its grid out: an odd count takes a column more.
-  return rows > 0 ? count / rows + count % 2 : count;
+  // Enough columns for every tile: a last column may be partly filled.
+  return rows > 0 ? (count + rows - 1) / rows : count;
 }
 
 void UISkinItemsGrid::Init(SkinStoreController& controller, std::vector<SkinStoreProductContainer>& products,

@@ -73,6 +73,24 @@ void UISkinStore::Init() {
     });
   }
   if (engine::RectTransform* safe = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
+  MakePictures();
+}
+
+void UISkinStore::MakePictures() {
+  SkinStoreController* controller = Controller();
+  if (controller == nullptr) return;
+  for (const TabData* tab : controller->ProductTabs()) {
+    for (const SkinStoreProductContainer& container : controller->GetProducts(*tab)) {
+      const PlankSkinData* skin = SkinOf(&container);
+      if (skin == nullptr) continue;
+      SkinBoardPicture::Flat(skin->PlanksSkinData());
+      if (tab->previewType == PreviewType::Preview_2D) SkinBoardPicture::Poster(skin->PlanksSkinData());
+    }
+  }
+  if (const TabData* tab = controller->SelectedTabData(); tab != nullptr && tab->previewType == PreviewType::Preview_3D) {
+    selectedProductContainer = controller->GetSelectedProductContainer();
+    if (const PlankSkinData* skin = PreviewedSkin(*controller, *tab)) SkinBoardPicture::Layers(skin->PlanksSkinData());
+  }
 }
 
 void UISkinStore::OnDestroy() {
@@ -188,6 +206,14 @@ void UISkinStore::SetSelectedTab(const TabData& tab) {
   InitStoreUI(true);
 }
 
+const PlankSkinData* UISkinStore::PreviewedSkin(SkinStoreController& controller, const TabData& tab) const {
+  if (const PlankSkinData* selected = SkinOf(selectedProductContainer)) return selected;
+  for (const SkinStoreProductContainer& container : controller.GetProducts(tab)) {
+    if (const PlankSkinData* skin = SkinOf(&container)) return skin;
+  }
+  return nullptr;
+}
+
 std::string UISkinStore::SelectedProductId() const {
   return selectedProductContainer != nullptr ? selectedProductContainer->ProductData->UniqueId() : std::string();
 }
@@ -198,7 +224,7 @@ void UISkinStore::InitStoreUI(bool resetScroll) {
   if (storeItemPool) storeItemPool->ReturnToPoolEverything(false);
   const TabData& tab = *controller->SelectedTabData();
   selectedProductContainer = controller->GetSelectedProductContainer();
-  const PlankSkinData* skin = SkinOf(selectedProductContainer);
+  const PlankSkinData* skin = PreviewedSkin(*controller, tab);
   const bool live = tab.previewType == PreviewType::Preview_3D;
   if (SkinPreview3D* preview = storePreview3D.Get()) {
     preview->GetGameObject().SetActive(live);
@@ -209,7 +235,7 @@ void UISkinStore::InitStoreUI(bool resetScroll) {
   }
   Show(previewImage, !live);
   if (engine::RawImage* flat = previewImage.Get(); flat != nullptr && !live) {
-    flat->picture = skin != nullptr ? SkinBoardPicture::Flat(skin->PlanksSkinData()).picture : nullptr;
+    flat->picture = skin != nullptr ? SkinBoardPicture::Poster(skin->PlanksSkinData()).picture : nullptr;
     flat->color = skin != nullptr ? engine::Color::White() : engine::Color::Clear();
   }
   if (engine::Image* background = backgroundImage.Get()) background->color = tab.backgroundColor;
@@ -219,6 +245,11 @@ void UISkinStore::InitStoreUI(bool resetScroll) {
   if (resetScroll) {
     if (engine::ScrollRect* scroll = productsScroll.Get()) {
       scroll->StopMovement();
+      // Back to the middle first: a grid that fits does not scroll, and
+      // stands where it was put.
+      if (engine::RectTransform* content = scroll->content.Get()) {
+        content->SetAnchoredPosition({0.0f, content->AnchoredPosition().y});
+      }
       scroll->SetNormalizedPosition({0.0f, 1.0f});
     }
     if (StepScrollbar* bar = scrollbarHorizontal.Get()) bar->SetValue(0.0f);

@@ -33,6 +33,7 @@
 
 namespace Brakmor {
 
+class PlankSkinData;
 class SkinStoreController;
 
 class UISkinStore final : public UIPage {
@@ -90,8 +91,15 @@ class UISkinStore final : public UIPage {
   void OnDestroy() override;
 
  private:
+  // Every tile's picture, the big pictures of flat previews and the live
+  // preview of the skin the store opens on, made while the game loads, so
+  // the store's first frame does not wait for them.
+  void MakePictures();
   void OnCoinsForAdsWatched(bool rewarded);
   std::string SelectedProductId() const;
+  // The skin the preview shows: the selected product's, else (no skin of the
+  // tab is selected) the tab's first skin, so the tab shows what it sells.
+  const PlankSkinData* PreviewedSkin(SkinStoreController& controller, const TabData& tab) const;
 
   std::vector<UISkinStoreTab*> tabs;
   std::unique_ptr<PoolGeneric<UISkinItem>> storeItemPool;

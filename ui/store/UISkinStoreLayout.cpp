@@ -20,6 +20,11 @@ constexpr glm::vec2 TAB_SIZE{320.0f, 120.0f};
 constexpr glm::vec2 CELL_SIZE{300.0f, 250.0f};
 constexpr glm::vec2 CELL_SPACING{36.0f, 30.0f};
 constexpr float GRID_MARGIN = 24.0f;
+// Below the title row.
+constexpr float PREVIEW_TOP = 170.0f;
+// The scroll fade's width, and how many steps its picture has.
+constexpr float FADE_WIDTH = 110.0f;
+constexpr int FADE_STEPS = 32;
 // A board's width for its height, as the sample boards are drawn.
 constexpr float BOARD_ASPECT = 9.6f / 13.4f;
 constexpr Color OUTLINE_GOLD{1.0f, 0.78f, 0.16f, 1.0f};
@@ -30,6 +35,18 @@ Image& Add(RectTransform& rect, Color color, Image::Shape shape = Image::Shape::
   Image& image = PageStyle::AddImage(rect, color, shape, radius);
   image.raycastTarget = false;
   return image;
+}
+
+// White, clear on the left and opaque on the right: tinted by the panel's
+// colour, it fades the viewport's right edge into the panel.
+std::shared_ptr<const engine::Picture> FadePicture() {
+  auto picture = std::make_shared<engine::Picture>(FADE_STEPS, 1);
+  for (int x = 0; x < FADE_STEPS; ++x) {
+    const float t = static_cast<float>(x) / static_cast<float>(FADE_STEPS - 1);
+    picture->SetPixel(x, 0, Color::White().WithAlpha(t * t * (3.0f - 2.0f * t)));
+  }
+  picture->Touch();
+  return picture;
 }
 
 std::shared_ptr<engine::Prefab> BuildTab() {
@@ -74,10 +91,13 @@ std::shared_ptr<engine::Prefab> BuildItem() {
   auto& image = picture.GetGameObject().AddComponent<engine::RawImage>();
   image.raycastTarget = false;
 
+  // The lock sits on a dark disc, so it reads over light and dark skins alike.
   RectTransform& lock = RectTransform::Create("Lock", &root);
-  lock.Place({0.5f, 0.5f}, {96.0f, 96.0f}, {0.0f, 30.0f});
-  Image& lockIcon = Add(lock, Color::White(), Image::Shape::Icon);
-  lockIcon.icon = engine::IconKind::Lock;
+  lock.Place({0.5f, 0.5f}, {104.0f, 104.0f}, {0.0f, 30.0f});
+  Image& lockDisc = Add(lock, PageStyle::Ink.WithAlpha(0.8f), Image::Shape::Circle);
+  RectTransform& lockSymbol = RectTransform::Create("Lock Icon", &lock);
+  lockSymbol.Stretch(22.0f, 22.0f, 22.0f, 22.0f);
+  Add(lockSymbol, Color::White(), Image::Shape::Icon).icon = engine::IconKind::Lock;
 
   RectTransform& cost = RectTransform::Create("Cost", &root);
   cost.Place({0.5f, 0.0f}, {210.0f, 74.0f}, {0.0f, 12.0f});
@@ -118,7 +138,7 @@ std::shared_ptr<engine::Prefab> BuildItem() {
   item.button = &button;
   item.productImage = &image;
   item.productMaskImage = &back;
-  item.lockImage = &lockIcon;
+  item.lockImage = &lockDisc;
   item.costOutline = &costOutline;
   item.costBackground = &costBackground;
   item.currencyImage = &currencyIcon;
@@ -135,8 +155,9 @@ UISkinStore& UISkinStoreLayout::Build(RectTransform& canvasRoot) {
   Image& background = PageStyle::AddImage(page, PageStyle::SkyTop, Image::Shape::Rectangle);
   RectTransform& safe = PageStyle::SafeArea(page);
 
+  // The preview fills what the title row and the panel with its tabs leave.
   RectTransform& preview = RectTransform::Create("Preview", &safe);
-  preview.Place({0.5f, 1.0f}, {1080.0f, 760.0f}, {0.0f, -170.0f});
+  preview.Stretch(0.0f, 0.0f, PANEL_SIZE.y + TAB_SIZE.y, PREVIEW_TOP);
   auto& previewGroup = preview.GetGameObject().AddComponent<engine::CanvasGroup>();
   RectTransform& live = RectTransform::Create("Preview 3D", &preview);
   live.Stretch();
@@ -173,8 +194,9 @@ UISkinStore& UISkinStoreLayout::Build(RectTransform& canvasRoot) {
   scroll.horizontal = true;
   scroll.vertical = false;
   RectTransform& gridRect = RectTransform::Create("Grid", &viewport);
-  gridRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-  gridRect.SetPivot({0.0f, 1.0f});
+  // A grid narrower than the viewport stands in its middle.
+  gridRect.SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
+  gridRect.SetPivot({0.5f, 1.0f});
   gridRect.SetSizeDelta({0.0f, 0.0f});
   gridRect.SetAnchoredPosition({0.0f, 0.0f});
   auto& gridLayout = gridRect.GetGameObject().AddComponent<engine::GridLayoutGroup>();
@@ -188,10 +210,14 @@ UISkinStore& UISkinStoreLayout::Build(RectTransform& canvasRoot) {
   scroll.content = &gridRect;
   scroll.viewport = &viewport;
 
-  RectTransform& fade = RectTransform::Create("Scroll Fade", &panel);
-  fade.Place({1.0f, 1.0f}, {90.0f, viewport.SizeDelta().y}, {0.0f, -20.0f});
-  Image& fadeImage = Add(fade, Color::White(), Image::Shape::Rectangle);
-  fadeImage.color = PageStyle::Paper.WithAlpha(0.7f);
+  // Tiles beyond the right edge of the viewport melt into the panel.
+  RectTransform& fade = RectTransform::Create("Scroll Fade", &viewport);
+  fade.SetAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+  fade.SetPivot({1.0f, 0.5f});
+  fade.SetSizeDelta({FADE_WIDTH, 0.0f});
+  fade.SetAnchoredPosition({0.0f, 0.0f});
+  Image& fadeImage = Add(fade, PageStyle::Paper, Image::Shape::Picture);
+  fadeImage.picture = FadePicture();
 
   RectTransform& track = RectTransform::Create("Scrollbar", &panel);
   track.Place({0.5f, 0.0f}, {560.0f, 18.0f}, {0.0f, 168.0f});
