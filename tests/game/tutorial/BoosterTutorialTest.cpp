@@ -241,8 +241,12 @@ TEST_F(BoosterTutorialTest, APauseDoesNotEndTheTutorial) {
   Frames(30);
   ASSERT_TRUE(TapButtonNamed("Continue Button"));
   Frames(30);
+  // The tap that closed the pause reaches no screw: the booster is still
+  // selected and the tutorial still waits for the screw.
   EXPECT_FALSE(tutorial->IsFinished());
-  ExpectHighlighted(*tutorial, PUType::RemoveScrew);
+  EXPECT_EQ(PUController::SelectedPU(), PUController::GetPowerUpBehavior(PUType::RemoveScrew));
+  EXPECT_EQ(tutorial->Step(), BoosterTutorial::STEP_SELECTED);
+  EXPECT_EQ(Game().MessageBox().Text(), BoosterTutorial::FormatMessage(tutorial->secondMessage, {1.0f, 0.0f, 0.0f, 1.0f}));
 }
 
 // The freeze booster's tutorial: the countdown keeps running while the
