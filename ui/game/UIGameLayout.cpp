@@ -3,6 +3,7 @@
 #include "engine/log/Format.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
@@ -140,6 +141,7 @@ ReplayPopupBehavior& BuildReplayPopup(RectTransform& page) {
   root.Stretch();
   root.GetGameObject().SetActive(false);  // wired first: it binds its buttons when it wakes
   engine::Canvas& canvas = root.GetGameObject().AddComponent<engine::Canvas>();
+  root.GetGameObject().AddComponent<engine::GraphicRaycaster>();
   RectTransform& fade = RectTransform::Create("Fade", &root);
   fade.Stretch();
   Image& fadeImage = PageStyle::AddImage(fade, engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, Image::Shape::Rectangle);
