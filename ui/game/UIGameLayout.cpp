@@ -227,10 +227,11 @@ UIGame& UIGameLayout::Build(RectTransform& canvasRoot, UILevelNumberText& levelL
   engine::Label& replayGlyph = *PageStyle::Caption(replay);
   replayGlyph.fontSize = TOP_BUTTON_SIZE * 0.62f;
   engine::RectTransform::Of(replayGlyph.GetGameObject()).Stretch(0.0f, 0.0f, 8.0f, 0.0f);
-  CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {0.0f, 1.0f}, {EDGE, -ROW_TWO_TOP});
+  const glm::vec2 coinCounterPosition{EDGE, -ROW_TWO_TOP};
+  CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {0.0f, 1.0f}, coinCounterPosition);
   TimerVisualiser& timer = BuildTimer(safe);
   engine::CanvasGroup& noMoreMoves = BuildNoMoreMoves(safe);
-  PUUIController& boosters = BoosterBarLayout::Build(safe, page);
+  PUUIController& boosters = BoosterBarLayout::Build(safe, page, coinCounterPosition);
   ReplayPopupBehavior& replayPopup = BuildReplayPopup(page);
 
   // What the top rows and the booster bar leave of the screen holds the board.
