@@ -33,6 +33,7 @@ check() {
 }
 
 announce='160 button Got It Button\n170 button Got It Button\n'
+run locked 4 150 ''
 run announced 5 150 ''
 run offered 5 190 "$announce"'180 button Booster AddExtraHole\n'
 run bought 5 210 "$announce"'180 button Booster AddExtraHole\n195 button Buy Booster Button\n'
@@ -46,6 +47,10 @@ def load(name):
 def button(state, kind):
     return next(b for b in state["boosterBar"] if b["type"] == kind)
 
+s = load("locked")
+assert button(s, "AddExtraHole") == {"type": "AddExtraHole", "shown": True, "count": "", "badge": "none",
+                                     "locked": True, "lockText": "LEVEL 5"}, s["boosterBar"]
+assert s["popups"] == [], s["popups"]
 s = load("announced")
 assert s["popups"] == [{"popup": "PUUIUnlockPanel", "page": 0, "boosters": ["AddExtraHole", "RemoveScrew"]}], s["popups"]
 s = load("offered")
