@@ -30,6 +30,9 @@ bool ParseRange(const std::string& text, AutoplayRange& out) {
          out.first >= 1 && out.last >= out.first;
 }
 
+constexpr int MIN_SCREEN_SIDE = 200;
+constexpr int MAX_SCREEN_SIDE = 4096;
+
 }  // namespace
 
 std::string Usage() {
@@ -55,6 +58,8 @@ std::string Usage() {
          "  --booster TYPE      once the level is loaded, select that booster (DestroyPlank,\n"
          "                      AddExtraHole, RemoveScrew) or use it (Timer), giving one when\n"
          "                      the player has none (development)\n"
+         "  --screen WxH        the screen (or window) size in pixels, 200 to 4096 each (default\n"
+         "                      540x960; 540x1260 is a 9:21 phone, 720x960 a 4:3 tablet)\n"
          "  --help              this text\n";
 }
 
@@ -141,6 +146,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       o.clockOffset = seconds;
+    } else if (arg == "--screen") {
+      if (!value(v)) return result;
+      const size_t x = v.find('x');
+      int width = 0;
+      int height = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), width) || !ParseNumber(v.substr(x + 1), height) ||
+          width < MIN_SCREEN_SIDE || height < MIN_SCREEN_SIDE || width > MAX_SCREEN_SIDE || height > MAX_SCREEN_SIDE) {
+        result.error = "--screen takes WIDTHxHEIGHT in pixels, 200 to 4096 each, not \"" + v + "\"";
+        return result;
+      }
+      o.screen = {width, height};
     } else if (arg == "--booster") {
       if (!value(v)) return result;
       const auto& names = engine::EnumNames<PUType>::names;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/powerups/PUType.h"
@@ -33,6 +34,7 @@ struct Options {
   std::optional<AutoplayRange> autoplay;  // levels the built-in solver plays
   double clockOffset = 0.0;  // seconds added to the game's local date and time (development)
   std::optional<PUType> booster;  // selected (or used, when instant) once a level is loaded (development)
+  std::pair<int, int> screen{540, 960};  // pixels: the headless screen, the window's size
 };
 
 struct ParseResult {

@@ -28,6 +28,7 @@
 #include "game/powerups/PUController.h"
 #include "game/powerups/PUSettings.h"
 #include "game/powerups/PUTimer.h"
+#include "game/powerups/PUUIController.h"
 #include "game/tutorial/BaseTutorial.h"
 #include "game/tutorial/TutorialController.h"
 #include "ui/UIController.h"
@@ -196,6 +197,55 @@ nlohmann::json TutorialState() {
   return out;
 }
 
+// The booster bar's buttons in bar order, as the player sees them.
+nlohmann::json BoosterBar() {
+  nlohmann::json bar = nlohmann::json::array();
+  const PUUIController* controller = PUController::PowerUpsUIController();
+  if (controller == nullptr) return bar;
+  for (const PUUIBehavior* button : controller->UIBehaviors()) {
+    const engine::GameObject* countBadge = button->amountContainerObject.Get();
+    const engine::GameObject* purchaseBadge = button->amountPurchaseObject.Get();
+    const engine::Label* count = button->amountText.Get();
+    // A locked button shows its lock label in place of either badge.
+    const char* badge = button->IsLocked()                                         ? "none"
+                        : countBadge != nullptr && countBadge->ActiveSelf()         ? "count"
+                        : purchaseBadge != nullptr && purchaseBadge->ActiveSelf() ? "purchase"
+                                                                                    : "none";
+    bar.push_back({{"type", engine::EnumNames<PUType>::names[static_cast<size_t>(button->Settings()->Type())]},
+                   {"shown", button->GetGameObject().ActiveInHierarchy()},
+                   {"count", std::string(badge) == "count" && count != nullptr ? count->Text() : ""},
+                   {"badge", badge},
+                   {"locked", button->IsLocked()},
+                   {"lockText", button->IsLocked() && button->lockText.Get() ? button->lockText.Get()->Text() : ""}});
+  }
+  return bar;
+}
+
+// The popups open over the game page, each with what it offers.
+nlohmann::json VisiblePopups() {
+  nlohmann::json popups = nlohmann::json::array();
+  const char* const* types = engine::EnumNames<PUType>::names.data();
+  if (const PUUIController* bar = PUController::PowerUpsUIController()) {
+    const PUUIPurchasePanel* purchase = bar->PowerUpPurchasePanel();
+    if (purchase != nullptr && purchase->IsOpened() && purchase->Settings() != nullptr) {
+      const engine::Button* coins = purchase->purchaseButton.Get();
+      popups.push_back({{"popup", "PUUIPurchasePanel"},
+                        {"booster", types[static_cast<size_t>(purchase->Settings()->Type())]},
+                        {"pay", coins != nullptr && coins->GetGameObject().ActiveSelf() ? "coins" : "video"}});
+    }
+    const PUUIUnlockPanel* unlock = bar->PowerUpUnlockPanel();
+    if (unlock != nullptr && unlock->IsOpened()) {
+      nlohmann::json boosters = nlohmann::json::array();
+      for (const PUSettings* settings : unlock->UnlockedPowerUps()) boosters.push_back(types[static_cast<size_t>(settings->Type())]);
+      popups.push_back({{"popup", "PUUIUnlockPanel"}, {"page", unlock->PageIndex()}, {"boosters", std::move(boosters)}});
+    }
+  }
+  const UIGame* game = UIController::GetPage<UIGame>();
+  const ReplayPopupBehavior* replay = game != nullptr ? game->replayPopupBehavior.Get() : nullptr;
+  if (replay != nullptr && replay->IsOpened()) popups.push_back({{"popup", "ReplayPopupBehavior"}});
+  return popups;
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Capture() {
@@ -282,6 +332,8 @@ nlohmann::json StateDump::Capture() {
         {"busy", booster->IsBusy()},
         {"freezeSecondsLeft", freeze != nullptr ? nlohmann::json(freeze->SecondsLeft()) : nlohmann::json(nullptr)}};
   }
+  out["boosterBar"] = BoosterBar();
+  out["popups"] = VisiblePopups();
   const bool adsRunning = AdsManager::IsInitialized() && Monetization::IsActive();
   out["ads"] = {{"forcedAds", AdsManager::IsForcedAdEnabled()},
                 {"loaded",

@@ -26,14 +26,16 @@ data["gameplayTimer"] = {"enabled": True, "value": 5}
 json.dump(data, open(path, "w"), indent=2)
 EDIT
 
+# A new data folder holds a player past the first-level walk-through, so
+# the level opens with the whole game page.
+past_tutorial() {  # DATA-DIR
+  mkdir -p "$1" && "$savetool" put "$1/save" "TUTORIAL:FirstLevel" '{"isActive":false,"isFinished":true,"progress":0}' \
+    >/dev/null || { echo "could not prepare $1"; exit 1; }
+}
 run() {  # NAME CONTENT FRAMES DATA-DIR [OPTIONS...]: taps from $dir/NAME.txt, state in $dir/NAME.json
   local name="$1" content="$2" frames="$3" data="$4"
   shift 4
-  # A new folder is a player past the first level's tutorial.
-  if [ ! -e "$dir/$data" ]; then
-    mkdir -p "$dir/$data" && "$savetool" put "$dir/$data/save" "TUTORIAL:FirstLevel" \
-      '{"isActive":false,"isFinished":true,"progress":0}' >/dev/null || { echo "could not prepare $data"; exit 1; }
-  fi
+  [ -e "$dir/$data/save" ] || past_tutorial "$dir/$data"
   "$binary" --headless --content "$dir/$content" --frames "$frames" --taps "$dir/$name.txt" \
     --dump-state "$dir/$name.json" --data-dir "$dir/$data" "$@" 2>"$dir/$name.log" ||
     { echo "$name: the run failed"; cat "$dir/$name.log"; exit 1; }

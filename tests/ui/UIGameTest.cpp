@@ -83,6 +83,57 @@ TEST_F(UIGameTest, TheCountdownReadsMinutesAndSeconds) {
   }
 }
 
+// From 00:10 the time is red and beats once per second change; at 00:00 it
+// stays red and still.
+TEST_F(UIGameTest, TheLastTenSecondsOfTheCountdownAreRedAndPulse) {
+  Brakmor::TimerVisualiser& display = *game->GameplayTimer();
+  engine::Label& text = *display.timerText.Get();
+  engine::Transform& t = text.GetTransform();
+  const std::pair<double, bool> cases[] = {{75.0, false}, {11.0, false}, {10.99, true}, {3.0, true}, {0.0, true}};
+  for (const auto& [seconds, red] : cases) {
+    display.OnTimeChanged(TimeSpan::FromSeconds(seconds));
+    EXPECT_EQ(text.color, red ? display.warningColor : display.defaultColor) << seconds;
+    Frames(4);
+    EXPECT_EQ(t.LocalScale().x > 1.01f, red && seconds > 0.0) << seconds;
+    Frames(30);  // the beat is over well within the second
+    EXPECT_FLOAT_EQ(t.LocalScale().x, 1.0f) << seconds;
+  }
+  // Hidden mid-beat, the time is back at its size.
+  display.OnTimeChanged(TimeSpan::FromSeconds(5.0));
+  Frames(4);
+  display.Hide();
+  EXPECT_FLOAT_EQ(t.LocalScale().x, 1.0f);
+}
+
+// Levels past the authored ones run to many digits: the label is written
+// smaller to stay inside its slot, clear of the countdown and the top buttons.
+TEST_F(UIGameTest, ALevelLabelOfAnyLengthStaysInsideItsSlot) {
+  EnableTimer(60.0f);
+  Brakmor::GameplayTimer timer;
+  timer.SetMaxTime(60.0f);
+  game->SetLevelTimer(&timer);
+  UIController::ShowPage<UIGame>();
+  engine::Label& text = *UILevelNumberText::LevelNumberText();
+  const float fullSize = text.fontSize;
+  const engine::RectTransform& slot = engine::RectTransform::Of(text.GetGameObject());
+  for (const int number : {7, 1234, 98765, 123456789, 3}) {
+    SCOPED_TRACE(number);
+    game->UpdateLevelNumber(number);
+    Frames(1);
+    EXPECT_LE(text.PreferredWidth(), slot.SizeDelta().x);
+    EXPECT_LE(text.fontSize, fullSize);
+    const engine::Rect label = slot.ScreenRect();
+    for (engine::GameObject* other :
+         {&game->GameplayTimer()->GetGameObject(), &game->exitButton.Get()->GetGameObject(),
+          &game->replayButton.Get()->GetGameObject()}) {
+      const engine::Rect r = engine::RectTransform::Of(*other).ScreenRect();
+      const engine::Rect overlap = label.Intersect(r);
+      EXPECT_TRUE(overlap.width <= 0.0f || overlap.height <= 0.0f) << other->Name();
+    }
+  }
+  EXPECT_FLOAT_EQ(text.fontSize, fullSize);  // a short number at full size again
+}
+
 TEST_F(UIGameTest, TheCountdownFollowsTheStageTimerWhileThePageIsShown) {
   EnableTimer(75.0f);
   Brakmor::GameplayTimer timer;

@@ -146,7 +146,7 @@ Popup BuildPopup(RectTransform& page, const char* name, const char* title, float
   PageStyle::AddImage(root, DIM, Image::Shape::Rectangle);  // takes the taps meant for the board
   RectTransform& safe = PageStyle::SafeArea(root);
   RectTransform& card = RectTransform::Create("Card", &safe);
-  card.Place({0.5f, 0.5f}, {CARD_SIZE.x, cardHeight}, {0.0f, 40.0f});
+  card.Place({0.5f, 0.5f}, {CARD_SIZE.x, cardHeight}, {0.0f, -10.0f});  // clear of the coin counter
   PageStyle::AddImage(card, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
   RectTransform& heading = RectTransform::Create("Title", &card);
   heading.Place({0.5f, 1.0f}, {CARD_SIZE.x - 200.0f, 130.0f}, {0.0f, -50.0f});
@@ -173,7 +173,7 @@ engine::Label& Description(RectTransform& card, float y) {
   return PageStyle::AddLabel(text, "", 48.0f, PageStyle::Ink.WithAlpha(0.8f), false);
 }
 
-PUUIPurchasePanel& BuildPurchasePanel(RectTransform& page) {
+PUUIPurchasePanel& BuildPurchasePanel(RectTransform& page, glm::vec2 coinCounterPosition) {
   Popup popup = BuildPopup(page, "Booster Purchase", "GET MORE", CARD_SIZE.y);
   RectTransform& card = popup.card;
   Image& preview = Preview(card, -190.0f);
@@ -190,7 +190,7 @@ PUUIPurchasePanel& BuildPurchasePanel(RectTransform& page) {
   Image& coinImage = PageStyle::AddImage(coin, engine::Color::White(), Image::Shape::Picture);
   coinImage.raycastTarget = false;
   engine::Label& price = *PageStyle::Caption(buy);
-  engine::RectTransform::Of(price.GetGameObject()).Stretch(220.0f, 20.0f, 0.0f, 0.0f);
+  engine::RectTransform::Of(price.GetGameObject()).Stretch(265.0f, 20.0f, 0.0f, 0.0f);  // clear of the coin
   price.alignment = engine::TextAlignment::Left;
   price.fontSize = 70.0f;
   engine::Button& video = PageStyle::AddButton(card, "Watch Video Button", "FREE", PageStyle::Blue, {0.5f, 0.0f},
@@ -204,7 +204,7 @@ PUUIPurchasePanel& BuildPurchasePanel(RectTransform& page) {
                                                {0.5f, 0.0f}, {420.0f, 120.0f}, {0.0f, 70.0f});
   engine::Button& close = PageStyle::AddIconButton(card, "Purchase Close Button", engine::IconKind::Close,
                                                    PageStyle::Red, {1.0f, 1.0f}, 120.0f, {-30.0f, -30.0f});
-  CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(popup.safe, {0.0f, 1.0f}, {40.0f, -60.0f});
+  CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(popup.safe, {0.0f, 1.0f}, coinCounterPosition);
 
   auto& panel = popup.root.GetTransform().Parent()->GetGameObject().AddComponent<PUUIPurchasePanel>();
   panel.powerUpPurchasePanel = &popup.root.GetGameObject();
@@ -238,7 +238,7 @@ PUUIUnlockPanel& BuildUnlockPanel(RectTransform& page) {
 
 }  // namespace
 
-PUUIController& BoosterBarLayout::Build(RectTransform& safe, RectTransform& page) {
+PUUIController& BoosterBarLayout::Build(RectTransform& safe, RectTransform& page, glm::vec2 coinCounterPosition) {
   RectTransform& bar = RectTransform::Create("Booster Bar", &safe);
   bar.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   bar.SetPivot({0.5f, 0.0f});
@@ -268,7 +268,7 @@ PUUIController& BoosterBarLayout::Build(RectTransform& safe, RectTransform& page
   RectTransform& purchaseHolder = RectTransform::Create("Purchase Popup", &page);
   purchaseHolder.Stretch();
   purchaseHolder.GetGameObject().SetActive(false);
-  PUUIPurchasePanel& purchase = BuildPurchasePanel(purchaseHolder);
+  PUUIPurchasePanel& purchase = BuildPurchasePanel(purchaseHolder, coinCounterPosition);
   purchaseHolder.GetGameObject().SetActive(true);
   RectTransform& unlockHolder = RectTransform::Create("Unlock Popup", &page);
   unlockHolder.Stretch();

@@ -18,8 +18,10 @@ class BoosterBarLayout {
   static constexpr float BAR_HEIGHT = BUTTON_SIZE + 2.0f * BOTTOM_MARGIN;
 
   // `safe` is the page's notch-safe area, `page` the whole page (the popups
-  // dim all of it).
-  static PUUIController& Build(engine::RectTransform& safe, engine::RectTransform& page);
+  // dim all of it). The purchase popup shows the balance over the page's own
+  // coin counter, placed at `coinCounterPosition` from the safe area's top left.
+  static PUUIController& Build(engine::RectTransform& safe, engine::RectTransform& page,
+                               glm::vec2 coinCounterPosition);
 };
 
 }  // namespace Brakmor

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/tween/TransformTweenCases.h"
+#include "core/tween/TweenExtensions.h"
 #include "engine/objects/GameObject.h"
 
 namespace Brakmor {
@@ -16,6 +18,7 @@ void TimerVisualiser::Show(GameplayTimer& shown) {
 
 void TimerVisualiser::Hide() {
   GetGameObject().SetActive(false);
+  StopPulse();
   if (timer != nullptr) timer->OnTimeSpanChanged.Remove(timeChangedToken);
   timer = nullptr;
   timeChangedToken = 0;
@@ -26,8 +29,24 @@ void TimerVisualiser::SetFreezeFillAmount(float t) {
 }
 
 void TimerVisualiser::OnTimeChanged(TimeSpan timeSpan) {
-  if (engine::Label* text = timerText.Get()) text->SetText(Format(timeSpan));
+  engine::Label* text = timerText.Get();
+  if (text == nullptr) return;
+  text->SetText(Format(timeSpan));
+  const bool runningOut = IsRunningOut(timeSpan);
+  text->color = runningOut ? warningColor : defaultColor;
+  StopPulse();
+  if (runningOut && timeSpan.TotalSeconds() > 0.0) {
+    pulseCase = DOPushScale(text->GetTransform(), PULSE_SCALE, 1.0f, PULSE_DURATION * 0.35f, PULSE_DURATION * 0.65f,
+                            Ease::Type::QuadOut, Ease::Type::QuadIn);
+  }
 }
+
+void TimerVisualiser::StopPulse() {
+  TweenExtensions::KillActive(pulseCase);
+  if (engine::Label* text = timerText.Get()) text->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+bool TimerVisualiser::IsRunningOut(TimeSpan timeSpan) { return timeSpan.TotalSeconds() < WARNING_SECONDS + 1.0; }
 
 std::string TimerVisualiser::Format(TimeSpan timeSpan) {
   char text[8];

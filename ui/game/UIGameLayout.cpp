@@ -3,6 +3,7 @@
 #include "engine/log/Format.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
@@ -140,6 +141,7 @@ ReplayPopupBehavior& BuildReplayPopup(RectTransform& page) {
   root.Stretch();
   root.GetGameObject().SetActive(false);  // wired first: it binds its buttons when it wakes
   engine::Canvas& canvas = root.GetGameObject().AddComponent<engine::Canvas>();
+  root.GetGameObject().AddComponent<engine::GraphicRaycaster>();
   RectTransform& fade = RectTransform::Create("Fade", &root);
   fade.Stretch();
   Image& fadeImage = PageStyle::AddImage(fade, engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, Image::Shape::Rectangle);
@@ -225,10 +227,11 @@ UIGame& UIGameLayout::Build(RectTransform& canvasRoot, UILevelNumberText& levelL
   engine::Label& replayGlyph = *PageStyle::Caption(replay);
   replayGlyph.fontSize = TOP_BUTTON_SIZE * 0.62f;
   engine::RectTransform::Of(replayGlyph.GetGameObject()).Stretch(0.0f, 0.0f, 8.0f, 0.0f);
-  CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {0.0f, 1.0f}, {EDGE, -ROW_TWO_TOP});
+  const glm::vec2 coinCounterPosition{EDGE, -ROW_TWO_TOP};
+  CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {0.0f, 1.0f}, coinCounterPosition);
   TimerVisualiser& timer = BuildTimer(safe);
   engine::CanvasGroup& noMoreMoves = BuildNoMoreMoves(safe);
-  PUUIController& boosters = BoosterBarLayout::Build(safe, page);
+  PUUIController& boosters = BoosterBarLayout::Build(safe, page, coinCounterPosition);
   ReplayPopupBehavior& replayPopup = BuildReplayPopup(page);
 
   // What the top rows and the booster bar leave of the screen holds the board.

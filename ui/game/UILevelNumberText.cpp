@@ -2,14 +2,19 @@
 
 #include "engine/log/Format.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Brakmor {
 namespace {
+
+// Glyph sizes round to whole pixels: a fitted text keeps a little room.
+constexpr float FIT_MARGIN = 0.96f;
 
 struct State {
   engine::Weak<UILevelNumberText> instance;
   engine::Weak<engine::Label> levelNumberText;
   bool isDisplayed = false;
+  float fontSize = 0.0f;  // the label's own size, for numbers that fit
 };
 
 State& state() {
@@ -24,7 +29,10 @@ void UILevelNumberText::Awake() {
   s.instance = this;
   s.levelNumberText = GetComponent<engine::Label>();
   s.isDisplayed = false;
-  if (engine::Label* text = s.levelNumberText.Get()) text->SetEnabled(false);
+  if (engine::Label* text = s.levelNumberText.Get()) {
+    text->SetEnabled(false);
+    s.fontSize = text->fontSize;
+  }
   uIScalableObject = UIScaleAnimation(GetTransform());
 }
 
@@ -64,7 +72,16 @@ void UILevelNumberText::Hide(bool immediately) {
 }
 
 void UILevelNumberText::UpdateLevelNumber(int number) {
-  if (engine::Label* text = state().levelNumberText.Get()) text->SetText(engine::Format(LEVEL_LABEL, number));
+  State& s = state();
+  engine::Label* text = s.levelNumberText.Get();
+  if (text == nullptr) return;
+  text->SetText(engine::Format(LEVEL_LABEL, number));
+  // However many digits, the text stays inside its rectangle (and so clear
+  // of what lies beside it): a longer number is written smaller.
+  text->fontSize = s.fontSize;
+  const float width = engine::RectTransform::Of(text->GetGameObject()).SizeDelta().x;
+  const float wanted = text->PreferredWidth();
+  if (wanted > width && wanted > 0.0f) text->fontSize = s.fontSize * width / wanted * FIT_MARGIN;
 }
 
 }  // namespace Brakmor
