@@ -4,7 +4,7 @@
 # and used on the board; and a stage replayed for coins. The boosters are
 # those of tests/game/fixtures/boosterbar (extra hole from level 5, none
 # owned, 100 coins a pack) over the shipped levels; a player past the
-# first-level walk-through, with a new player's 100 coins. The level is
+# tutorials, with a new player's 100 coins. The level is
 # loaded at frame 122.
 set -u
 binary="$1"
@@ -16,12 +16,16 @@ content="$dir/content"
 cp -r "$source_root/content" "$content"
 cp "$source_root/tests/game/fixtures/boosterbar/powerups.json" "$content/powerups.json"
 
-# run NAME LEVEL FRAMES TAPS: a new player; the dump is $dir/NAME.json
+# run NAME LEVEL FRAMES TAPS: a new player who has been through every
+# tutorial, so a newly unlocked booster is not handed out for its tutorial;
+# the dump is $dir/NAME.json
 run() {
-  local name="$1" level="$2" frames="$3" taps="$4"
-  mkdir -p "$dir/data-$name" &&
-    "$savetool" put "$dir/data-$name/save" "TUTORIAL:FirstLevel" '{"isActive":false,"isFinished":true,"progress":0}' \
+  local name="$1" level="$2" frames="$3" taps="$4" tutorial
+  mkdir -p "$dir/data-$name" || exit 1
+  for tutorial in FirstLevel PURemovePlank PUExtraHole PURemoveScrew PUTimer; do
+    "$savetool" put "$dir/data-$name/save" "TUTORIAL:$tutorial" '{"isActive":false,"isFinished":true,"progress":0}' \
       >/dev/null || { echo "could not prepare the player of $name"; exit 1; }
+  done
   printf '%b' "$taps" > "$dir/$name.taps"
   "$binary" --headless --content "$content" --data-dir "$dir/data-$name" --level "$level" --frames "$frames" \
     --taps "$dir/$name.taps" --dump-state "$dir/$name.json" 2>"$dir/$name.log"
