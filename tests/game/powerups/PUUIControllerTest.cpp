@@ -14,6 +14,8 @@
 #include "game/RaycastController.h"
 #include "game/powerups/PUDatabase.h"
 #include "game/powerups/PUUIController.h"
+#include "game/tutorial/ITutorial.h"
+#include "game/tutorial/TutorialBaseSave.h"
 #include "ui/UIController.h"
 #include "ui/game/UIGame.h"
 #include "ui/menu/UIMainMenu.h"
@@ -37,6 +39,13 @@ class PUUIControllerTest : public BoostersTest {
     engine::ContentFile::SetRoot(root);
     ASSERT_TRUE(problems.empty()) << problems.front();
     StartCurrencies();
+    // A player who has seen the boosters' tutorials: an unlocked booster is
+    // not handed out for a tutorial, so none is owned.
+    for (const Brakmor::TutorialID id : {Brakmor::TutorialID::PURemovePlank, Brakmor::TutorialID::PUExtraHole,
+                                         Brakmor::TutorialID::PURemoveScrew, Brakmor::TutorialID::PUTimer}) {
+      Brakmor::SaveController::GetSaveObject<Brakmor::TutorialBaseSave>(Brakmor::ITutorial::SaveName(id))->isFinished =
+          true;
+    }
   }
 
   // Loads displayed level `index` and leaves any announcement open.
