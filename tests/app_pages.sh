@@ -15,15 +15,18 @@ source_content="$2"
 savetool="$3"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
+# The pages are met by a player past the first level's tutorial; in "short"
+# a stage has five seconds, and level 1 is lost about seven seconds into the run.
 cp -r "$source_content" "$dir/content"
-# Five seconds a stage: level 1 is lost about seven seconds into the run.
 cp -r "$source_content" "$dir/short"
-python3 - "$dir/short/game_data.json" <<'EDIT' || exit 1
+python3 - "$dir/content/game_data.json" "$dir/short/game_data.json" <<'EDIT' || exit 1
 import json, sys
-path = sys.argv[1]
-data = json.load(open(path))
-data["gameplayTimer"] = {"enabled": True, "value": 5}
-json.dump(data, open(path, "w"), indent=2)
+for path, timer in zip(sys.argv[1:], [None, {"enabled": True, "value": 5}]):
+    data = json.load(open(path))
+    data["showTutorial"] = False
+    if timer:
+        data["gameplayTimer"] = timer
+    json.dump(data, open(path, "w"), indent=2)
 EDIT
 
 run() {  # NAME CONTENT FRAMES DATA-DIR [OPTIONS...]: taps from $dir/NAME.txt, state in $dir/NAME.json

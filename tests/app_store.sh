@@ -8,6 +8,10 @@ binary="$1"
 source_content="$(dirname "$0")/../content"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
+# A player past the first level's tutorial, who lands on the menu.
+cp -r "$source_content" "$dir/content"
+sed -i 's/"showTutorial": true/"showTutorial": false/' "$dir/content/game_data.json"
+grep -q '"showTutorial": false' "$dir/content/game_data.json" || { echo "the tutorial was not turned off"; exit 1; }
 
 check() {  # STATE PYTHON-CONDITION...
   python3 - "$@" <<'CHECK'
@@ -28,7 +32,7 @@ cat > "$dir/buy.txt" <<'TAPS'
 270 button Rewarded Video Reward Button
 420 button Skin Item night
 TAPS
-"$binary" --headless --frames 450 --taps "$dir/buy.txt" --dump-state "$dir/bought.json" --data-dir "$dir/a" \
+"$binary" --headless --frames 450 --taps "$dir/buy.txt" --content "$dir/content" --dump-state "$dir/bought.json" --data-dir "$dir/a" \
   2>/dev/null || exit 1
 check "$dir/bought.json" 'state["page"] == "Skin Store"' 'state["coins"] == 0' \
   'state["skins"]["databases"][0] == {"selected": "night", "unlocked": ["wood", "night"]}' \
@@ -36,13 +40,12 @@ check "$dir/bought.json" 'state["page"] == "Skin Store"' 'state["coins"] == 0' \
   'state["skins"]["boardSkin"] == "night"' || exit 1
 
 printf '200 button Play Button\n' > "$dir/play.txt"
-"$binary" --headless --frames 320 --taps "$dir/play.txt" --dump-state "$dir/played.json" --data-dir "$dir/a" \
+"$binary" --headless --frames 320 --taps "$dir/play.txt" --content "$dir/content" --dump-state "$dir/played.json" --data-dir "$dir/a" \
   2>/dev/null || exit 1
 check "$dir/played.json" 'state["page"] == "UIGame"' 'state["levelLoaded"]' \
   'state["skins"]["databases"][0]["selected"] == "night"' 'state["skins"]["boardSkin"] == "night"' || exit 1
 
-# Night for three videos instead, on a copy of the content.
-cp -r "$source_content" "$dir/content"
+# Night for three videos instead, on the copy of the content.
 sed -i 's/"skinId": "night", "purchaseType": "InGameCurrency", "cost": 200/"skinId": "night", "purchaseType": "RewardedVideo", "cost": 3/' \
   "$dir/content/store/store.json"
 grep -q '"RewardedVideo", "cost": 3' "$dir/content/store/store.json" || { echo "the store copy was not changed"; exit 1; }
