@@ -30,6 +30,17 @@ bool ParseRange(const std::string& text, AutoplayRange& out) {
          out.first >= 1 && out.last >= out.first;
 }
 
+// "WxH" with both sides from MIN_SCREEN_SIDE to MAX_SCREEN_SIDE pixels.
+constexpr int MIN_SCREEN_SIDE = 64;
+constexpr int MAX_SCREEN_SIDE = 4096;
+bool ParseScreen(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos || !ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) {
+    return false;
+  }
+  return width >= MIN_SCREEN_SIDE && width <= MAX_SCREEN_SIDE && height >= MIN_SCREEN_SIDE && height <= MAX_SCREEN_SIDE;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -41,6 +52,7 @@ std::string Usage() {
          "  --frame-dt S        frame interval in seconds when headless (default 1/60)\n"
          "  --screenshot F.png  write the last frame to F.png\n"
          "  --seed N            seed of the random source\n"
+         "  --screen WxH        the screen in pixels, e.g. 1080x2520 for a tall phone (default 540x960)\n"
          "  --level N           start displayed level N at once instead of showing the menu\n"
          "  --skin ID           the board skin (development; default: the first)\n"
          "  --taps FILE         scripted taps: \"FRAME X Y\" in screen pixels, \"FRAME world X Y\"\n"
@@ -150,6 +162,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       o.booster = static_cast<PUType>(it - names.begin());
+    } else if (arg == "--screen") {
+      if (!value(v)) return result;
+      if (!ParseScreen(v, o.screenWidth, o.screenHeight)) {
+        result.error = "--screen takes WIDTHxHEIGHT in pixels, each from " + std::to_string(MIN_SCREEN_SIDE) + " to " +
+                       std::to_string(MAX_SCREEN_SIDE) + ", not \"" + v + "\"";
+        return result;
+      }
     } else if (arg == "--seed") {
       if (!value(v)) return result;
       if (!ParseNumber(v, o.seed)) {

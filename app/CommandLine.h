@@ -33,6 +33,8 @@ struct Options {
   std::optional<AutoplayRange> autoplay;  // levels the built-in solver plays
   double clockOffset = 0.0;  // seconds added to the game's local date and time (development)
   std::optional<PUType> booster;  // selected (or used, when instant) once a level is loaded (development)
+  int screenWidth = 540;          // the window's or the off-screen picture's size in pixels
+  int screenHeight = 960;
 };
 
 struct ParseResult {
