@@ -24,7 +24,7 @@ class LivesIndicator final : public engine::Component {
   // it is wider than that room.
   static constexpr float FULL_LEFT = 70.0f;
   static constexpr float FULL_RIGHT = -38.0f;
-  static constexpr float LEFT = 70.0f;
+  static constexpr float LEFT = 78.0f;
   static constexpr float RIGHT = -105.0f;  // clear of the add button at the right end
 
   engine::Weak<engine::Label> livesCountText;
