@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The level map and the settings page through scripted runs: a player at
 # level 26 drags the map, taps the button of a level already won and plays
-# it; a player turns sound off in settings and finds it off after a restart.
+# it; a player turns sound off in settings and finds it off after a restart;
+# a player wins levels 1 and 2 from the map and, after a restart, finds the
+# map at level 3 with the coins won.
 set -u
 binary="$1"
 savetool="$2"
@@ -58,3 +60,37 @@ check "$dir/sound.json" 'state["page"] == "UISettings"' 'state["settings"]["soun
   --data-dir "$dir/a" 2>/dev/null || exit 1
 check "$dir/again.json" 'state["settings"]["sound"] is False' 'state["audio"]["soundVolume"] == 0' \
   'state["audio"]["musicVolume"] == 1' || exit 1
+
+# Levels 1 and 2 won from the map in one run, by a player past the first
+# level's tutorial; after a restart the map opens at level 3, the coins kept.
+cp -r "$(dirname "$0")/../content" "$dir/content"
+sed -i 's/"showTutorial": true/"showTutorial": false/' "$dir/content/game_data.json"
+grep -q '"showTutorial": false' "$dir/content/game_data.json" || { echo "the tutorial was not turned off"; exit 1; }
+cat > "$dir/two.txt" <<'TAPS'
+200 button Map Level 1
+# the screw under the plank goes up, and the plank falls
+300 world 0 -1
+310 world 0 2
+700 button Home Button
+850 button Map Level 2
+# both screws of the left plank into the two free holes, then the right
+# plank's into the holes the left one left
+950 world -3 0
+960 world -2 3
+1020 world -1 0
+1030 world 2 3
+1110 world 1 0
+1120 world -3 0
+1180 world 3 0
+1190 world -1 0
+TAPS
+"$binary" --headless --content "$dir/content" --frames 1450 --taps "$dir/two.txt" --dump-state "$dir/two.json" \
+  --data-dir "$dir/b" 2>/dev/null || exit 1
+check "$dir/two.json" 'state["page"] == "UIComplete"' 'state["levelSave"]["MaxReachedLevelIndex"] == 2' \
+  'state["coins"] == 100 + 50 + 50' || exit 1
+"$binary" --headless --content "$dir/content" --frames 200 --dump-state "$dir/restarted.json" --data-dir "$dir/b" \
+  2>/dev/null || exit 1
+check "$dir/restarted.json" 'state["page"] == "UIMainMenu"' 'state["coins"] == 200' \
+  'state["map"]["lowestChunk"] == 0' 'state["map"]["firstLevelShown"] <= 2 <= state["map"]["lastLevelShown"]' \
+  'state["map"]["currentLevelButton"] == [b["rect"] for b in state["buttons"] if b["name"] == "Map Level 3"][0]' \
+  '[b["label"] for b in state["buttons"] if b["name"] == "Play Button"] == ["LEVEL 3"]' || exit 1

@@ -67,11 +67,17 @@ void LivesIndicator::SetTextSize(bool fullPanel) {
   engine::Label* text = durationText.Get();
   if (text == nullptr) return;
   engine::RectTransform& rect = engine::RectTransform::Of(text->GetGameObject());
-  if (fullPanel) {
-    rect.Stretch(FULL_LEFT, -FULL_RIGHT, 0.0f, 0.0f);
-  } else {
-    rect.Stretch(LEFT, -RIGHT, 0.0f, 0.0f);
-  }
+  const float left = fullPanel ? FULL_LEFT : LEFT;
+  const float right = fullPanel ? -FULL_RIGHT : -RIGHT;
+  rect.Stretch(left, right, 0.0f, 0.0f);
+  if (durationFontSize <= 0.0f) durationFontSize = text->fontSize;
+  text->wrap = false;
+  text->fontSize = durationFontSize;
+  const engine::RectTransform* pill = rect.ParentRect();
+  if (pill == nullptr) return;
+  const float room = pill->SizeDelta().x - left - right;
+  const float width = text->PreferredWidth();
+  if (room > 0.0f && width > room) text->fontSize = durationFontSize * room / width;
 }
 
 bool LivesIndicator::AddButtonShown() const {

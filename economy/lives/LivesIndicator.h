@@ -20,11 +20,12 @@ class LivesIndicator final : public engine::Component {
  public:
   static constexpr float FADE_DURATION = 0.3f;  // seconds
   // Horizontal offsets of the time label: with the add button hidden the
-  // label takes its room.
+  // label takes its room. The label keeps to one line, its text shrunk when
+  // it is wider than that room.
   static constexpr float FULL_LEFT = 70.0f;
   static constexpr float FULL_RIGHT = -38.0f;
-  static constexpr float LEFT = 95.0f;
-  static constexpr float RIGHT = -100.0f;
+  static constexpr float LEFT = 78.0f;
+  static constexpr float RIGHT = -105.0f;  // clear of the add button at the right end
 
   engine::Weak<engine::Label> livesCountText;
   engine::Weak<engine::GameObject> infinityImage;
@@ -56,6 +57,7 @@ class LivesIndicator final : public engine::Component {
 
   const LivesData* data = nullptr;
   bool isInitialised = false;
+  float durationFontSize = 0.0f;  // the time label's size as built, the most it is drawn at
   TweenCaseRef fadeCase;
 };
 

@@ -64,7 +64,7 @@ LivesIndicator& BuildLivesIndicator(RectTransform& parent, glm::vec2 anchor, glm
   engine::Label& durationLabel = PageStyle::AddLabel(duration, "FULL!", TEXT_SIZE * 0.78f, engine::Color::White());
 
   engine::Button& add = PageStyle::AddIconButton(pill, "Add Lives Button", engine::IconKind::Plus, PageStyle::Green,
-                                                 {1.0f, 0.5f}, 90.0f, {-55.0f, 0.0f});
+                                                 {1.0f, 0.5f}, 90.0f, {-10.0f, 0.0f});
   add.GetGameObject().SetActive(false);
 
   auto& indicator = pill.GetGameObject().AddComponent<LivesIndicator>();

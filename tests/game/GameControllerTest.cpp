@@ -269,7 +269,9 @@ TEST_F(LevelEndTest, TheLastAuthoredLevelLeadsHomeUnlessRandomLevelsAreOn) {
     Frames(40);
     EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIMainMenu>(), c.toTheMenu);
     EXPECT_EQ(LevelController::MaxReachedLevelIndex(), c.maxReached);
-    if (c.toTheMenu) EXPECT_EQ(Menu().playButtonText.Get()->Text(), "LEVEL " + std::to_string(last + 1));
+    if (c.toTheMenu) {
+      EXPECT_EQ(Menu().playButtonText.Get()->Text(), "LEVEL " + std::to_string(last + 1));
+    }
   }
 }
 

@@ -143,7 +143,9 @@ TEST_F(LevelPagesTest, PauseHoldsTheCountdownOnlyWhenLevelsRunAgainstOne) {
     Frames(30);
     EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIPause>());
     EXPECT_EQ(Timer().IsActive(), timed);
-    if (timed) EXPECT_LT(Timer().CurrentTime(), held);
+    if (timed) {
+      EXPECT_LT(Timer().CurrentTime(), held);
+    }
     EXPECT_EQ(Clicks(), clicks + 2);
   }
 }

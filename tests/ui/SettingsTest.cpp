@@ -89,6 +89,21 @@ TEST_F(SettingsTest, ThePanelFitsTheButtonsShown) {
   }
 }
 
+// The switches share a row; with every switch of it hidden the row adds
+// nothing, and it counts again as soon as one comes back.
+TEST_F(SettingsTest, ARowWhoseSwitchesAreAllHiddenAddsNothing) {
+  OpenSettings(true, "https://example.com/privacy", "https://example.com/terms");
+  UISettings& page = *UIController::GetPage<UISettings>();
+  const float shown = PanelHeight();
+  engine::Transform& row = *Named("Music Toggle")->GetGameObject().GetTransform().Parent();
+  for (size_t i = 0; i < row.ChildCount(); ++i) row.GetChild(i).GetGameObject().SetActive(false);
+  page.RecalculatePanelSize();
+  EXPECT_FLOAT_EQ(PanelHeight(), shown - UISettingsLayout::SWITCHES_HEIGHT);
+  row.GetChild(0).GetGameObject().SetActive(true);
+  page.RecalculatePanelSize();
+  EXPECT_FLOAT_EQ(PanelHeight(), shown);
+}
+
 TEST_F(SettingsTest, LinksOpenTheirAddressesAndTheCloseButtonShutsThePage) {
   OpenSettings(true, "https://example.com/privacy", "https://example.com/terms");
   TapButtonOf(Named("Privacy Policy Button"));

@@ -44,7 +44,9 @@ AddLivesPanel& AddLivesPanelLayout::Build(engine::RectTransform& parent) {
   engine::Button& watch = PageStyle::AddButton(card, "Add Life Button", "FREE LIFE", PageStyle::Green, {0.5f, 0.0f},
                                                {640.0f, 190.0f}, {0.0f, 90.0f});
   RectTransform& play = RectTransform::Create("Video Icon", &engine::RectTransform::Of(watch.GetGameObject()));
-  play.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {80.0f, 0.0f});
+  play.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {55.0f, 0.0f});
+  // The caption moves right, clear of the icon.
+  RectTransform::Of(PageStyle::Caption(watch)->GetGameObject()).Stretch(150.0f, 20.0f, 0.0f, 0.0f);
   Image& playIcon = PageStyle::AddImage(play, engine::Color::White(), Image::Shape::Icon);
   playIcon.icon = engine::IconKind::Play;
   playIcon.raycastTarget = false;

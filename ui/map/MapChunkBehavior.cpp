@@ -18,6 +18,10 @@ constexpr engine::Color SIGN{0.55f, 0.37f, 0.2f, 1.0f};
 // The ground strip under the first chunk, template units: deep enough to
 // fill the gap the lowest resting place leaves, on any screen.
 constexpr float GROUND_DEPTH = 1400.0f;
+// How far under the first chunk the start sign hangs: with the map at rest
+// it stays between the banner and the menu's play button on phones from
+// 9:16 to 9:21, whose play button would hide a sign any higher.
+constexpr float SIGN_DROP = 172.0f;
 
 }  // namespace
 
@@ -34,7 +38,7 @@ MapChunkBehavior& MapChunkBehavior::Create(RectTransform& parent, const MapChunk
   ground.SetAnchoredPosition({0.0f, 0.0f});
   PageStyle::AddImage(ground, GROUND, engine::Image::Shape::Rectangle);
   RectTransform& sign = RectTransform::Create("Start Sign", &ground);
-  sign.Place({0.5f, 1.0f}, {330.0f, 120.0f}, {0.0f, -110.0f});
+  sign.Place({0.5f, 1.0f}, {330.0f, 120.0f}, {0.0f, -SIGN_DROP});
   PageStyle::AddImage(sign, SIGN, engine::Image::Shape::RoundedRectangle, 30.0f).raycastTarget = false;
   RectTransform& caption = RectTransform::Create("Label", &sign);
   caption.Stretch();

@@ -1,6 +1,6 @@
 #pragma once
 // Builds the main menu in code, over the level map: the lives and coin
-// counters along the top, the side buttons down the right edge under the
+// counters along the top on a strip of shade that takes no taps, the side buttons down the right edge under the
 // coins (settings first; the next place is kept for the store), the big
 // play button near the bottom, and the add-lives panel over them (closed).
 // Nothing else covers the map, so a press anywhere else drags it.

@@ -32,9 +32,10 @@ UILevelQuitPopUp& BuildQuitQuestion(RectTransform& page) {
   root.Stretch();
   PageStyle::AddImage(root, engine::Color{0.03f, 0.04f, 0.1f, 0.55f}, Image::Shape::Rectangle);  // takes the taps
   RectTransform& card = Card("Card", root, QUESTION_SIZE);
-  AddTitle(card, "QUIT LEVEL?", {0.0f, -80.0f});
+  // The long title sits lower than the pause card's, clear of the close badge.
+  AddTitle(card, "QUIT LEVEL?", {0.0f, -130.0f});
   RectTransform& note = RectTransform::Create("Note", &card);
-  note.Place({0.5f, 1.0f}, {760.0f, 140.0f}, {0.0f, -230.0f});
+  note.Place({0.5f, 1.0f}, {760.0f, 140.0f}, {0.0f, -265.0f});
   engine::Label& noteText = PageStyle::AddLabel(note, "The board starts over\nnext time you play it.", 50.0f,
                                                 PageStyle::Ink.WithAlpha(0.75f), false);
   noteText.lineSpacing = 1.1f;

@@ -39,7 +39,7 @@ Switch& Toggle(RectTransform& row, const std::string& name, const std::string& c
   Image& image = PageStyle::AddImage(iconRect, engine::Color::White(), Image::Shape::Picture);
   image.raycastTarget = false;
   RectTransform& state = RectTransform::Create("State", &rect);
-  state.Place({0.5f, 0.0f}, {240.0f, 56.0f}, {0.0f, 28.0f});
+  state.Place({0.5f, 0.0f}, {240.0f, 56.0f}, {0.0f, 2.0f});  // under the tile, which starts 60 up
   engine::Label& stateLabel = PageStyle::AddLabel(state, "ON", 40.0f, PageStyle::Ink);
 
   auto& toggle = rect.GetGameObject().AddComponent<Switch>();
