@@ -15,6 +15,7 @@ source_content="$2"
 savetool="$3"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
+. "$(dirname "$0")/support/returning_player.sh"
 cp -r "$source_content" "$dir/content"
 # Five seconds a stage: level 1 is lost about seven seconds into the run.
 cp -r "$source_content" "$dir/short"
@@ -29,6 +30,7 @@ EDIT
 run() {  # NAME CONTENT FRAMES DATA-DIR [OPTIONS...]: taps from $dir/NAME.txt, state in $dir/NAME.json
   local name="$1" content="$2" frames="$3" data="$4"
   shift 4
+  [ -d "$dir/$data" ] || returning_player "$binary" "$savetool" "$dir/$data" || exit 1
   "$binary" --headless --content "$dir/$content" --frames "$frames" --taps "$dir/$name.txt" \
     --dump-state "$dir/$name.json" --data-dir "$dir/$data" "$@" 2>"$dir/$name.log" ||
     { echo "$name: the run failed"; cat "$dir/$name.log"; exit 1; }

@@ -5,9 +5,11 @@
 # three videos reads 1/3 and 2/3 and is owned and selected on the third.
 set -u
 binary="$1"
+savetool="$2"
 source_content="$(dirname "$0")/../content"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
+. "$(dirname "$0")/support/returning_player.sh"
 
 check() {  # STATE PYTHON-CONDITION...
   python3 - "$@" <<'CHECK'
@@ -28,6 +30,7 @@ cat > "$dir/buy.txt" <<'TAPS'
 270 button Rewarded Video Reward Button
 420 button Skin Item night
 TAPS
+returning_player "$binary" "$savetool" "$dir/a" || exit 1
 "$binary" --headless --frames 450 --taps "$dir/buy.txt" --dump-state "$dir/bought.json" --data-dir "$dir/a" \
   2>/dev/null || exit 1
 check "$dir/bought.json" 'state["page"] == "Skin Store"' 'state["coins"] == 0' \
@@ -54,6 +57,7 @@ videos() {  # FRAMES WATCHED: open the store and watch WATCHED videos for night,
       echo "$((150 + 120 * i)) button Rewarded Video Reward Button"
     done
   } > "$dir/videos.txt"
+  returning_player "$binary" "$savetool" "$dir/v$2" || exit 1
   "$binary" --headless --frames "$1" --taps "$dir/videos.txt" --content "$dir/content" --dump-state "$dir/videos.json" \
     --data-dir "$dir/v$2" 2>/dev/null || exit 1
 }
