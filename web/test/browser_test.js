@@ -4,9 +4,9 @@
 // level through touch taps at the screw and the hole the hand points at,
 // sees the level-complete page, reloads, and finds level 2 reached (the save
 // came back from the page's storage); the menu then fills a taller (9:21)
-// phone. Screenshots of a level mid-move, the complete page and the menu at
-// 9:16 and 9:21 go to SHOTS, and the game's own frame timer is read over
-// 600 frames of the played level.
+// phone. Screenshots of the level with its screw lifted and mid-move, the
+// complete page and the menu at 9:16 and 9:21 go to SHOTS, and the game's
+// own frame timer is read over 600 frames of the played level.
 //   node browser_test.js SITE SHOTS CHROMIUM
 'use strict';
 const fs = require('fs');
@@ -172,6 +172,7 @@ async function main() {
     (t) => t.selectedScrew !== null && pointing(2)(t));
   s = await waitFor('the sound to play after the first touch', (t) => t.audio.deviceFrames > 0);
   await poll('570 frames of level 1', () => frameTimes(0), (t) => t.frames >= 570);
+  await shot('level-screw-lifted.png');
   await tapWorld(s.tutorial.pointer.world);
   await page.waitForTimeout(150);
   await shot('level-mid-move.png');
