@@ -184,7 +184,18 @@ async function main() {
   for (const sound of ['screwPick', 'screwPlace']) {
     if (!played.includes(sound)) fail(`the move did not sound ${sound}: ${JSON.stringify(s.audio)}`);
   }
-  await page.waitForTimeout(3000);  // the coins have flown to the counter
+  // The coins fly to the counter and the page's buttons pop in, the next
+  // and home buttons last: it is photographed once they all stand still.
+  let settled = '';
+  await poll('the complete page to settle', async () => {
+    await page.waitForTimeout(300);
+    const now = await state();
+    const rects = JSON.stringify(now.buttons.map((b) => b.rect));
+    const still = rects === settled && button(now, 'Next Level Button') && button(now, 'Home Button');
+    settled = rects;
+    return still;
+  }, (still) => still);
+  await page.waitForTimeout(1500);
   await shot('complete.png');
   if (s.levelSave.MaxReachedLevelIndex !== 1) fail(`level 2 is not reached: ${JSON.stringify(s.levelSave)}`);
   if (!s.tutorial.finished.FirstLevel) fail(`the first level's tutorial is not finished: ${JSON.stringify(s.tutorial)}`);
