@@ -13,8 +13,8 @@ class FrameTimes {
  public:
   explicit FrameTimes(std::size_t kept) : kept(kept) {}
   void Add(double workMs, double intervalMs);
-  // {"frames", "workMeanMs", "workP95Ms", "workMaxMs", "intervalMeanMs",
-  //  "intervalMaxMs"} over the frames kept (the newest `kept`).
+  // {"frames", "work", "interval"} over the frames kept (the newest `kept`),
+  // each of the two {"meanMs", "medianMs", "p95Ms", "maxMs"}.
   nlohmann::json Summary() const;
   void Clear();
 

@@ -2,12 +2,22 @@
 # Sets everything up, builds, and runs the whole test suite twice: in the
 # normal build and in a build with the address and undefined-behaviour
 # sanitizers. Set SCREWBOARD_SKIP_SANITIZE=1 to run only the normal build.
+# Set SCREWBOARD_BROWSER=1 to add the browser test to the normal build's
+# suite (it also sets up the browser toolchain): about a minute once
+# build-web/ holds its libraries, but the first browser build compiles SDL2,
+# FreeType and Box2D for the browser and takes longer than all the rest.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
+browser=OFF
+if [ "${SCREWBOARD_BROWSER:-0}" = "1" ]; then
+  browser=ON
+  "$root/scripts/setup.sh" --web
+else
+  "$root/scripts/setup.sh"
+fi
 jobs="$(nproc)"
 
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" "-DSCREWBOARD_BROWSER_TEST=$browser"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
 
 if [ "${SCREWBOARD_SKIP_SANITIZE:-0}" != "1" ]; then

@@ -108,6 +108,9 @@ function(screwboard_page target)
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.js"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/audio.js"
     -lidbfs.js
+    # The code is compiled for size (-Os); the whole program is optimised
+    # once more for size when linked, a few per cent smaller.
+    -Oz
     -sENVIRONMENT=web
     -sMINIFY_HTML=0  # the page is a few lines; its minifier is not in Debian
     -sALLOW_MEMORY_GROWTH=1

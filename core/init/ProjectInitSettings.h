@@ -38,7 +38,9 @@ class ProjectInitSettings {
   template <class T>
   T* Find() const {
     for (const auto& module : modules) {
-      if (module && typeid(*module) == typeid(T)) return static_cast<T*>(module.get());
+      if (!module) continue;
+      const InitModule& found = *module;
+      if (typeid(found) == typeid(T)) return static_cast<T*>(module.get());
     }
     return nullptr;
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include <glm/glm.hpp>
@@ -25,9 +26,11 @@ std::map<std::tuple<int, int>, std::shared_ptr<const Picture>>& cache() {
   return c;
 }
 
-std::shared_ptr<const Picture> Rasterise(int size, const Inside& inside) {
-  auto picture = std::make_shared<Picture>(size, size);
-  std::uint8_t* px = picture->Pixels();
+// Fills the size x size RGBA pixels `px`: white, as opaque as `inside` covers
+// each pixel. Nothing here has a destructor, so that in the browser build the
+// shape is called directly for every sample rather than through the page's
+// exception trampolines.
+void Cover(int size, const Inside& inside, std::uint8_t* px) {
   const float inv = 1.0f / static_cast<float>(size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
@@ -44,6 +47,11 @@ std::shared_ptr<const Picture> Rasterise(int size, const Inside& inside) {
       p[3] = static_cast<std::uint8_t>(hits * 255 / (SAMPLES * SAMPLES));
     }
   }
+}
+
+std::shared_ptr<const Picture> Rasterise(int size, const Inside& inside) {
+  auto picture = std::make_shared<Picture>(size, size);
+  Cover(size, inside, picture->Pixels());
   picture->Touch();
   return picture;
 }
@@ -58,7 +66,7 @@ std::shared_ptr<const Picture> Cached(int kind, int size, const std::function<In
 }
 
 // Even-odd test against a closed outline.
-bool InPolygon(glm::vec2 p, const std::vector<glm::vec2>& poly) {
+bool InPolygon(glm::vec2 p, std::span<const glm::vec2> poly) {
   bool in = false;
   for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
     const glm::vec2 a = poly[i], b = poly[j];
@@ -79,7 +87,10 @@ bool InBox(glm::vec2 p, float x0, float y0, float x1, float y1) { return p.x >= 
 Inside IconShape(IconKind kind) {
   switch (kind) {
     case IconKind::Play:
-      return [](glm::vec2 p) { return InPolygon(p, {{0.28f, 0.18f}, {0.84f, 0.5f}, {0.28f, 0.82f}}); };
+      return [](glm::vec2 p) {
+        static const std::array<glm::vec2, 3> TRIANGLE{{{0.28f, 0.18f}, {0.84f, 0.5f}, {0.28f, 0.82f}}};
+        return InPolygon(p, TRIANGLE);
+      };
     case IconKind::Pause:
       return [](glm::vec2 p) { return InBox(p, 0.24f, 0.18f, 0.42f, 0.82f) || InBox(p, 0.58f, 0.18f, 0.76f, 0.82f); };
     case IconKind::Close:
@@ -105,8 +116,9 @@ Inside IconShape(IconKind kind) {
     }
     case IconKind::Heart:
       return [](glm::vec2 p) {
+        static const std::array<glm::vec2, 3> POINT{{{0.13f, 0.43f}, {0.87f, 0.43f}, {0.5f, 0.86f}}};
         return glm::length(p - glm::vec2(0.32f, 0.36f)) <= 0.2f || glm::length(p - glm::vec2(0.68f, 0.36f)) <= 0.2f ||
-               InPolygon(p, {{0.13f, 0.43f}, {0.87f, 0.43f}, {0.5f, 0.86f}});
+               InPolygon(p, POINT);
       };
     case IconKind::Lock:
       return [](glm::vec2 p) {

@@ -1,10 +1,12 @@
 // The game in a real browser: headless Chromium loads the page at a phone's
-// portrait size with touch, finds its sound waiting for the first touch and
-// playing after it, plays level 1 through touch taps at the screw and the
-// hole, sees the level-complete page, reloads, and finds level 2 reached (the
-// save came back from the page's storage). Screenshots of the menu, a level
-// mid-move and the complete page go to SHOTS, and the game's own frame timer
-// is read over 600 frames of a played level.
+// portrait size with touch, finds a new player's level 1 with its tutorial
+// and its sound waiting for the first touch and playing after it, plays the
+// level through touch taps at the screw and the hole the hand points at,
+// sees the level-complete page, reloads, and finds level 2 reached (the save
+// came back from the page's storage); the menu then fills a taller (9:21)
+// phone. Screenshots of the level with its screw lifted and mid-move, the
+// complete page and the menu at 9:16 and 9:21 go to SHOTS, and the game's
+// own frame timer is read over 600 frames of the played level.
 //   node browser_test.js SITE SHOTS CHROMIUM
 'use strict';
 const fs = require('fs');
@@ -109,7 +111,6 @@ async function main() {
     await tap(point);
   }
   const button = (s, name) => s.buttons.find((b) => b.name === name);
-  const centre = (b) => [b.rect[0] + b.rect[2] / 2, b.rect[1] + b.rect[3] / 2];
   const shot = (name) => page.screenshot({ path: path.join(shots, name) });
   // A point of the screen at least 30 pixels from every active button.
   function freeSpot(s) {
@@ -123,73 +124,89 @@ async function main() {
     fail(`no spot of the screen is clear of buttons: ${JSON.stringify(s.buttons)}`);
   }
 
-  // The menu's play button, pressed until the game answers: the loading
-  // screen (up for at least 2 s) covers the menu and takes taps meanwhile.
-  async function play() {
-    for (let attempt = 0; attempt < 20; ++attempt) {
-      const now = await state();
-      const play = button(now, 'Play Button');
-      if (now.page !== 'UIMainMenu') return;
-      if (play) await tap(centre(play));
-      await page.waitForTimeout(1500);
+  // A new player starts in level 1 with its tutorial, the hand pointing at
+  // the screw to tap and then at the hole to place it in.
+  const pointing = (step) => (t) => t.page === 'UIGame' && t.levelLoaded && t.displayedLevelIndex === 0 &&
+    t.tutorial.running !== null && t.tutorial.running.step === step && t.tutorial.pointer !== null;
+  const frameLine = (times) => ['work', 'interval'].map((kind) => {
+    const f = times[kind];
+    return `${kind} median ${f.medianMs.toFixed(2)} ms, p95 ${f.p95Ms.toFixed(2)} ms, ` +
+      `mean ${f.meanMs.toFixed(2)} ms, max ${f.maxMs.toFixed(2)} ms`;
+  }).join('; ');
+
+  // The screw at `at` tapped until it is lifted: while the loading screen
+  // is up it takes the taps.
+  async function select(at) {
+    for (let attempt = 0; attempt < 10; ++attempt) {
+      await tapWorld(at);
+      const start = Date.now();
+      while (Date.now() - start < 3000) {
+        if ((await state()).selectedScrew !== null) return;
+        await page.waitForTimeout(100);
+      }
     }
-    fail('the play button never started a level');
+    fail('the tapped screw was never lifted');
   }
 
   await load();
-  let s = await waitFor('the menu', (t) => t.page === 'UIMainMenu' && button(t, 'Play Button'));
-  await page.waitForTimeout(4000);  // the loading screen goes
-  await shot('menu.png');
+  let s = await waitFor('level 1 with its tutorial', pointing(1));
   // The game opened its audio device; the browser holds it until the first touch.
   // The game's log goes to the console as "info: [Audio]: ...".
   const opened = log.find((line) => line.includes('[Audio]: '));
   if (!opened || !opened.includes('[Audio]: Playing on the audio device at ')) {
     fail(`the game has no sound in the browser: ${opened || 'no audio line in the log'}`);
   }
-  s = await state();
   if (!s.audio.device || s.audio.deviceFrames !== 0 || (await audioState()) !== 'suspended') {
     fail(`the sound did not wait for a touch: audio context ${await audioState()}, ${JSON.stringify(s.audio)}`);
   }
-  if (s.audio.music === null) fail(`no music plays on the menu: ${JSON.stringify(s.audio)}`);
-  await play();
-  // The first touch started the sound: the context runs and pulls from the game's mixer.
-  await poll('the audio context to run after the first touch', audioState, (running) => running === 'running');
-  s = await waitFor('the sound to play after the first touch', (t) => t.audio.deviceFrames > 0);
-  s = await waitFor('level 1', (t) => t.page === 'UIGame' && t.levelLoaded && t.displayedLevelIndex === 0);
-  await page.waitForTimeout(1500);  // the strip over the board slides away
+  if (s.audio.music === null) fail(`no music plays in level 1: ${JSON.stringify(s.audio)}`);
 
   // The game's frame timer over the last 600 frames of the level being
   // played: the screw is lifted, held a while, moved, and the plank falls.
+  await page.waitForTimeout(2500);  // the loading screen (up for at least 2 s) goes
   await frameTimes(1);
-  s = await state();
-  const screw = s.screws[0];
-  const hole = s.boardHoles.find((h) => !h.occupied);
-  if (!screw || !hole) fail(`level 1 has no screw and free hole: ${JSON.stringify(s)}`);
-  await tapWorld(screw.position);
-  await waitFor('the screw to be selected', (t) => t.selectedScrew !== null);
+  await select(s.tutorial.pointer.world);
+  // The first touch started the sound: the context runs and pulls from the game's mixer.
+  await poll('the audio context to run after the first touch', audioState, (running) => running === 'running');
+  s = await waitFor('the screw to be selected and the hand to point at a hole',
+    (t) => t.selectedScrew !== null && pointing(2)(t));
+  s = await waitFor('the sound to play after the first touch', (t) => t.audio.deviceFrames > 0);
   await poll('570 frames of level 1', () => frameTimes(0), (t) => t.frames >= 570);
-  await tapWorld(hole.position);
+  await shot('level-screw-lifted.png');
+  await tapWorld(s.tutorial.pointer.world);
   await page.waitForTimeout(150);
   await shot('level-mid-move.png');
   s = await waitFor('the level-complete page', (t) => t.page === 'UIComplete');
   const times = await frameTimes(0);
-  console.log(`frame times over the last ${times.frames} frames of level 1: work mean ${times.workMeanMs.toFixed(2)} ms, ` +
-    `p95 ${times.workP95Ms.toFixed(2)} ms, max ${times.workMaxMs.toFixed(2)} ms; ` +
-    `frame interval mean ${times.intervalMeanMs.toFixed(2)} ms, max ${times.intervalMaxMs.toFixed(2)} ms`);
+  console.log(`frame times over the last ${times.frames} frames of level 1: ${frameLine(times)}`);
   if (times.frames < 600) fail(`level 1 lasted only ${times.frames} frames`);
   const played = s.audio.soundsStarted;
   for (const sound of ['screwPick', 'screwPlace']) {
     if (!played.includes(sound)) fail(`the move did not sound ${sound}: ${JSON.stringify(s.audio)}`);
   }
-  await page.waitForTimeout(1000);
+  // The coins fly to the counter and the page's buttons pop in, the next
+  // and home buttons last: it is photographed once they all stand still.
+  let settled = '';
+  await poll('the complete page to settle', async () => {
+    await page.waitForTimeout(300);
+    const now = await state();
+    const rects = JSON.stringify(now.buttons.map((b) => b.rect));
+    const still = rects === settled && button(now, 'Next Level Button') && button(now, 'Home Button');
+    settled = rects;
+    return still;
+  }, (still) => still);
+  await page.waitForTimeout(1500);
   await shot('complete.png');
   if (s.levelSave.MaxReachedLevelIndex !== 1) fail(`level 2 is not reached: ${JSON.stringify(s.levelSave)}`);
+  if (!s.tutorial.finished.FirstLevel) fail(`the first level's tutorial is not finished: ${JSON.stringify(s.tutorial)}`);
 
   // Everything the game wrote is in the page's storage before it goes.
   await poll('the save to reach the page\'s storage', () => ask('Module.storageFlushes > 0 && Module.storageSettled()'),
     (settled) => settled);
   await load();
   s = await waitFor('the menu after the reload', (t) => t.page === 'UIMainMenu' && button(t, 'Play Button'));
+  await page.waitForTimeout(4000);  // the loading screen goes
+  await shot('menu.png');
   if (s.levelSave.MaxReachedLevelIndex !== 1) fail(`after the reload level 2 is not reached: ${JSON.stringify(s.levelSave)}`);
   if (button(s, 'Play Button').label !== 'LEVEL 2') fail(`the menu offers ${button(s, 'Play Button').label}`);
 
@@ -205,6 +222,17 @@ async function main() {
   }
   s = await state();
   if (s.page !== 'UIMainMenu') fail(`a tap beside the buttons opened ${s.page}`);
+
+  // A taller phone (9:21): the game fills it and lays the menu out for it.
+  await page.setViewportSize({ width: 450, height: 1050 });
+  const canvasSize = () => ask('[Module.canvas.width, Module.canvas.height]');
+  await poll('the game to fill a 9:21 screen', canvasSize, ([w, h]) => w === 450 && h === 1050);
+  s = await waitFor('the menu laid out for 9:21', (t) => {
+    const play = button(t, 'Play Button');
+    return play && play.rect[0] >= 0 && play.rect[0] + play.rect[2] <= 450;
+  });
+  await page.waitForTimeout(1000);
+  await shot('menu-9x21.png');
   if (errors.length) fail(`the page reported errors: ${errors.join('; ')}`);
   await browser.close();
   server.close();
