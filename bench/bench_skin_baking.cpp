@@ -1,9 +1,12 @@
 // Baking the pictures of a whole stage: level 50's second stage (12 planks,
 // 21 screws), built through the stage loader in each board skin of the
-// content folder and drawn off-screen (software backend, 540 × 960). Each
-// iteration nudges the camera's zoom, so every piece of the board (the
-// board, its holes, the planks with their holes, the screws) is baked
-// again; a turning or growing piece costs the same on the software path.
+// content folder and drawn off-screen (software backend, 540 × 960).
+// - BM_BakeStagePictures: each iteration nudges the camera's zoom, so every
+//   piece of the board (the board, its holes, the planks with their holes,
+//   the screws) is baked again, as when a level starts;
+// - BM_BakeTurningPlanks: each iteration turns every plank a little, so only
+//   the planks are baked again, as swinging planks are on the software path
+//   every frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,6 +22,7 @@
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/WorldPainter.h"
 #include "game/board/BoardPhysics.h"
+#include "game/board/PlankBehavior.h"
 #include "game/board/PlanksSkinsDatabase.h"
 #include "game/board/SkinsManager.h"
 #include "game/board/StageLoader.h"
@@ -89,6 +93,28 @@ void BM_BakeStagePictures(benchmark::State& state) {
       static_cast<double>(stage.renderer->World()->BakeCount() - bakesBefore) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BakeStagePictures)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_BakeTurningPlanks(benchmark::State& state) {
+  BakedStage stage(static_cast<int>(state.range(0)));
+  if (!stage.ok) {
+    state.SkipWithError("the content folder has no skin of that index");
+    return;
+  }
+  state.SetLabel(stage.skins.GetSkinData(static_cast<int>(state.range(0)))->ID());
+  float turn = 0.5f;
+  const std::uint64_t bakesBefore = stage.renderer->World()->BakeCount();
+  for (auto _ : state) {
+    turn = -turn;
+    for (Brakmor::PlankBehavior* plank : stage.loader->Planks()) {
+      engine::Transform& t = plank->GetTransform();
+      t.SetEulerAngles(t.EulerAngles() + glm::vec3(0.0f, 0.0f, turn));
+    }
+    stage.renderer->RenderFrame();
+  }
+  state.counters["pictures"] = benchmark::Counter(
+      static_cast<double>(stage.renderer->World()->BakeCount() - bakesBefore) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_BakeTurningPlanks)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -75,14 +75,25 @@ void PlankPaint::ShadeRow(glm::vec2 from, glm::vec2 step, int count, const engin
   const bool lightBase = Luminance(base) > 0.5f;
   const engine::Color mark = SurfaceLight::Lit(base, lightBase ? -0.4f : 0.5f);
   const float outline = look.outlineColor.a;
+  const bool grained = look.grainStrength > 0.0f;
+  // Past this distance from every edge neither bevel nor outline reaches.
+  const float edgeReach = std::max(look.bevelWidth, outline > 0.0f ? look.outlineWidth + pixel : 0.0f);
   for (int k = 0; k < count; ++k) {
     const glm::vec2 p = from + static_cast<float>(k) * step;
-    const glm::vec2 along = lengthAlongY ? glm::vec2(p.y, -p.x) : p;
-    const float grain = look.grainStrength * texture.Sample(along + grainOffset);
-    const float light = look.lightStrength * glm::dot(p - centre, SurfaceLight::DIRECTION) / reach;
+    float shade = look.lightStrength * glm::dot(p - centre, SurfaceLight::DIRECTION) / reach;
+    if (grained) {
+      const glm::vec2 along = lengthAlongY ? glm::vec2(p.y, -p.x) : p;
+      shade += look.grainStrength * texture.Sample(along + grainOffset);
+    }
     engine::Color c = base;
     if (pattern != PlankPattern::Plain) c = SurfaceLight::Mix(c, mark, PatternCover(pattern, p, pixel));
-    float shade = grain + light;
+    const float distance = edges->DistanceAt(p);
+    if (distance >= edgeReach) {
+      c = SurfaceLight::Lit(c, std::clamp(shade, -0.9f, 0.9f));
+      c.a = base.a;
+      out[k] = c;
+      continue;
+    }
     const EdgeField::Sample edge = edges->At(p);
     shade += SurfaceLight::Bevel(edge.distance, edge.out, look.bevelWidth, look.bevelStrength);
     c = SurfaceLight::Lit(c, std::clamp(shade, -0.9f, 0.9f));
