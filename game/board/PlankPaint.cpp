@@ -47,8 +47,9 @@ float PlankPaint::PatternCover(PlankPattern pattern, glm::vec2 p, float pixel) {
     case PlankPattern::Stripes:  // diagonal bands
       return Band(Fract((p.x + p.y) * 2.2f) - 0.5f, 0.16f, pixel * 2.2f * 1.41f);
     case PlankPattern::Dots: {
-      const glm::vec2 cell{Fract(p.x * 2.8f) - 0.5f, Fract(p.y * 2.8f) - 0.5f};
-      return Band(glm::length(cell), 0.2f, pixel * 2.8f);
+      // Small and close, so several show between neighbouring holes.
+      const glm::vec2 cell{Fract(p.x * 4.0f) - 0.5f, Fract(p.y * 4.0f) - 0.5f};
+      return Band(glm::length(cell), 0.24f, pixel * 4.0f);
     }
     case PlankPattern::Grid:
       return std::max(Band(Fract(p.x * 2.6f) - 0.5f, 0.07f, pixel * 2.6f),
