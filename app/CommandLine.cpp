@@ -10,6 +10,8 @@ namespace Brakmor {
 namespace {
 
 constexpr double MAX_CLOCK_OFFSET = 100.0 * 365.25 * 24 * 3600;
+constexpr int MIN_SCREEN_SIDE = 120;
+constexpr int MAX_SCREEN_SIDE = 4096;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -40,6 +42,7 @@ std::string Usage() {
          "  --frames N          stop after N frames (headless default: 600)\n"
          "  --frame-dt S        frame interval in seconds when headless (default 1/60)\n"
          "  --screenshot F.png  write the last frame to F.png\n"
+         "  --screen WxH        the screen's size in pixels (default 540x960; 1080x2520 is a 9:21 phone)\n"
          "  --seed N            seed of the random source\n"
          "  --level N           start displayed level N at once instead of showing the menu\n"
          "  --skin ID           the board skin (development; default: the first)\n"
@@ -82,6 +85,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.contentDir)) return result;
     } else if (arg == "--screenshot") {
       if (!value(o.screenshot)) return result;
+    } else if (arg == "--screen") {
+      if (!value(v)) return result;
+      const size_t x = v.find('x');
+      int w = 0;
+      int h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+          w < MIN_SCREEN_SIDE || h < MIN_SCREEN_SIDE || w > MAX_SCREEN_SIDE || h > MAX_SCREEN_SIDE) {
+        result.error = "--screen takes WIDTHxHEIGHT in pixels, each " + std::to_string(MIN_SCREEN_SIDE) + " to " +
+                       std::to_string(MAX_SCREEN_SIDE) + ", not \"" + v + "\"";
+        return result;
+      }
+      o.screenWidth = w;
+      o.screenHeight = h;
     } else if (arg == "--frames") {
       int n = 0;
       if (!value(v)) return result;

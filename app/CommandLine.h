@@ -23,6 +23,8 @@ struct Options {
   std::optional<int> frames;
   float frameDt = 1.0f / 60.0f;
   std::string screenshot;
+  int screenWidth = 540;   // the screen in pixels, portrait (a phone at half its pixels)
+  int screenHeight = 960;
   std::uint32_t seed = 0;
   bool seedGiven = false;
   bool help = false;

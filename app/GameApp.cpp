@@ -77,9 +77,6 @@ constexpr int HEADLESS_DEFAULT_FRAMES = 600;
 // An autoplay whose game has not finished loading after this many frames
 // (a minute at the default step) gives up instead of waiting for ever.
 constexpr int AUTOPLAY_LOADING_FRAMES = 3600;
-// A phone screen in portrait, at half the pixels of a common one.
-constexpr int SCREEN_WIDTH = 540;
-constexpr int SCREEN_HEIGHT = 960;
 
 }  // namespace
 
@@ -254,9 +251,9 @@ int GameApp::RunHeadless() {
   // Pictures are drawn only when one is asked for.
   std::unique_ptr<engine::RenderBackend> backend;
   if (options.screenshot.empty()) {
-    backend = std::make_unique<engine::NullBackend>(SCREEN_WIDTH, SCREEN_HEIGHT);
+    backend = std::make_unique<engine::NullBackend>(options.screenWidth, options.screenHeight);
   } else {
-    backend = std::make_unique<engine::SoftwareBackend>(SCREEN_WIDTH, SCREEN_HEIGHT);
+    backend = std::make_unique<engine::SoftwareBackend>(options.screenWidth, options.screenHeight);
   }
   engine::RenderSystem renderer(engine, std::move(backend));
   engine::AudioSystem audio(engine, engine::AudioSystem::Output::Silent);
@@ -286,7 +283,7 @@ int GameApp::RunHeadless() {
 }
 
 int GameApp::RunWindowed() {
-  engine::Window window("Screwboard", SCREEN_WIDTH, SCREEN_HEIGHT);
+  engine::Window window("Screwboard", options.screenWidth, options.screenHeight);
   if (!window.Ok()) return 1;
   engine::Engine engine;
   auto backend = std::make_unique<engine::WindowBackend>(window);
