@@ -96,6 +96,7 @@ class Composer {
       layer.sprite = {&sprite->GetShape(), toBoard};
       const bool tinted = tintName != nullptr && object.Name() == tintName;
       layer.color = tinted ? tint.WithAlpha(tint.a * sprite->GetColor().a) : sprite->GetColor();
+      layer.paint = sprite->GetPaint().get();  // the skin's grain, light and bevels
       if (sprite->GetMaskInteraction() != engine::MaskInteraction::None && maskCount > 0) {
         layer.masked = true;
         layer.cutOutside = sprite->GetMaskInteraction() == engine::MaskInteraction::VisibleOutsideMask;
