@@ -1,3 +1,10 @@
+// What the board skins cost. BM_LoadSkinDatabase: reading every skin of the
+// content folder and building its object templates (their outlines, edge
+// fields and paints), as the game does once at start-up; the material
+// textures and edge fields are made on first use and kept, so the first load
+// (first_load_ms) stands for the start-up and the timed ones for reading the
+// skins again. BM_BakeStorePictures: the skin store's pictures of one skin.
+//
 // Baking the pictures of a whole stage: level 50's second stage (12 planks,
 // 21 screws), built through the stage loader in each board skin of the
 // content folder and drawn off-screen (software backend, 540 × 960).
@@ -9,6 +16,7 @@
 //   every frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -27,6 +35,7 @@
 #include "game/board/SkinsManager.h"
 #include "game/board/StageLoader.h"
 #include "game/level/LevelDatabase.h"
+#include "ui/store/SkinBoardPicture.h"
 
 namespace {
 
@@ -74,6 +83,48 @@ struct BakedStage {
     skinsManager.reset();
   }
 };
+
+void BM_LoadSkinDatabase(benchmark::State& state) {
+  engine::Engine engine;
+  Brakmor::PoolManager::Init();
+  engine::ContentFile::SetRoot(SCREWBOARD_CONTENT_DIR);
+  auto load = [] {
+    Brakmor::PlanksSkinsDatabase skins;
+    if (!Brakmor::PlanksSkinsDatabase::Load(skins).empty()) std::abort();
+    benchmark::DoNotOptimize(skins.SkinsCount());
+  };
+  // The first load makes the textures and edge fields; it runs once in a
+  // game, so it is timed on its own (the first benchmark of the program).
+  const auto start = std::chrono::steady_clock::now();
+  load();
+  const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+  for (auto _ : state) load();
+  state.counters["first_load_ms"] = first.count();
+}
+BENCHMARK(BM_LoadSkinDatabase)->Unit(benchmark::kMillisecond);
+
+// The skin store's pictures of its sample board in one skin: the preview's
+// layers and the tile's flat picture, made when the store first shows them.
+void BM_BakeStorePictures(benchmark::State& state) {
+  engine::Engine engine;
+  Brakmor::PoolManager::Init();
+  engine::ContentFile::SetRoot(SCREWBOARD_CONTENT_DIR);
+  Brakmor::PlanksSkinsDatabase skins;
+  if (!Brakmor::PlanksSkinsDatabase::Load(skins).empty()) std::abort();
+  const Brakmor::PlankSkinData* skin = skins.GetSkinData(static_cast<int>(state.range(0)));
+  if (skin == nullptr) {
+    state.SkipWithError("the content folder has no skin of that index");
+    return;
+  }
+  state.SetLabel(skin->ID());
+  for (auto _ : state) {
+    Brakmor::SkinBoardPicture::Clear();
+    benchmark::DoNotOptimize(Brakmor::SkinBoardPicture::Layers(skin->PlanksSkinData()).size());
+    benchmark::DoNotOptimize(Brakmor::SkinBoardPicture::Flat(skin->PlanksSkinData()).picture.get());
+  }
+  Brakmor::SkinBoardPicture::Clear();
+}
+BENCHMARK(BM_BakeStorePictures)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_BakeStagePictures(benchmark::State& state) {
   BakedStage stage(static_cast<int>(state.range(0)));
