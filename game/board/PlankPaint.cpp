@@ -13,6 +13,13 @@ float Fract(float v) { return v - std::floor(v); }
 // Coverage of a band |d| < half, smoothed over one pixel.
 float Band(float d, float half, float pixel) { return std::clamp((half - std::fabs(d)) / pixel + 0.5f, 0.0f, 1.0f); }
 
+std::vector<Path2D> Scaled(std::vector<Path2D> paths, float scale) {
+  for (Path2D& path : paths) {
+    for (glm::vec2& p : path) p *= scale;
+  }
+  return paths;
+}
+
 float Luminance(const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 }  // namespace
@@ -24,9 +31,9 @@ PlankPaint::PlankPaint(const PlankLook& look, const PlankShape& shape, float sca
       texture(MaterialTexture::Of(look.material)),
       edges(std::move(edges)),
       layerColors(std::move(layerColors)),
-      layerPatterns(std::move(layerPatterns)) {
+      layerPatterns(std::move(layerPatterns)),
+      grain(Scaled(shape.paths, scale), shape.min * scale, shape.max * scale, PlankShape::PLANK_THICKNESS * scale) {
   const glm::vec2 size = (shape.max - shape.min) * scale;
-  lengthAlongY = size.y > size.x * 1.05f;
   centre = (shape.min + shape.max) * 0.5f * scale;
   reach = std::max(0.3f, std::max(size.x, size.y) * 0.5f);
   grainOffset = {size.x * 1.37f + size.y * 0.61f, size.y * 0.29f + 0.4f};
@@ -83,7 +90,7 @@ void PlankPaint::ShadeRow(glm::vec2 from, glm::vec2 step, int count, const engin
     const glm::vec2 p = from + static_cast<float>(k) * step;
     float shade = look.lightStrength * glm::dot(p - centre, SurfaceLight::DIRECTION) / reach;
     if (grained) {
-      const glm::vec2 along = lengthAlongY ? glm::vec2(p.y, -p.x) : p;
+      const glm::vec2 along = grain.AlongY(p) ? glm::vec2(p.y, -p.x) : p;
       shade += look.grainStrength * texture.Sample(along + grainOffset);
     }
     engine::Color c = base;
