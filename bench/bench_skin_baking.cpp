@@ -11,6 +11,8 @@
 // - BM_BakeStagePictures: each iteration nudges the camera's zoom, so every
 //   piece of the board (the board, its holes, the planks with their holes,
 //   the screws) is baked again, as when a level starts;
+// - BM_BakeNextStage: the frame after the next stage is built, at 540 and
+//   1080 pixels wide;
 // - BM_BakeTurningPlanks: each iteration turns every plank a little, so only
 //   the planks are baked again, as swinging planks are on the software path
 //   every frame.
@@ -18,6 +20,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 #include <memory>
 
 #include "core/pool/PoolManager.h"
@@ -54,8 +57,9 @@ struct BakedStage {
   engine::Camera* camera = nullptr;
   bool ok = false;
 
-  explicit BakedStage(int skinIndex) {
-    renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(540, 960));
+  explicit BakedStage(int skinIndex, int width = 540, int height = 960) {
+    renderer =
+        std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(width, height));
     Brakmor::TweenInitModule().CreateComponent(*engine::GameObject::Create("Tween"));
     Brakmor::PoolManager::Init();
     Brakmor::BoardPhysics::Apply();
@@ -166,6 +170,29 @@ void BM_BakeTurningPlanks(benchmark::State& state) {
       static_cast<double>(stage.renderer->World()->BakeCount() - bakesBefore) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BakeTurningPlanks)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The frame that shows the next stage: the stage is removed, the level's
+// other stage built from the same pools and drawn (wood skin, at the given
+// screen width and a 9:16 height). The board keeps its picture; the planks
+// take new colours and holes and are baked again.
+void BM_BakeNextStage(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  BakedStage stage(0, width, width * 16 / 9);
+  const auto& level = stage.levels.Levels()[LEVEL_INDEX];
+  std::vector<Brakmor::StageData> stages(level.Stages().begin(), level.Stages().end());
+  size_t next = 0;
+  const std::uint64_t bakesBefore = stage.renderer->World()->BakeCount();
+  for (auto _ : state) {
+    stage.loader->UnloadStage(false);
+    stage.loader->LoadStage(stages[next]);
+    next = (next + 1) % stages.size();
+    stage.engine->Frame(FRAME);
+    stage.renderer->RenderFrame();
+  }
+  state.counters["pictures"] = benchmark::Counter(
+      static_cast<double>(stage.renderer->World()->BakeCount() - bakesBefore) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_BakeNextStage)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
