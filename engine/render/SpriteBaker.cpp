@@ -13,6 +13,22 @@ constexpr size_t kKeptScratch = 256 * 256;
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// Whether two layers are cut alike: the same way, by the same masks lying
+// in the same places (the sprites of one plank and its holes).
+bool SameCut(const BakeLayer& x, const BakeLayer& y, const std::vector<BakedShape>& masks) {
+  if (x.cutOutside != y.cutOutside || x.maskCount != y.maskCount) return false;
+  for (size_t i = 0; i < x.maskCount; ++i) {
+    const BakedShape& a = masks[x.firstMask + i];
+    const BakedShape& b = masks[y.firstMask + i];
+    const Affine2D& m = a.toPiece;
+    const Affine2D& n = b.toPiece;
+    if (a.shape != b.shape || m.a != n.a || m.b != n.b || m.c != n.c || m.d != n.d || m.tx != n.tx || m.ty != n.ty) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void SpriteBaker::Outline(const BakedShape& shape, const Affine2D& pieceToPixels, std::vector<Path2D>& out) {
@@ -54,6 +70,7 @@ glm::ivec2 SpriteBaker::Bake(const std::vector<BakeLayer>& layers, const std::ve
   picture.Resize(width, height);
   std::uint8_t* pixels = picture.Pixels();
 
+  int keptLayer = -1;  // the layer whose cut `keep` holds
   for (size_t l = 0; l < layers.size(); ++l) {
     const BakeLayer& layer = layers[l];
     if (layer.color.a <= 0.0f) continue;
@@ -65,7 +82,10 @@ glm::ivec2 SpriteBaker::Bake(const std::vector<BakeLayer>& layers, const std::ve
     }
     const Coverage coverage = shapeRaster.Resolve();
     const float* kept = nullptr;
-    if (layer.masked) {
+    if (layer.masked && keptLayer >= 0 && SameCut(layers[static_cast<size_t>(keptLayer)], layer, masks)) {
+      kept = keep.data();  // the layer below was cut by the same masks
+    } else if (layer.masked) {
+      keptLayer = static_cast<int>(l);
       keep.assign(static_cast<size_t>(width) * static_cast<size_t>(height), layer.cutOutside ? 1.0f : 0.0f);
       for (size_t m = layer.firstMask; m < layer.firstMask + layer.maskCount; ++m) {
         maskPaths.clear();

@@ -27,23 +27,31 @@ class EdgeField {
 
   // Between grid points; points off the grid take its nearest border value.
   Sample At(glm::vec2 p) const {
+    const Cell c = CellOf(p);
+    return {Mix(distance, c), {Mix(outX, c), Mix(outY, c)}};
+  }
+  // The distance alone, as At(p).distance.
+  float DistanceAt(glm::vec2 p) const { return Mix(distance, CellOf(p)); }
+
+ private:
+  struct Cell {
+    size_t i;  // the grid point below and left of the point
+    float fx, fy;
+  };
+  Cell CellOf(glm::vec2 p) const {
     const float gx = std::clamp((p.x - origin.x) * CELLS_PER_UNIT, 0.0f, static_cast<float>(columns - 1) - 0.001f);
     const float gy = std::clamp((p.y - origin.y) * CELLS_PER_UNIT, 0.0f, static_cast<float>(rows - 1) - 0.001f);
     const int x = static_cast<int>(gx);
     const int y = static_cast<int>(gy);
-    const float fx = gx - static_cast<float>(x);
-    const float fy = gy - static_cast<float>(y);
-    const size_t i = static_cast<size_t>(y * columns + x);
-    const size_t j = i + static_cast<size_t>(columns);
-    auto mix = [&](const std::vector<float>& c) {
-      const float top = c[i] + (c[i + 1] - c[i]) * fx;
-      const float bottom = c[j] + (c[j + 1] - c[j]) * fx;
-      return top + (bottom - top) * fy;
-    };
-    return {mix(distance), {mix(outX), mix(outY)}};
+    return {static_cast<size_t>(y * columns + x), gx - static_cast<float>(x), gy - static_cast<float>(y)};
+  }
+  float Mix(const std::vector<float>& v, const Cell& c) const {
+    const size_t j = c.i + static_cast<size_t>(columns);
+    const float top = v[c.i] + (v[c.i + 1] - v[c.i]) * c.fx;
+    const float bottom = v[j] + (v[j + 1] - v[j]) * c.fx;
+    return top + (bottom - top) * c.fy;
   }
 
- private:
   glm::vec2 origin{0.0f};
   int columns = 2;
   int rows = 2;

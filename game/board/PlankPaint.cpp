@@ -13,6 +13,13 @@ float Fract(float v) { return v - std::floor(v); }
 // Coverage of a band |d| < half, smoothed over one pixel.
 float Band(float d, float half, float pixel) { return std::clamp((half - std::fabs(d)) / pixel + 0.5f, 0.0f, 1.0f); }
 
+std::vector<Path2D> Scaled(std::vector<Path2D> paths, float scale) {
+  for (Path2D& path : paths) {
+    for (glm::vec2& p : path) p *= scale;
+  }
+  return paths;
+}
+
 float Luminance(const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 }  // namespace
@@ -24,9 +31,9 @@ PlankPaint::PlankPaint(const PlankLook& look, const PlankShape& shape, float sca
       texture(MaterialTexture::Of(look.material)),
       edges(std::move(edges)),
       layerColors(std::move(layerColors)),
-      layerPatterns(std::move(layerPatterns)) {
+      layerPatterns(std::move(layerPatterns)),
+      grain(Scaled(shape.paths, scale), shape.min * scale, shape.max * scale, PlankShape::PLANK_THICKNESS * scale) {
   const glm::vec2 size = (shape.max - shape.min) * scale;
-  lengthAlongY = size.y > size.x * 1.05f;
   centre = (shape.min + shape.max) * 0.5f * scale;
   reach = std::max(0.3f, std::max(size.x, size.y) * 0.5f);
   grainOffset = {size.x * 1.37f + size.y * 0.61f, size.y * 0.29f + 0.4f};
@@ -47,8 +54,9 @@ float PlankPaint::PatternCover(PlankPattern pattern, glm::vec2 p, float pixel) {
     case PlankPattern::Stripes:  // diagonal bands
       return Band(Fract((p.x + p.y) * 2.2f) - 0.5f, 0.16f, pixel * 2.2f * 1.41f);
     case PlankPattern::Dots: {
-      const glm::vec2 cell{Fract(p.x * 2.8f) - 0.5f, Fract(p.y * 2.8f) - 0.5f};
-      return Band(glm::length(cell), 0.2f, pixel * 2.8f);
+      // Small and close, so several show between neighbouring holes.
+      const glm::vec2 cell{Fract(p.x * 4.0f) - 0.5f, Fract(p.y * 4.0f) - 0.5f};
+      return Band(glm::length(cell), 0.24f, pixel * 4.0f);
     }
     case PlankPattern::Grid:
       return std::max(Band(Fract(p.x * 2.6f) - 0.5f, 0.07f, pixel * 2.6f),
@@ -75,14 +83,25 @@ void PlankPaint::ShadeRow(glm::vec2 from, glm::vec2 step, int count, const engin
   const bool lightBase = Luminance(base) > 0.5f;
   const engine::Color mark = SurfaceLight::Lit(base, lightBase ? -0.4f : 0.5f);
   const float outline = look.outlineColor.a;
+  const bool grained = look.grainStrength > 0.0f;
+  // Past this distance from every edge neither bevel nor outline reaches.
+  const float edgeReach = std::max(look.bevelWidth, outline > 0.0f ? look.outlineWidth + pixel : 0.0f);
   for (int k = 0; k < count; ++k) {
     const glm::vec2 p = from + static_cast<float>(k) * step;
-    const glm::vec2 along = lengthAlongY ? glm::vec2(p.y, -p.x) : p;
-    const float grain = look.grainStrength * texture.Sample(along + grainOffset);
-    const float light = look.lightStrength * glm::dot(p - centre, SurfaceLight::DIRECTION) / reach;
+    float shade = look.lightStrength * glm::dot(p - centre, SurfaceLight::DIRECTION) / reach;
+    if (grained) {
+      const glm::vec2 along = grain.AlongY(p) ? glm::vec2(p.y, -p.x) : p;
+      shade += look.grainStrength * texture.Sample(along + grainOffset);
+    }
     engine::Color c = base;
     if (pattern != PlankPattern::Plain) c = SurfaceLight::Mix(c, mark, PatternCover(pattern, p, pixel));
-    float shade = grain + light;
+    const float distance = edges->DistanceAt(p);
+    if (distance >= edgeReach) {
+      c = SurfaceLight::Lit(c, std::clamp(shade, -0.9f, 0.9f));
+      c.a = base.a;
+      out[k] = c;
+      continue;
+    }
     const EdgeField::Sample edge = edges->At(p);
     shade += SurfaceLight::Bevel(edge.distance, edge.out, look.bevelWidth, look.bevelStrength);
     c = SurfaceLight::Lit(c, std::clamp(shade, -0.9f, 0.9f));

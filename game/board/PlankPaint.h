@@ -1,6 +1,6 @@
 #pragma once
 // The surface of one plank template: its layer colour under the material's
-// grain (along the plank's longer side), the light from the upper left, a
+// grain (along each arm, GrainDirections), the light from the upper left, a
 // bevel on every edge and around every hole spot, a fine outline, and, in a
 // skin that gives layers patterns, the pattern of the plank's layer (found
 // by its colour) in a darker or lighter tone of it.
@@ -9,6 +9,7 @@
 
 #include "engine/render/Paint.h"
 #include "game/board/EdgeField.h"
+#include "game/board/GrainDirections.h"
 #include "game/board/MaterialTexture.h"
 #include "game/board/SkinLooks.h"
 
@@ -35,7 +36,7 @@ class PlankPaint : public engine::Paint {
   std::shared_ptr<const EdgeField> edges;
   std::vector<engine::Color> layerColors;
   std::vector<PlankPattern> layerPatterns;
-  bool lengthAlongY = false;
+  GrainDirections grain;
   glm::vec2 centre{0.0f};
   float reach = 1.0f;        // half the plank's larger size
   glm::vec2 grainOffset{0.0f};  // each plank shape shows another part of the grain

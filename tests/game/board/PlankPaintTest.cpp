@@ -83,6 +83,35 @@ TEST(PlankPaintTest, TheLPlankShadesWithoutASeamAtItsElbow) {
   EXPECT_LT(LargestStep(PlankType::Custom_shape_L), straight * 1.25f);
 }
 
+// How much the shade changes over 0.2 units from `p` in steps along `d`.
+float Variation(const PlankPaint& paint, glm::vec2 p, glm::vec2 d) {
+  float sum = 0.0f;
+  for (int k = 0; k < 20; ++k) sum += std::fabs(At(paint, p + d * (0.01f * k)).r - At(paint, p + d * (0.01f * (k + 1))).r);
+  return sum;
+}
+
+// Wood grain varies slowly along the grain and quickly across it: on an L
+// it runs along the leg in the leg and along the foot in the foot; on a ring
+// it runs one way throughout.
+TEST(PlankPaintTest, GrainRunsAlongEachArm) {
+  Brakmor::PlankLook look = BevelOnly();
+  look.bevelStrength = 0.0f;
+  look.grainStrength = 0.5f;
+  const glm::vec2 x{1.0f, 0.0f}, y{0.0f, 1.0f};
+  // The L's spots: the corner, the foot's end, then up the leg.
+  const std::vector<glm::vec2>& spots = PlankShape::Of(PlankType::Custom_shape_L).holeSpots;
+  const PlankPaint l = PaintOf(PlankType::Custom_shape_L, look);
+  const glm::vec2 foot = (spots[0] + spots[1]) * 0.5f - glm::vec2(0.1f);
+  const glm::vec2 leg = (spots[2] + spots[3]) * 0.5f - glm::vec2(0.1f);
+  EXPECT_LT(Variation(l, foot, x) * 2.0f, Variation(l, foot, y));
+  EXPECT_LT(Variation(l, leg, y) * 2.0f, Variation(l, leg, x));
+  // The donut is wider than tall by nothing: its grain runs along x at the
+  // top of the ring and at its side alike.
+  const PlankPaint donut = PaintOf(PlankType::Custom_size_Donut, look);
+  EXPECT_LT(Variation(donut, {-0.1f, 0.73f}, x) * 2.0f, Variation(donut, {-0.1f, 0.73f}, y));
+  EXPECT_LT(Variation(donut, {0.73f, -0.1f}, x) * 2.0f, Variation(donut, {0.73f, -0.1f}, y));
+}
+
 TEST(PlankPaintTest, EachLayerCarriesItsOwnPattern) {
   const Color plain(0.9f, 0.8f, 0.2f);
   const Color striped(0.1f, 0.3f, 0.7f);
