@@ -25,31 +25,37 @@ Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 
 }  // namespace
 
-const Picture* Image::Texture(const Rect& screen, float pixelScale) {
+const Picture* Image::Texture(const Rect& screen, float pixelScale, float animationScale) {
+  // Shapes are made at the size the element has at rest and drawn scaled
+  // while it pops or pulses, so an animation makes no new picture a frame.
+  const Rect rest{screen.x, screen.y, screen.width / animationScale, screen.height / animationScale};
   switch (shape) {
     case Shape::Rectangle: return nullptr;
     case Shape::Picture: return picture.get();
     case Shape::RoundedRectangle: {
-      const float limit = std::min(screen.width, screen.height) * 0.5f;
-      const int radius = std::max(1, static_cast<int>(std::lround(std::min(cornerRadius * pixelScale, limit))));
+      const float limit = std::min(rest.width, rest.height) * 0.5f;
+      const float restRadius = cornerRadius * pixelScale / animationScale;
+      const int radius = std::max(1, static_cast<int>(std::lround(std::min(restRadius, limit))));
       shapePicture = ShapeCache::RoundedCorner(radius);
       break;
     }
     case Shape::Circle:
-      shapePicture = ShapeCache::Circle(static_cast<int>(std::lround(std::max(screen.width, screen.height))));
+      shapePicture = ShapeCache::Circle(static_cast<int>(std::lround(std::max(rest.width, rest.height))));
       break;
     case Shape::Icon:
-      shapePicture = ShapeCache::Icon(icon, static_cast<int>(std::lround(std::max(screen.width, screen.height))));
+      shapePicture = ShapeCache::Icon(icon, static_cast<int>(std::lround(std::max(rest.width, rest.height))));
       break;
   }
   return shapePicture.get();
 }
 
-std::vector<Image::Piece> Image::Pieces(const Rect& screen, const Picture* texture, float pixelScale) const {
+std::vector<Image::Piece> Image::Pieces(const Rect& screen, const Picture* texture, float pixelScale,
+                                        float animationScale) const {
   glm::vec4 border{0.0f};  // picture pixels: left, bottom, right, top
   float borderScale = 1.0f;  // screen pixels per picture pixel at the borders
   if (texture != nullptr && shape == Shape::RoundedRectangle) {
     border = glm::vec4(static_cast<float>(texture->Width() / 2));
+    borderScale = animationScale;
   } else if (texture != nullptr && shape == Shape::Picture && type != Type::Simple) {
     border = pictureBorder;
     borderScale = pixelScale;
@@ -88,7 +94,8 @@ void Image::Draw(UIDrawList& list, float alpha) {
   const Rect screen = rt.ScreenRect();
   if (screen.width <= 0.0f || screen.height <= 0.0f) return;
   const float pixelScale = rt.PixelScale().x;
-  const Picture* texture = Texture(screen, pixelScale);
+  const float animationScale = rt.CanvasScale() > 0.0f && pixelScale > 0.0f ? pixelScale / rt.CanvasScale() : 1.0f;
+  const Picture* texture = Texture(screen, pixelScale, animationScale);
   if (shape == Shape::Picture && texture == nullptr) return;
   const Color tint = Tinted(alpha);
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
@@ -109,7 +116,7 @@ void Image::Draw(UIDrawList& list, float alpha) {
       if (fillOrigin == FillOrigin::Bottom) fill.y = screen.YMax() - fill.height;
     }
   }
-  for (Piece piece : Pieces(screen, texture, pixelScale)) {
+  for (Piece piece : Pieces(screen, texture, pixelScale, animationScale)) {
     if (!ClipPiece(piece.rect, piece.uv, fill)) continue;
     if (!gradient) {
       list.AddQuad(piece.rect, piece.uv, texture, tint);

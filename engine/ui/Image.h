@@ -54,8 +54,10 @@ class Image : public Cloneable<Image, Graphic> {
     Rect uv;
   };
   // The rectangle cut into pieces: one, or nine for sliced drawing.
-  std::vector<Piece> Pieces(const Rect& screen, const Picture* texture, float pixelScale) const;
-  const Picture* Texture(const Rect& screen, float pixelScale);
+  // `animationScale`: the scales of the object and its parents (pops, pulses,
+  // press feedback), screen pixels drawn per pixel of the element at rest.
+  std::vector<Piece> Pieces(const Rect& screen, const Picture* texture, float pixelScale, float animationScale) const;
+  const Picture* Texture(const Rect& screen, float pixelScale, float animationScale);
   void DrawRadial(UIDrawList& list, const Rect& screen, const Picture* texture, const Color& tint) const;
 
   std::shared_ptr<const Picture> shapePicture;  // the picture of the current shape and size
