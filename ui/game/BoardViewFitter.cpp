@@ -5,6 +5,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/board/PlanksSkinsDatabase.h"
 #include "skins/SkinsController.h"
 
 namespace Brakmor {
@@ -23,7 +24,8 @@ void BoardViewFitter::LateUpdate() {
 void BoardViewFitter::Fit() {
   engine::Camera* camera = engine::Camera::Main();
   const engine::RectTransform* rect = frame.Get();
-  const PlankSkinData* skin = SkinsController::GetSelectedSkin();
+  const SkinsController* skins = SkinsController::Instance();
+  const PlankSkinData* skin = skins != nullptr ? skins->GetSelectedSkin<PlanksSkinsDatabase>() : nullptr;
   if (camera == nullptr || rect == nullptr || skin == nullptr) return;
   fitted = rect->ScreenRect();
   fittedScreenHeight = engine::Screen::Height();

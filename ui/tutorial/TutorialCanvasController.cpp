@@ -142,7 +142,7 @@ void TutorialCanvasController::ActivateTutorialCanvas(engine::RectTransform& ele
   // Drawn where it was: pinned to the canvas's corner at its drawn pivot,
   // with its parents' scales folded into its own.
   const engine::Rect drawn = DrawnRect(element);
-  const glm::vec2 drawScale = element.DrawScale() / (element.feedbackScale != 0.0f ? element.feedbackScale : 1.0f);
+  const glm::vec2 drawScale = element.DrawScale() / (element.FeedbackScale() != 0.0f ? element.FeedbackScale() : 1.0f);
   transform.SetParent(&canvasRect->GetTransform(), true);
   element.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
   element.SetAnchoredPosition(drawn.Min() + drawn.Size() * element.Pivot() - canvasRect->GetRect().Min());
