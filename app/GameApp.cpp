@@ -264,6 +264,7 @@ int GameApp::RunHeadless() {
   // An autoplay runs until its range is done, unless told how many frames it has.
   const std::optional<int> frames = options.autoplay ? options.frames : options.frames.value_or(HEADLESS_DEFAULT_FRAMES);
   int frame = 0;
+  const auto started = std::chrono::steady_clock::now();
   std::string stopped = "the run stopped at its frame limit of " + std::to_string(frames.value_or(0)) + " frames";
   for (; (!frames || frame < *frames) && !engine::Application::QuitRequested() && !AutoplayDone(); ++frame) {
     if (options.autoplay && autoPlayer.Get() == nullptr && frame >= AUTOPLAY_LOADING_FRAMES) {
@@ -277,7 +278,16 @@ int GameApp::RunHeadless() {
   // The run ends as closing the window does: the game saves on the loss of focus.
   engine.SetFocus(false);
   int status = engine::Application::ExitCode();
-  if (options.autoplay) status = EndAutoplay(stopped);
+  if (options.autoplay) {
+    status = EndAutoplay(stopped);
+    // How much faster than real time the game was played, for checks of its speed.
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double played = static_cast<double>(frame) * static_cast<double>(options.frameDt);
+    char line[128];
+    std::snprintf(line, sizeof line, "autoplay: %.1f s of game time in %.2f s, %.0f times real time", played, wall,
+                  wall > 0.0 ? played / wall : 0.0);
+    PrintLine(line);
+  }
   if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1);
   return Finish(status);
 }

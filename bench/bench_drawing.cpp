@@ -7,16 +7,20 @@
 //   screws), played by the built-in solver, at 540 × 960 and 1080 × 2340.
 // One iteration is one frame: the game's frame with its picture. Besides
 // the mean, the counters give the median and the 95th percentile frame in
-// processor time of the one thread that runs the game.
+// processor time of the one thread that runs the game, and the pixels drawn
+// per frame (only what changed is drawn again into the kept frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "core/init/GameLoading.h"
@@ -68,7 +72,7 @@ struct DrawnGame {
     engine::Application::Reset();
     engine::DataDirectory::Set(dataDir);
     engine::Preferences::Load(dataDir);
-    engine::ContentFile::SetRoot(SCREWBOARD_CONTENT_DIR);
+    engine::ContentFile::SetRoot(ContentPastTheTutorial());
     engine::Random::Seed(7);
     if (!content.Load().empty()) return;
     if (!Brakmor::ProjectInitSettings::Load(Brakmor::GameModules::Catalog(), *settings).empty()) return;
@@ -89,6 +93,19 @@ struct DrawnGame {
     Brakmor::SaveController::Reset();
     engine::FileWriter::Flush();
     std::filesystem::remove_all(dataDir);
+  }
+
+  // The content folder, copied with the first-level tutorial switched off:
+  // the frames are those of a player who has been through it, with the
+  // whole game page (exit and replay buttons, level label, countdown).
+  std::string ContentPastTheTutorial() const {
+    const std::filesystem::path content = std::filesystem::path(dataDir) / "content";
+    std::filesystem::copy(SCREWBOARD_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = content / "game_data.json";
+    nlohmann::ordered_json data = nlohmann::ordered_json::parse(std::ifstream(file));
+    data["showTutorial"] = false;
+    std::ofstream(file) << data.dump(2);
+    return content.string();
   }
 
   bool FinishLoading() {
@@ -129,6 +146,12 @@ std::uint64_t BakesSoFar(const DrawnGame& game) {
   return world != nullptr ? world->BakeCount() : 0;
 }
 
+// Pixels drawn per frame since `pixelsBefore`: the frames draw for real.
+double PixelsPerFrame(const DrawnGame& game, std::uint64_t pixelsBefore, size_t frames) {
+  if (frames == 0) return 0.0;
+  return static_cast<double>(game.renderer->PixelsDrawn() - pixelsBefore) / static_cast<double>(frames);
+}
+
 void Report(benchmark::State& state, std::vector<double> frames) {
   if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
@@ -143,7 +166,9 @@ void BM_LoadingScreenFrame(benchmark::State& state) {
     return;
   }
   std::vector<double> frames;
+  const std::uint64_t pixels = game.renderer->PixelsDrawn();
   for (auto _ : state) TimedFrame(frames, [&] { game.engine->Frame(FRAME); });
+  state.counters["pixels_per_frame"] = PixelsPerFrame(game, pixels, frames.size());
   Report(state, std::move(frames));
 }
 // Ninety frames: the loading screen is still up after all of them.
@@ -159,8 +184,10 @@ void BM_IdleLevelFrame(benchmark::State& state) {
   for (int i = 0; i < 300; ++i) game.engine->Frame(FRAME);  // the level's entrance and the planks' settling
   std::vector<double> frames;
   const std::uint64_t bakes = BakesSoFar(game);
+  const std::uint64_t pixels = game.renderer->PixelsDrawn();
   for (auto _ : state) TimedFrame(frames, [&] { game.engine->Frame(FRAME); });
   state.counters["bakes_per_frame"] = BakesPerFrame(game, bakes, frames.size());
+  state.counters["pixels_per_frame"] = PixelsPerFrame(game, pixels, frames.size());
   Report(state, std::move(frames));
 }
 BENCHMARK(BM_IdleLevelFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
@@ -183,8 +210,10 @@ void BM_BusiestStageFrame(benchmark::State& state) {
   }
   std::vector<double> frames;
   const std::uint64_t bakes = BakesSoFar(game);
+  const std::uint64_t pixels = game.renderer->PixelsDrawn();
   for (auto _ : state) TimedFrame(frames, [&] { game.engine->Frame(FRAME); });
   state.counters["bakes_per_frame"] = BakesPerFrame(game, bakes, frames.size());
+  state.counters["pixels_per_frame"] = PixelsPerFrame(game, pixels, frames.size());
   Report(state, std::move(frames));
 }
 BENCHMARK(BM_BusiestStageFrame)->Args({540, 960})->Args({1080, 2340})->Iterations(900)->Unit(benchmark::kMillisecond);

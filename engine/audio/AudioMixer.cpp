@@ -44,4 +44,27 @@ void AudioMixer::Mix(float* out, int frames, int outputRate) {
   for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
+void AudioMixer::Skip(int frames, int outputRate) {
+  if (frames <= 0) return;
+  const float glideStep = 1.0f / (GAIN_GLIDE_SECONDS * static_cast<float>(outputRate));
+  for (const std::shared_ptr<AudioVoice>& voice : voices) {
+    if (!voice->playing || !voice->clip || voice->clip->samples.empty()) {
+      voice->playing = false;
+      continue;
+    }
+    const double length = static_cast<double>(voice->clip->samples.size());
+    const double step = static_cast<double>(voice->pitch) * voice->clip->sampleRate / outputRate;
+    const float glide = glideStep * static_cast<float>(frames);
+    voice->currentGain += std::clamp(voice->gain - voice->currentGain, -glide, glide);
+    voice->cursor += step * frames;
+    if (voice->cursor < length) continue;
+    if (voice->loop) {
+      voice->cursor = std::fmod(voice->cursor, length);
+    } else {
+      voice->playing = false;
+    }
+  }
+  std::erase_if(voices, [](const std::shared_ptr<AudioVoice>& v) { return !v->playing; });
+}
+
 }  // namespace engine

@@ -35,6 +35,9 @@ class AudioMixer {
   // cleared), advances every voice and drops the ones that ended. Samples
   // are clamped to -1..1.
   void Mix(float* out, int frames, int outputRate);
+  // Moves every voice on by `frames` as Mix would, without making samples
+  // (nothing listens): cursors, gain glides, loops and ends come out the same.
+  void Skip(int frames, int outputRate);
   int VoiceCount() const { return static_cast<int>(voices.size()); }
 
  private:

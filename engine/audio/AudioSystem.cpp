@@ -102,8 +102,7 @@ void AudioSystem::AdvanceSilently() {
   const int frames = static_cast<int>(silentBacklog);
   if (frames <= 0) return;
   silentBacklog -= frames;
-  scratch.assign(static_cast<size_t>(2 * frames), 0.0f);
-  mixer.Mix(scratch.data(), frames, outputRate);
+  mixer.Skip(frames, outputRate);
 }
 
 }  // namespace engine

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/events/Event.h"
@@ -72,7 +71,6 @@ class AudioSystem {
   long long watchedFrames = 0;  // DeviceFrames at the last frame it moved
   double stalledSeconds = 0.0;
   double silentBacklog = 0.0;  // frames of output owed by the frame clock
-  std::vector<float> scratch;
   EventToken hook = 0;
 };
 

@@ -63,6 +63,7 @@ void RenderSystem::RenderFrame() {
     return;
   }
   for (const SDL_Rect& area : changed.Rects()) {
+    pixelsDrawn += static_cast<std::uint64_t>(area.w) * static_cast<std::uint64_t>(area.h);
     world->Draw(area);
     interfacePlayer->Draw(interface, area);
   }

@@ -9,6 +9,7 @@
 // A backend that keeps its frame between frames (off-screen) has only the
 // pixels drawn again where the world or the interface changed; a frame in
 // which nothing changed costs no drawing at all.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,9 @@ class RenderSystem {
   bool SaveScreenshot(const std::string& path);
   // The world's painter, once a frame was drawn (for checks and benchmarks).
   const WorldPainter* World() const { return world.get(); }
+  // Pixels drawn since the system was made: of the areas drawn again, or of
+  // whole frames for a backend that keeps none (for checks and benchmarks).
+  std::uint64_t PixelsDrawn() const { return pixelsDrawn; }
 
  private:
   Engine& engine;
@@ -53,6 +57,7 @@ class RenderSystem {
   std::unique_ptr<SdlUIRenderer> interfacePlayer;
   UIDrawListChanges interfaceChanges;
   DirtyRegion changed;  // this frame's pixels to draw again
+  std::uint64_t pixelsDrawn = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ constexpr std::uint64_t kUnseenFrames = 60;
 // A picture baked in the piece's own axes serves while its size on screen
 // stays within this share of the size it was baked at.
 constexpr float kScaleSlack = 0.02f;
+// Frames a piece stays still before its picture is baked upright again.
+constexpr std::uint64_t kStillFrames = 3;
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 
 std::uint64_t KeyOf(const Object& o) {
@@ -196,13 +198,23 @@ void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
   Bake& bake = bakes[piece.key];
   bake.lastFrame = frame;
   if (!bake.picture) bake.picture = std::make_unique<Picture>(1, 1);
-  const Affine2D linear = turnsTextures ? ScaleOnly(screen) : Linear(screen);
+  // Where pictures are copied upright, a piece that turned or grew since
+  // the last frame is drawn as a turned quad of a picture in its own axes
+  // until it has been still for a few frames, then baked upright again: a
+  // swinging plank is baked once, not at every frame of its swing.
+  const Affine2D exact = Linear(screen);
+  if (bake.revision != 0 && !SameLinear(exact, bake.seen)) bake.movedAt = frame;
+  bake.seen = exact;
+  const bool ownAxes = turnsTextures || (bake.movedAt != 0 && frame - bake.movedAt < kStillFrames);
+  const Affine2D linear = ownAxes ? ScaleOnly(screen) : exact;
   const std::uint64_t content = ContentOf(piece, rootWorld);
-  const bool fits = turnsTextures ? CloseScale(linear, bake.linear) : SameLinear(linear, bake.linear);
+  const bool fits = ownAxes == bake.ownAxes &&
+                    (ownAxes ? CloseScale(linear, bake.linear) : SameLinear(linear, bake.linear));
   if (bake.revision == 0 || content != bake.content || !fits) {
     BakePiece(piece, rootWorld, linear, bake);
     bake.content = content;
     bake.linear = linear;
+    bake.ownAxes = ownAxes;
     ++bake.revision;
     ++bakeCount;
   }
@@ -225,7 +237,7 @@ void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
   Mix(stamp, static_cast<std::uint64_t>((tint.r << 24) | (tint.g << 16) | (tint.b << 8) | tint.a));
   Mix(stamp, static_cast<std::uint64_t>(static_cast<std::int64_t>(piece.order)));
   for (int i = 0; i < 4; ++i) {
-    const glm::vec2 at = turnsTextures ? glm::vec2(screen.tx, screen.ty) + residual(quad[i]) : anchor + quad[i];
+    const glm::vec2 at = bake.ownAxes ? glm::vec2(screen.tx, screen.ty) + residual(quad[i]) : anchor + quad[i];
     piece.corners[i] = SDL_Vertex{{at.x, at.y}, tint, {uv[i].x, uv[i].y}};
     x0 = std::min(x0, at.x);
     y0 = std::min(y0, at.y);

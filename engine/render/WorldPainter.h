@@ -12,9 +12,10 @@
 //   stretched quads; a piece is baked again only when its size on screen
 //   changes by more than a little;
 // - SDL's software renderer copies upright, unscaled pictures far faster
-//   than it maps turned ones, so there the picture is baked as the piece
-//   lies on screen and drawn at a whole pixel; a piece that turns or grows
-//   is baked again, and one at rest is only copied.
+//   than it maps turned ones, so there a piece at rest has its picture
+//   baked as it lies on screen and drawn at a whole pixel, and is only
+//   copied; a piece that turns or grows is drawn the first way while it
+//   moves, and baked upright again once it has come to rest.
 //
 // Between frames the painter tells which pixels changed (pieces that came,
 // went, moved or changed look), so a frame kept in memory is drawn again
@@ -81,6 +82,9 @@ class WorldPainter {
     glm::ivec2 origin{0};       // the picture's top-left in `linear` space
     std::uint64_t revision = 0;
     std::uint64_t lastFrame = 0;
+    bool ownAxes = false;        // baked in the piece's own axes, drawn as a turned quad
+    Affine2D seen;               // the piece's units to pixels at the last frame
+    std::uint64_t movedAt = 0;   // the frame that last changed it (turned or grew), 0: none
   };
   struct Drawn {
     std::uint64_t stamp;

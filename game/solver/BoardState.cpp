@@ -278,7 +278,12 @@ void BoardState::SwingToRest(int plank, bool letGo) {
 
 std::uint64_t BoardState::Key() const {
   std::uint64_t h = 0;
-  for (size_t i = 0; i < occupied.size(); ++i) h = Mix(h, occupied[i] ? static_cast<std::int64_t>(i) : -1);
+  // The occupancy 64 holes at a time.
+  for (size_t i = 0; i < occupied.size(); i += 64) {
+    std::uint64_t bits = 0;
+    for (size_t b = 0; b < 64 && i + b < occupied.size(); ++b) bits |= static_cast<std::uint64_t>(occupied[i + b]) << b;
+    h = Mix(h, static_cast<std::int64_t>(bits));
+  }
   for (size_t i = 0; i < planks.size(); ++i) {
     const Plank& p = planks[i];
     h = Mix(h, p.onBoard ? 1 : 0);

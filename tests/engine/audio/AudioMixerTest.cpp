@@ -83,6 +83,35 @@ TEST(AudioMixerTest, AGainChangeGlidesInsteadOfJumpingAndTheSumIsClamped) {
   EXPECT_FLOAT_EQ(out[2 * 9], 0.8f);
 }
 
+TEST(AudioMixerTest, SkippingMovesVoicesOnAsMixingDoes) {
+  // A short clip that ends, a loop that wraps, a gain gliding: mixed frame
+  // by frame chunks against skipped ones, the voices end up alike.
+  struct Case {
+    size_t length;
+    float pitch;
+    bool loop;
+    int frames;
+  };
+  for (const Case& c : {Case{100, 1.0f, false, 60}, Case{100, 0.7f, false, 200}, Case{90, 1.3f, true, 500}}) {
+    engine::AudioMixer mixed;
+    engine::AudioMixer skipped;
+    auto a = Voice(Clip(std::vector<float>(c.length, 0.5f)), c.pitch, c.loop);
+    auto b = Voice(Clip(std::vector<float>(c.length, 0.5f)), c.pitch, c.loop);
+    a->gain = b->gain = 0.25f;
+    mixed.Add(a);
+    skipped.Add(b);
+    std::vector<float> out(2 * static_cast<size_t>(c.frames), 0.0f);
+    mixed.Mix(out.data(), c.frames, RATE);
+    skipped.Skip(c.frames, RATE);
+    EXPECT_EQ(b->playing, a->playing) << c.length << " " << c.pitch;
+    EXPECT_EQ(skipped.VoiceCount(), mixed.VoiceCount());
+    if (a->playing) {
+      EXPECT_NEAR(b->cursor, a->cursor, 1e-6) << c.length << " " << c.pitch;
+    }
+    EXPECT_FLOAT_EQ(b->currentGain, a->currentGain);
+  }
+}
+
 TEST(SynthTest, NotesRiseFromAndFallToSilenceAndLoopedNotesWrapAround) {
   engine::Synth synth(RATE, 1.0f, true);
   synth.Add(engine::Note{.start = 0.9f, .duration = 0.3f, .frequency = 50.0f, .amplitude = 0.5f});

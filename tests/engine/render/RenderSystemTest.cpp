@@ -230,6 +230,29 @@ TEST_F(RenderSystemTest, AGroupIsBakedOnceWithItsHolesClearAndOnlyMovedAfter) {
   EXPECT_EQ(Bakes(), baked + 1);
 }
 
+TEST_F(RenderSystemTest, ATurningGroupIsBakedOnceForItsSwingAndUprightAgainAtRest) {
+  Sprite(Shape::RoundedRect({10, 10}, 0), BLUE, -10);
+  engine::GameObject& plank = Plank(GREEN, 2, {0, 0});
+  Frames(1);
+  const std::uint64_t baked = Bakes();
+  // Twelve frames of a swing: one picture in the plank's own axes, drawn turned.
+  for (int i = 1; i <= 12; ++i) {
+    plank.GetTransform().SetEulerAngles({0, 0, 7.5f * static_cast<float>(i)});
+    Frames(1);
+    EXPECT_EQ(At({0, 0}), GREEN) << i;
+  }
+  EXPECT_EQ(Bakes(), baked + 1);
+  // Upright at 90 degrees: the plank's length lies along y, the board beside it.
+  EXPECT_EQ(At({0, -1.5f}), GREEN);
+  EXPECT_EQ(At({0, 1.0f}), GREEN);
+  EXPECT_EQ(At({1.5f, 0}), BLUE);
+  // At rest it is baked as it lies once more, then only copied.
+  Frames(6);
+  EXPECT_EQ(Bakes(), baked + 2);
+  EXPECT_EQ(At({0, -1.5f}), GREEN);
+  EXPECT_EQ(At({1.5f, 0}), BLUE);
+}
+
 TEST_F(RenderSystemTest, ALoneSpritesTintIsItsQuadsColourNotANewPicture) {
   auto& shadow = Sprite(Shape::Circle(2), RED, 0);
   EXPECT_EQ(At({0, 0}), RED);
