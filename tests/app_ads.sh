@@ -9,12 +9,14 @@ source_content="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 cp -r "$source_content" "$dir/content"
-# Five seconds a stage: level 1 is lost about seven seconds into the run.
+# Five seconds a stage: level 1 is lost about seven seconds into the run;
+# no first-level tutorial, which would hold the clock.
 python3 - "$dir/content/game_data.json" <<'EDIT' || exit 1
 import json, sys
 path = sys.argv[1]
 data = json.load(open(path))
 data["gameplayTimer"] = {"enabled": True, "value": 5}
+data["showTutorial"] = False
 json.dump(data, open(path, "w"), indent=2)
 EDIT
 for answer in accept refuse; do

@@ -25,8 +25,11 @@ void FirstLevelTutorial::StartTutorial() {
 }
 
 void FirstLevelTutorial::OnLevelLoaded() {
-  LevelController::LevelLoaded().Remove(levelLoadedToken);
-  levelLoadedToken = 0;
+  if (LevelController::DisplayedLevelIndex() != 0) {
+    StandDown();
+    return;
+  }
+  Unsubscribe();
   const StageLoader* loader = LevelController::StageLoader();
   if (loader == nullptr || loader->Screws().empty() || loader->BaseHoles().size() < 2) {
     engine::Log::Error("[Tutorial]: The first level has no screw and two board holes to point at.");
@@ -71,6 +74,9 @@ void FirstLevelTutorial::ShowSecondHint() {
 
 void FirstLevelTutorial::OnBottomHoleStateChanged(bool occupied) {
   if (occupied) return;
+  // The hole also empties when its board is taken down: that is no move.
+  const BaseHoleBehavior* hole = bottomHole.Get();
+  if (hole == nullptr || !hole->GetGameObject().ActiveSelf()) return;
   step = 3;
   if (UIGame* page = gameUI.Get()) page->MessageBox().Disable();
   TutorialCanvasController::ResetPointer();
@@ -79,7 +85,23 @@ void FirstLevelTutorial::OnBottomHoleStateChanged(bool occupied) {
     if (const BaseHoleBehavior* hole = topHole.Get()) effect->SetPosition(hole->Position());
   }
   Unsubscribe();
+  LevelController::LevelLoaded().Remove(levelLoadedToken);
+  levelLoadedToken = 0;
   FinishTutorial();
+}
+
+// Another level took the first one's place before the tutorial was done
+// (a development start at another level): the hints go, the game page is
+// whole again, and the tutorial waits for the first level.
+void FirstLevelTutorial::StandDown() {
+  if (step == 0) return;
+  Unsubscribe();
+  step = 0;
+  if (UIGame* page = gameUI.Get()) {
+    page->MessageBox().Disable();
+    page->DeactivateTutorial();
+  }
+  TutorialCanvasController::ResetPointer();
 }
 
 void FirstLevelTutorial::Unsubscribe() {

@@ -46,6 +46,7 @@ class FirstLevelTutorial final : public BaseTutorial {
   void ShowFirstHint();
   void ShowSecondHint();
   void OnBottomHoleStateChanged(bool occupied);
+  void StandDown();
   void Unsubscribe();
 
   engine::Weak<UIGame> gameUI;

@@ -132,6 +132,16 @@ void UIGame::ActivateTutorial() {
   }
 }
 
+void UIGame::DeactivateTutorial() {
+  SetObjectActive(exitButton.Get(), true);
+  SetObjectActive(levelNumberText.Get(), true);
+  SetObjectActive(replayButton.Get(), true);
+  if (PUUIController* bar = powerUpsUIController.Get()) bar->ShowPanels();
+  if (GameController::Data().GameplayTimerEnabled() && levelTimer != nullptr) {
+    if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Show(*levelTimer);
+  }
+}
+
 void UIGame::SetLevelTimer(::Brakmor::GameplayTimer* timer) {
   levelTimer = timer;
   if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->SetTimer(timer);

@@ -65,6 +65,8 @@ class UIGame final : public UIPage {
   // The page stripped down for the first level's tutorial: no exit, level
   // label, replay or booster buttons, and no countdown.
   void ActivateTutorial();
+  // The whole page again, when the tutorial stands down before it is done.
+  void DeactivateTutorial();
 
   TimerVisualiser* GameplayTimer() const { return gameplayTimer.Get(); }
   PUUIController* PowerUpsUIController() const { return powerUpsUIController.Get(); }

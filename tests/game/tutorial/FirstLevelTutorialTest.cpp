@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/GameController.h"
 #include "game/GameParticles.h"
 #include "game/LevelController.h"
 #include "game/board/ScrewBehavior.h"
@@ -115,6 +116,33 @@ TEST_F(FirstLevelTutorialTest, FollowingThePointerFinishesTheTutorialForGood) {
   }
   EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
   EXPECT_FALSE(Game().MessageBox().IsShown());
+}
+
+// Another level loaded over the first one before the tutorial is done (a
+// development start at another level): the hints go, the page is whole, the
+// tutorial is not finished, and the first level brings it back.
+TEST_F(FirstLevelTutorialTest, AnotherLevelInTheFirstOnesPlaceSendsTheTutorialAway) {
+  Start();
+  TapScreen(PointerScreen());  // the screw picked up
+  Frames(2);
+  ASSERT_EQ(tutorial->Step(), 2);
+  Brakmor::GameController::LoadLevel(4);
+  Frames(15);
+  EXPECT_EQ(LevelController::DisplayedLevelIndex(), 4);
+  EXPECT_FALSE(tutorial->IsFinished());
+  EXPECT_FALSE(Record(TutorialID::FirstLevel)->isFinished);
+  EXPECT_EQ(tutorial->Step(), 0);
+  EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
+  EXPECT_FALSE(Game().MessageBox().IsShown());
+  EXPECT_TRUE(Game().exitButton.Get()->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(Game().levelNumberText.Get()->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(Game().replayButton.Get()->GetGameObject().ActiveSelf());
+
+  Brakmor::GameController::LoadLevel(0);
+  Frames(15);
+  screwHole = glm::vec2(Loader().BaseHoles()[1]->Position());
+  freeHole = glm::vec2(Loader().BaseHoles()[0]->Position());
+  ExpectFirstHint();
 }
 
 // A finished tutorial is not offered again: the next start shows the menu.
