@@ -25,25 +25,32 @@ Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 
 }  // namespace
 
+float Image::PictureScale(float animationScale) {
+  // A step met within rounding is that step.
+  return std::max(std::ceil(animationScale * SCALE_STEPS - 1e-3f) / SCALE_STEPS, 1.0f / SCALE_STEPS);
+}
+
 const Picture* Image::Texture(const Rect& screen, float pixelScale, float animationScale) {
-  // Shapes are made at the size the element has at rest and drawn scaled
-  // while it pops or pulses, so an animation makes no new picture a frame.
-  const Rect rest{screen.x, screen.y, screen.width / animationScale, screen.height / animationScale};
+  // While the element pops, pulses or is pressed, its shape is made at one
+  // of a few steps of its size at rest, the next above the drawn size, and
+  // drawn a little smaller: an animation makes a handful of pictures, not
+  // one a frame, and nothing is drawn larger than its picture.
+  const float k = PictureScale(animationScale) / animationScale;
+  const Rect made{screen.x, screen.y, screen.width * k, screen.height * k};
   switch (shape) {
     case Shape::Rectangle: return nullptr;
     case Shape::Picture: return picture.get();
     case Shape::RoundedRectangle: {
-      const float limit = std::min(rest.width, rest.height) * 0.5f;
-      const float restRadius = cornerRadius * pixelScale / animationScale;
-      const int radius = std::max(1, static_cast<int>(std::lround(std::min(restRadius, limit))));
+      const float limit = std::min(made.width, made.height) * 0.5f;
+      const int radius = std::max(1, static_cast<int>(std::lround(std::min(cornerRadius * pixelScale * k, limit))));
       shapePicture = ShapeCache::RoundedCorner(radius);
       break;
     }
     case Shape::Circle:
-      shapePicture = ShapeCache::Circle(static_cast<int>(std::lround(std::max(rest.width, rest.height))));
+      shapePicture = ShapeCache::Circle(static_cast<int>(std::lround(std::max(made.width, made.height))));
       break;
     case Shape::Icon:
-      shapePicture = ShapeCache::Icon(icon, static_cast<int>(std::lround(std::max(rest.width, rest.height))));
+      shapePicture = ShapeCache::Icon(icon, static_cast<int>(std::lround(std::max(made.width, made.height))));
       break;
   }
   return shapePicture.get();
@@ -55,7 +62,7 @@ std::vector<Image::Piece> Image::Pieces(const Rect& screen, const Picture* textu
   float borderScale = 1.0f;  // screen pixels per picture pixel at the borders
   if (texture != nullptr && shape == Shape::RoundedRectangle) {
     border = glm::vec4(static_cast<float>(texture->Width() / 2));
-    borderScale = animationScale;
+    borderScale = animationScale / PictureScale(animationScale);
   } else if (texture != nullptr && shape == Shape::Picture && type != Type::Simple) {
     border = pictureBorder;
     borderScale = pixelScale;

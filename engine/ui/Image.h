@@ -58,6 +58,9 @@ class Image : public Cloneable<Image, Graphic> {
   // press feedback), screen pixels drawn per pixel of the element at rest.
   std::vector<Piece> Pieces(const Rect& screen, const Picture* texture, float pixelScale, float animationScale) const;
   const Picture* Texture(const Rect& screen, float pixelScale, float animationScale);
+  // The scale, of the element at rest, its shape's picture is made at.
+  static constexpr float SCALE_STEPS = 8.0f;
+  static float PictureScale(float animationScale);
   void DrawRadial(UIDrawList& list, const Rect& screen, const Picture* texture, const Color& tint) const;
 
   std::shared_ptr<const Picture> shapePicture;  // the picture of the current shape and size
