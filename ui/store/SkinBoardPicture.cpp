@@ -38,7 +38,7 @@ constexpr int SAMPLE_LAYERS = static_cast<int>(std::size(SAMPLE));
 // Free board holes besides the ones under screws.
 constexpr glm::vec2 FREE_HOLES[] = {{-3.0f, -4.6f}, {3.2f, 5.4f}, {-3.2f, 5.4f}, {3.0f, -5.4f}};
 // Heights above the board face, board units: each layer a little higher.
-constexpr float LAYER_STEP = 0.45f;
+constexpr float LAYER_STEP = 0.15f;
 
 Affine2D Place(glm::vec2 position, float degrees) {
   const float r = glm::radians(degrees);
