@@ -22,7 +22,7 @@ engine::AudioClipRef Finish(const char* name, Synth& synth, float peak) {
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = name;
   clip->sampleRate = synth.SampleRate();
-  clip->samples = synth.Take();
+  clip->samples = engine::AudioClip::Encode(synth.Take());
   return clip;
 }
 

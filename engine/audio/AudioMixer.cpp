@@ -16,15 +16,17 @@ void AudioMixer::Mix(float* out, int frames, int outputRate) {
       voice->playing = false;
       continue;
     }
-    const std::vector<float>& samples = voice->clip->samples;
-    const double length = static_cast<double>(samples.size());
+    const AudioClip& clip = *voice->clip;
+    const size_t count = clip.samples.size();
+    const double length = static_cast<double>(count);
     const double step = static_cast<double>(voice->pitch) * voice->clip->sampleRate / outputRate;
     for (int i = 0; i < frames; ++i) {
       const auto index = static_cast<size_t>(voice->cursor);
       const float frac = static_cast<float>(voice->cursor - static_cast<double>(index));
       size_t next = index + 1;
-      if (next >= samples.size()) next = voice->loop ? 0 : index;
-      const float sample = samples[index] + (samples[next] - samples[index]) * frac;
+      if (next >= count) next = voice->loop ? 0 : index;
+      const float here = clip.At(index);
+      const float sample = here + (clip.At(next) - here) * frac;
       const float diff = voice->gain - voice->currentGain;
       voice->currentGain += std::clamp(diff, -glideStep, glideStep);
       const float value = sample * voice->currentGain;

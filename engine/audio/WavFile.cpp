@@ -1,7 +1,5 @@
 #include "engine/audio/WavFile.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <fstream>
 
@@ -34,9 +32,7 @@ bool WavFile::Write(const std::string& path, const AudioClip& clip) {
   Put16(out, 16);
   out.write("data", 4);
   Put32(out, dataBytes);
-  for (float s : clip.samples) {
-    Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
-  }
+  for (std::int16_t s : clip.samples) Put16(out, static_cast<std::uint16_t>(s));
   return static_cast<bool>(out.flush());
 }
 

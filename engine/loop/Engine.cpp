@@ -126,6 +126,12 @@ void Engine::Register(Component& component) {
   component.registered = true;
   component.registryIndex = live.size();
   live.push_back(&component);
+  for (int list = 0; list < Component::FRAME_CALLS; ++list) {
+    if (component.plainCall[list]) continue;
+    component.callListed[list] = true;
+    component.callIndex[list] = callers[list].size();
+    callers[list].push_back(&component);
+  }
 }
 
 void Engine::Unregister(Component& component) {
@@ -133,6 +139,12 @@ void Engine::Unregister(Component& component) {
   component.registered = false;
   live[component.registryIndex] = nullptr;
   ++holes;
+  for (int list = 0; list < Component::FRAME_CALLS; ++list) {
+    if (!component.callListed[list]) continue;
+    component.callListed[list] = false;
+    callers[list][component.callIndex[list]] = nullptr;
+    ++callerHoles[list];
+  }
 }
 
 void Engine::QueueDestroy(GameObject& object) { destroyQueue.emplace_back(&object); }
@@ -202,6 +214,13 @@ void Engine::DestroyPending() {
     for (size_t i = 0; i < live.size(); ++i) live[i]->registryIndex = i;
     holes = 0;
   }
+  for (int list = 0; list < Component::FRAME_CALLS; ++list) {
+    if (callerHoles[list] == 0) continue;
+    std::vector<Component*>& listed = callers[list];
+    std::erase(listed, nullptr);
+    for (size_t i = 0; i < listed.size(); ++i) listed[i]->callIndex[list] = i;
+    callerHoles[list] = 0;
+  }
 }
 
 // ---- the frame --------------------------------------------------------------
@@ -213,13 +232,21 @@ EventToken Engine::AddHook(Phase phase, std::function<void()> hook) {
 void Engine::RemoveHook(Phase phase, EventToken token) { hooks[static_cast<int>(phase)].Remove(token); }
 
 template <class Call>
-void Engine::ForEachLive(Call call) {
+void Engine::ForEachCaller(int list, Call call) {
   // Components registered during the pass wait for the next frame.
-  const size_t count = live.size();
+  std::vector<Component*>& listed = callers[list];
+  const size_t count = listed.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live[i];
+    Component* c = listed[i];
     if (c == nullptr || !c->started || !c->IsActiveAndEnabled() || c->owner->destroying) continue;
     call(*c);
+    // A component whose default ran (and that is still listed: the call may
+    // have destroyed it) leaves the list; its slot is dropped at the frame's end.
+    if (c->plainCall[list] && c->callListed[list]) {
+      c->callListed[list] = false;
+      listed[i] = nullptr;
+      ++callerHoles[list];
+    }
   }
 }
 
@@ -239,7 +266,7 @@ void Engine::RunFixedSteps() {
     clock.accumulator -= clock.fixedDeltaTime;
     clock.inFixedStep = true;
     clock.fixedTime += clock.fixedDeltaTime;
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachCaller(Component::FIXED_UPDATE, [](Component& c) { c.FixedUpdate(); });
     hooks[static_cast<int>(Phase::FixedStep)].Invoke();
     hooks[static_cast<int>(Phase::PhysicsStep)].Invoke();
     hooks[static_cast<int>(Phase::PhysicsNotices)].Invoke();
@@ -264,10 +291,10 @@ void Engine::Frame(float delta, double realDelta) {
   Input::BeginFrame();
   hooks[static_cast<int>(Phase::Input)].Invoke();
   RunFixedSteps();
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachCaller(Component::UPDATE, [](Component& c) { c.Update(); });
   hooks[static_cast<int>(Phase::AfterUpdate)].Invoke();
   RunRoutines();
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachCaller(Component::LATE_UPDATE, [](Component& c) { c.LateUpdate(); });
   hooks[static_cast<int>(Phase::AfterLateUpdate)].Invoke();
   hooks[static_cast<int>(Phase::Render)].Invoke();
   DestroyPending();

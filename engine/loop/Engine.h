@@ -11,6 +11,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/loop/Phase.h"
+#include "engine/objects/Component.h"
 #include "engine/objects/ObjectId.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/SceneDefinition.h"
@@ -19,7 +20,6 @@
 
 namespace engine {
 
-class Component;
 class GameObject;
 class Scene;
 
@@ -93,8 +93,9 @@ class Engine {
   void ActivatePendingScenes();
   void ActivateScene(int buildIndex);
   void RunStarts();
+  // Makes `call` on every started, active component that does something in it.
   template <class Call>
-  void ForEachLive(Call call);
+  void ForEachCaller(int list, Call call);
   void RunFixedSteps();
   void RunRoutines();
   void CompactRoutines();
@@ -112,6 +113,10 @@ class Engine {
 
   std::vector<Component*> live;  // registered components, creation order; holes are nullptr
   size_t holes = 0;
+  // Per frame call (Component::FrameCall), the registered components that
+  // may do something in it, creation order; holes are nullptr.
+  std::vector<Component*> callers[Component::FRAME_CALLS];
+  size_t callerHoles[Component::FRAME_CALLS] = {};
   std::vector<Weak<GameObject>> destroyQueue;
   std::vector<Weak<Component>> componentDestroyQueue;
 

@@ -27,6 +27,10 @@ void Component::SetEnabled(bool value) {
   }
 }
 
+void Component::FixedUpdate() { plainCall[FIXED_UPDATE] = true; }
+void Component::Update() { plainCall[UPDATE] = true; }
+void Component::LateUpdate() { plainCall[LATE_UPDATE] = true; }
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   Engine* engine = Engine::Current();
   if (engine == nullptr || !owner || !owner->ActiveInHierarchy()) return {};

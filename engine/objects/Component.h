@@ -54,9 +54,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults tell the engine this component does nothing there, so it is
+  // left out of that call from then on.
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -68,6 +70,10 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
 
+  // The per-frame calls, each with the engine's list of the components it
+  // still goes to.
+  enum FrameCall { FIXED_UPDATE, UPDATE, LATE_UPDATE, FRAME_CALLS };
+
   GameObject* owner = nullptr;
   bool enabled = true;
   bool awoken = false;
@@ -75,6 +81,9 @@ class Component : public Object {
   bool enabledCalled = false;  // OnEnable ran and no OnDisable since
   bool registered = false;
   size_t registryIndex = 0;  // position in the engine's list while registered
+  bool callListed[FRAME_CALLS] = {};  // in the engine's list of that call
+  bool plainCall[FRAME_CALLS] = {};   // the default of that call ran: it does nothing
+  size_t callIndex[FRAME_CALLS] = {};
 };
 
 // Gives a component a Clone() made from its copy constructor.

@@ -8,6 +8,8 @@
 // or its components answers nullptr.
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -79,10 +81,21 @@ class GameObject : public Object {
     return ref;
   }
 
+  // The component as a T, or nullptr. A final class is one exact type: its
+  // test is a comparison of types rather than a search of the hierarchy.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
+
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -91,7 +104,7 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get())) out.push_back(t);
     }
     return out;
   }
@@ -113,7 +126,7 @@ class GameObject : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
     if (!includeInactive && !activeInHierarchy && !IsTemplate()) return;
     for (const auto& c : components) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get())) out.push_back(t);
     }
     for (size_t i = 0; i < transform.ChildCount(); ++i) {
       transform.GetChild(i).GetGameObject().GetComponentsInChildren<T>(out, includeInactive);

@@ -12,7 +12,7 @@ namespace engine {
 
 class CanvasScaler;
 
-class Canvas : public Cloneable<Canvas>, public LayoutInput {
+class Canvas final : public Cloneable<Canvas>, public LayoutInput {
  public:
   bool overrideSorting = false;
   int sortingOrder = 0;

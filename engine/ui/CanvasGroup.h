@@ -9,7 +9,7 @@ namespace engine {
 
 class GameObject;
 
-class CanvasGroup : public Cloneable<CanvasGroup> {
+class CanvasGroup final : public Cloneable<CanvasGroup> {
  public:
   float alpha = 1.0f;
   bool interactable = true;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class ContentSizeFitter : public Cloneable<ContentSizeFitter>, public LayoutInput {
+class ContentSizeFitter final : public Cloneable<ContentSizeFitter>, public LayoutInput {
  public:
   enum class FitMode { Unconstrained, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;

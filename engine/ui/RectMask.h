@@ -5,6 +5,6 @@
 
 namespace engine {
 
-class RectMask : public Cloneable<RectMask> {};
+class RectMask final : public Cloneable<RectMask> {};
 
 }  // namespace engine

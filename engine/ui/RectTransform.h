@@ -22,7 +22,7 @@
 
 namespace engine {
 
-class RectTransform : public Cloneable<RectTransform> {
+class RectTransform final : public Cloneable<RectTransform> {
  public:
   // A new active object with a RectTransform, under `parent` (or a root).
   static RectTransform& Create(std::string name, RectTransform* parent = nullptr);

@@ -147,6 +147,11 @@ bool StageGeometry::PlanksTouch(int a, const PlankPose& poseA, int b, const Plan
   for (const Path2D& eb : pb.paths) {
     for (size_t k = 0, l = eb.size() - 1; k < eb.size(); l = k++) {
       const glm::vec2 c = bInA.ToWorld(eb[l]), d = bInA.ToWorld(eb[k]);
+      // An edge farther than the margin from A's box meets none of A's edges.
+      if (glm::any(glm::lessThan(glm::max(c, d) + margin, pa.boundsMin)) ||
+          glm::any(glm::lessThan(pa.boundsMax + margin, glm::min(c, d)))) {
+        continue;
+      }
       for (const Path2D& ea : pa.paths) {
         for (size_t i = 0, j = ea.size() - 1; i < ea.size(); j = i++) {
           if (SegmentsMeet(ea[j], ea[i], c, d, margin)) return true;

@@ -26,9 +26,15 @@ float EdgePeak(const std::vector<float>& s, size_t first, size_t count) {
   return peak;
 }
 
+std::vector<float> Samples(const engine::AudioClip& clip) {
+  std::vector<float> s(clip.samples.size());
+  for (size_t i = 0; i < s.size(); ++i) s[i] = clip.At(i);
+  return s;
+}
+
 void ExpectWellShaped(const engine::AudioClip& clip) {
   SCOPED_TRACE(clip.name);
-  const std::vector<float>& s = clip.samples;
+  const std::vector<float> s = Samples(clip);
   ASSERT_GT(s.size(), 1000u);
   EXPECT_EQ(clip.sampleRate, 44100);
   EXPECT_LE(Peak(s), 0.8f) << "headroom for several sounds at once";
@@ -44,7 +50,7 @@ TEST(GameSoundsTest, EverySoundIsAudibleUnclippedAndStartsAndEndsInSilence) {
     ASSERT_NE(clip, nullptr);
     ExpectWellShaped(*clip);
     SCOPED_TRACE(clip->name);
-    const std::vector<float>& s = clip->samples;
+    const std::vector<float> s = Samples(*clip);
     EXPECT_LT(std::fabs(s.front()), 0.002f);
     EXPECT_LT(std::fabs(s.back()), 0.002f);
     // The first and last 0.7 ms rise from and fall to silence.
@@ -58,7 +64,7 @@ TEST(GameSoundsTest, TheMusicLoopsAreSeamless) {
   for (const engine::AudioClipRef& music : {GameSounds::MenuMusic(), GameSounds::LevelMusic()}) {
     ExpectWellShaped(*music);
     SCOPED_TRACE(music->name);
-    const std::vector<float>& s = music->samples;
+    const std::vector<float> s = Samples(*music);
     EXPECT_GT(music->Length(), 10.0f);
     std::vector<float> steps(s.size() - 1);
     for (size_t i = 1; i < s.size(); ++i) steps[i - 1] = std::fabs(s[i] - s[i - 1]);

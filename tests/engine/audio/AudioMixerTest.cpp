@@ -20,11 +20,11 @@ namespace {
 
 constexpr int RATE = 1000;
 
-engine::AudioClipRef Clip(std::vector<float> samples) {
+engine::AudioClipRef Clip(const std::vector<float>& samples) {
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = "test";
   clip->sampleRate = RATE;
-  clip->samples = std::move(samples);
+  clip->samples = engine::AudioClip::Encode(samples);
   return clip;
 }
 
@@ -80,7 +80,7 @@ TEST(AudioMixerTest, AGainChangeGlidesInsteadOfJumpingAndTheSumIsClamped) {
   mixer.Mix(out.data(), 10, RATE);
   // 5 ms at 1000 Hz is five samples of glide.
   EXPECT_GT(out[2 * 2], 0.8f);
-  EXPECT_FLOAT_EQ(out[2 * 9], 0.8f);
+  EXPECT_NEAR(out[2 * 9], 0.8f, 1.0f / engine::AudioClip::FULL_SCALE) << "16-bit samples";
 }
 
 TEST(AudioMixerTest, SkippingMovesVoicesOnAsMixingDoes) {

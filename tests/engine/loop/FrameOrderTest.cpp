@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,22 @@ class Recorder : public engine::Component {
   void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
   void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
   void OnApplicationFocus(bool focus) override { calls.push_back(tag + (focus ? ".Focus" : ".Unfocus")); }
+
+ private:
+  std::string tag;
+};
+
+// Does something only in Update.
+class UpdateOnly : public engine::Component {
+ public:
+  explicit UpdateOnly(std::string tag) : tag(std::move(tag)) {}
+  std::function<void()> then;
+
+ protected:
+  void Update() override {
+    calls.push_back(tag + ".Update");
+    if (then) then();
+  }
 
  private:
   std::string tag;
@@ -103,6 +120,41 @@ TEST_F(FrameOrderTest, DisabledComponentGetsNoFrameCalls) {
   recorder.SetEnabled(true);
   engine->Frame(0.0f);
   EXPECT_EQ(calls, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(FrameOrderTest, ComponentsThatDoNothingInACallLeaveTheOthersInCreationOrder) {
+  engine::GameObject* object = engine::GameObject::Create("o");
+  object->AddComponent<Recorder>("a");
+  auto& b = object->AddComponent<UpdateOnly>("b");
+  object->AddComponent<engine::Component>();  // does nothing in any call
+  object->AddComponent<Recorder>("d");
+  bool added = false;
+  b.then = [object, &added] {
+    if (added) return;
+    added = true;
+    object->AddComponent<UpdateOnly>("e");  // joins on the next frame, after the others
+  };
+  calls.clear();
+  engine->Frame(0.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "d.Start", "a.Update", "b.Update", "d.Update",
+                                             "a.LateUpdate", "d.LateUpdate"}));
+  for (int frame = 0; frame < 2; ++frame) {
+    calls.clear();
+    engine->Frame(0.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "d.Update", "e.Update", "a.LateUpdate",
+                                               "d.LateUpdate"}))
+        << frame;
+  }
+  // Switched off and on again, a component still gets the calls it acts in.
+  calls.clear();
+  b.SetEnabled(false);
+  object->SetActive(false);
+  object->SetActive(true);
+  b.SetEnabled(true);
+  engine->Frame(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "d.OnDisable", "a.OnEnable", "d.OnEnable",
+                                             "a.FixedUpdate", "d.FixedUpdate", "a.Update", "b.Update", "d.Update",
+                                             "e.Update", "a.LateUpdate", "d.LateUpdate"}));
 }
 
 // Fixed steps run from an accumulator of scaled time.
