@@ -73,8 +73,11 @@ TEST(SaveKillTest, AWriterKilledAtRandomMomentsAlwaysLeavesTheOldOrANewerReadabl
     const bool started = ::read(ready[0], &byte, 1) == 1;
     ::close(ready[0]);
     ASSERT_TRUE(started) << "round " << round << ": the writer did not start";
-    // The kill lands anywhere from the first write to a few dozen writes on.
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+    // The kill lands anywhere from the first write to a few dozen writes on;
+    // every fourth round waits up to ten times longer, so that writers on a
+    // busy machine (a sanitized one starts slowly) still finish some writes.
+    const unsigned window = round % 4 == 3 ? 40000 : 4000;
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % window));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
