@@ -1,7 +1,8 @@
 #pragma once
 // The editor-made records the game scene runs on: the tuning record, the
-// levels, the board skins, the lives settings, the boosters and the skin store. Read once before the scene is built; the
-// scene keeps references into them, so they outlive it.
+// levels, the board skins, the lives settings, the boosters, the level map
+// and the skin store. Read once before the scene is built; the scene keeps
+// references into them, so they outlive it.
 #include <string>
 #include <vector>
 

@@ -5,16 +5,25 @@
 #include <cstdint>
 
 namespace Brakmor {
+namespace {
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
 
 CodePicture::CodePicture(engine::Picture& picture, glm::vec2 units)
     : picture(picture), scale(static_cast<float>(picture.Width()) / units.x), height(units.y) {}
 
 void CodePicture::Vertical(engine::Color top, engine::Color bottom) {
   const int h = picture.Height();
+  const size_t w = static_cast<size_t>(picture.Width());
+  std::uint8_t* pixels = picture.Pixels();
   for (int y = 0; y < h; ++y) {
     const float t = h > 1 ? static_cast<float>(y) / static_cast<float>(h - 1) : 0.0f;
     const engine::Color c = engine::Color::Lerp(top, bottom, t);
-    for (int x = 0; x < picture.Width(); ++x) picture.SetPixel(x, y, c);
+    const std::uint8_t rgba[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    std::uint8_t* row = pixels + static_cast<size_t>(y) * w * 4;
+    for (size_t x = 0; x < w; ++x) std::copy(rgba, rgba + 4, row + x * 4);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
 #include "ui/map/MapLinker.h"
+#include "ui/map/MapPictures.h"
 
 namespace Brakmor {
 namespace {
@@ -138,6 +139,10 @@ void MapBehavior::ShowMap() {
   isMouseDown = false;
   if (engine::RectTransform* root = mapRoot.Get()) root->GetGameObject().SetActive(true);
   MeasureVisibleArea();
+  // Every template's picture at this width, painted now (the first showing
+  // is under the loading screen) rather than when a chunk first scrolls in.
+  const int pixels = static_cast<int>(std::lround(visibleWidth * pixelsPerUnit));
+  for (const MapChunkData& chunk : data->chunks) MapPictures::Chunk(chunk, pixels);
   const ReachedChunk reached = GetLastReachedChunkId();
   if (reached.chunkId < 0) return;
   const size_t templateIndex = static_cast<size_t>(reached.chunkId) % data->chunks.size();

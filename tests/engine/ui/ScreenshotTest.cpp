@@ -57,4 +57,30 @@ TEST_F(ScreenshotTest, DemoPageDrawsHeadless) {
   SDL_FreeSurface(surface);
 }
 
+// A quad whose texture coordinates come out a rounding error past 1 (a
+// piece clipped to its rectangle) still draws, and so does every textured
+// quad after it: SDL would refuse the whole call for that one vertex.
+TEST_F(ScreenshotTest, TexturedQuadsDrawWhenAUvIsARoundingErrorPastOne) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  Picture white(4, 4);
+  white.Fill(Color::White());
+  UIDrawList list;
+  list.AddQuad({0, 0, 32, 32}, {0.0f, 0.0f, 1.0000001f, 1.0000001f}, &white, Color{1, 0, 0, 1});
+  list.AddQuad({32, 0, 32, 32}, {0, 0, 1, 1}, &white, Color{0, 0, 1, 1});
+  {
+    SdlUIRenderer ui(renderer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    ui.Draw(list);
+    SDL_RenderPresent(renderer);
+  }
+  const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
+  EXPECT_GT(px[(16 * 64 + 16) * 4 + 0], 200) << "the red quad";
+  EXPECT_GT(px[(16 * 64 + 48) * 4 + 2], 200) << "the blue quad after it";
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
