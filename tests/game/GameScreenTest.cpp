@@ -26,12 +26,7 @@ class GameScreenTest : public testing_support::GameSceneTest {
  protected:
   void SetUp() override {
     GameSceneTest::SetUp();
-    const std::string root = engine::ContentFile::Root();
-    engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
-    const auto problems = Brakmor::CurrenciesDatabase::Load(currencies);
-    engine::ContentFile::SetRoot(root);
-    ASSERT_TRUE(problems.empty()) << problems.front();
-    CurrenciesController::Init(currencies);
+    StartCurrencies();
   }
   void TearDown() override {
     GameSceneTest::TearDown();
@@ -56,8 +51,6 @@ class GameScreenTest : public testing_support::GameSceneTest {
     Frames(20);  // slid in
     ASSERT_TRUE(Offer().IsOpened());
   }
-
-  Brakmor::CurrenciesDatabase currencies;
 };
 
 TEST_F(GameScreenTest, ExactlyTheReplayCostInCoinsStartsTheStageOverAndSpendsThemAll) {

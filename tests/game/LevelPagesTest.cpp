@@ -17,6 +17,7 @@
 #include "game/board/PlankBehavior.h"
 #include "game/board/ScrewBehavior.h"
 #include "support/GameSceneFixture.h"
+#include "support/OwnDataDirectory.h"
 #include "support/OfflineAds.h"
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
@@ -47,28 +48,13 @@ constexpr int TWO_SCREWS_LEVEL = 4;
 class LevelPagesTest : public testing_support::GameSceneTest {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = std::filesystem::temp_directory_path() / ("sb-pages-" + std::string(info->name()) + "-" +
-                                                         std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    previousDataDir = engine::DataDirectory::Get();
-    engine::DataDirectory::Set(dataDir.string());
     GameSceneTest::SetUp();
-    const std::string root = engine::ContentFile::Root();
-    engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
-    const auto problems = Brakmor::CurrenciesDatabase::Load(currencies);
-    engine::ContentFile::SetRoot(root);
-    ASSERT_TRUE(problems.empty()) << problems.front();
-    CurrenciesController::Init(currencies);
+    StartCurrencies();
     testing_support::StartAds();
   }
   void TearDown() override {
     GameSceneTest::TearDown();
     CurrenciesController::Reset();
-    engine::FileWriter::Flush();
-    engine::DataDirectory::Set(previousDataDir);
-    std::filesystem::remove_all(dataDir);
   }
 
   void Play(int level, float stageSeconds) {
@@ -112,9 +98,7 @@ class LevelPagesTest : public testing_support::GameSceneTest {
   }
   static int Coins() { return CurrenciesController::Get(CurrencyType::Coins); }
 
-  std::filesystem::path dataDir;
-  std::string previousDataDir;
-  Brakmor::CurrenciesDatabase currencies;
+  testing_support::OwnDataDirectory dataDir{"sb-pages"};
 };
 
 // With the countdown on, the clock stands for as long as the page is open

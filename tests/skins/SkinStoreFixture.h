@@ -41,12 +41,7 @@ class SkinStoreTest : public testing_support::GameSceneTest {
     GameSceneTest::SetUp();
     engine::Preferences::Load(prefs.Path());
     CurrenciesController::Reset();
-    const std::string levelsRoot = engine::ContentFile::Root();
-    engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
-    const auto problems = Brakmor::CurrenciesDatabase::Load(currencies);
-    engine::ContentFile::SetRoot(levelsRoot);
-    ASSERT_TRUE(problems.empty()) << problems.front();
-    CurrenciesController::Init(currencies);
+    StartCurrencies();
     testing_support::StartAds();
   }
   void TearDown() override {
@@ -111,7 +106,6 @@ class SkinStoreTest : public testing_support::GameSceneTest {
   }
 
   testing_support::TempDir prefs;
-  Brakmor::CurrenciesDatabase currencies;
 };
 
 }  // namespace skins_test

@@ -21,6 +21,8 @@
 #include "core/audio/GameSounds.h"
 #include "core/save/SaveController.h"
 #include "core/tween/TweenInitModule.h"
+#include "economy/CurrenciesController.h"
+#include "economy/CurrenciesDatabase.h"
 #include "engine/input/Input.h"
 #include "engine/json/ContentFile.h"
 #include "engine/json/JsonReader.h"
@@ -76,6 +78,16 @@ class GameSceneTest : public EngineTest {
     Brakmor::GameController::SetData(Brakmor::GameData{});
     engine::ContentFile::SetRoot(savedRoot);
     engine::Screen::Reset();
+  }
+
+  // The shipped coins, as the start-up module sets them up (before Build).
+  void StartCurrencies() {
+    const std::string root = engine::ContentFile::Root();
+    engine::ContentFile::SetRoot(SCREWBOARD_SOURCE_CONTENT_DIR);
+    const auto problems = Brakmor::CurrenciesDatabase::Load(currencies);
+    engine::ContentFile::SetRoot(root);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    Brakmor::CurrenciesController::Init(currencies);
   }
 
   // Game settings from JSON text over the defaults (before Build).
@@ -141,6 +153,7 @@ class GameSceneTest : public EngineTest {
   }
 
   Brakmor::GameContent content;
+  Brakmor::CurrenciesDatabase currencies;  // read by StartCurrencies
   std::string savedRoot;
 };
 

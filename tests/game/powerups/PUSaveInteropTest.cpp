@@ -25,7 +25,7 @@ TEST_F(PUSaveInteropTest, TheFormatterReadsEveryBoosterRecord) {
   if (!DotNetInterop::Available()) {
     GTEST_SKIP() << DotNetInterop::MISSING << ": the booster records are not checked against a .NET binary formatter";
   }
-  const DotNetInterop interop(dataDir / "interop");
+  const DotNetInterop interop(dataDir.Path() / "interop");
   ASSERT_TRUE(interop.Compiled()) << interop.CompileLog();
 
   Build();
@@ -35,9 +35,9 @@ TEST_F(PUSaveInteropTest, TheFormatterReadsEveryBoosterRecord) {
   Brakmor::SaveController::Save(false, false);
   engine::FileWriter::Flush();
 
-  ASSERT_EQ(interop.Run("read " + Quote(dataDir / "save") + " " + Quote(dataDir / "read.txt"), dataDir / "mono.log"), 0)
-      << DotNetInterop::ReadFile(dataDir / "mono.log");
-  const std::string read = DotNetInterop::ReadFile(dataDir / "read.txt");
+  ASSERT_EQ(interop.Run("read " + Quote(dataDir.Path() / "save") + " " + Quote(dataDir.Path() / "read.txt"), dataDir.Path() / "mono.log"), 0)
+      << DotNetInterop::ReadFile(dataDir.Path() / "mono.log");
+  const std::string read = DotNetInterop::ReadFile(dataDir.Path() / "read.txt");
   const struct {
     const char* name;
     int amount;
