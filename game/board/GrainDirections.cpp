@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace Brakmor {
 namespace {
@@ -83,6 +86,23 @@ GrainDirections::GrainDirections(const std::vector<Path2D>& paths, glm::vec2 min
       alongY[static_cast<size_t>(y * columns + x)] = v > h ? 1 : 0;
     }
   }
+}
+
+std::shared_ptr<const GrainDirections> GrainDirections::Of(PlankType type, float scale) {
+  static std::mutex guard;
+  static std::map<std::pair<PlankType, float>, std::shared_ptr<const GrainDirections>> made;
+  const std::lock_guard lock(guard);
+  auto& slot = made[{type, scale}];
+  if (!slot) {
+    const PlankShape& shape = PlankShape::Of(type);
+    std::vector<Path2D> paths = shape.paths;
+    for (Path2D& path : paths) {
+      for (glm::vec2& p : path) p *= scale;
+    }
+    slot = std::make_shared<GrainDirections>(paths, shape.min * scale, shape.max * scale,
+                                             PlankShape::PLANK_THICKNESS * scale);
+  }
+  return slot;
 }
 
 }  // namespace Brakmor

@@ -3,9 +3,11 @@
 // arms (an L, a U, an E, a plus) has its grain along each arm, so the foot of
 // an L runs across its leg and butts against it as in a joined frame; where
 // arms cross, and on every other plank (rings, stars, triangles, squares),
-// the grain runs along the plank's longer side. Worked out once per template.
+// the grain runs along the plank's longer side. Worked out once per shape and
+// size: every skin drawing that plank shares it.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -21,6 +23,10 @@ class GrainDirections {
 
   // `paths` as PlankShape's, within `min`..`max`; arms are `thickness` thick.
   GrainDirections(const std::vector<Path2D>& paths, glm::vec2 min, glm::vec2 max, float thickness);
+
+  // The grain of the plank type's shape drawn `scale` times its size, made
+  // on first use.
+  static std::shared_ptr<const GrainDirections> Of(PlankType type, float scale);
 
   // Whether the grain at `p` runs along y (else along x).
   bool AlongY(glm::vec2 p) const {

@@ -13,18 +13,11 @@ float Fract(float v) { return v - std::floor(v); }
 // Coverage of a band |d| < half, smoothed over one pixel.
 float Band(float d, float half, float pixel) { return std::clamp((half - std::fabs(d)) / pixel + 0.5f, 0.0f, 1.0f); }
 
-std::vector<Path2D> Scaled(std::vector<Path2D> paths, float scale) {
-  for (Path2D& path : paths) {
-    for (glm::vec2& p : path) p *= scale;
-  }
-  return paths;
-}
-
 float Luminance(const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 }  // namespace
 
-PlankPaint::PlankPaint(const PlankLook& look, const PlankShape& shape, float scale,
+PlankPaint::PlankPaint(const PlankLook& look, PlankType type, float scale,
                        std::shared_ptr<const EdgeField> edges, std::vector<engine::Color> layerColors,
                        std::vector<PlankPattern> layerPatterns)
     : look(look),
@@ -32,7 +25,8 @@ PlankPaint::PlankPaint(const PlankLook& look, const PlankShape& shape, float sca
       edges(std::move(edges)),
       layerColors(std::move(layerColors)),
       layerPatterns(std::move(layerPatterns)),
-      grain(Scaled(shape.paths, scale), shape.min * scale, shape.max * scale, PlankShape::PLANK_THICKNESS * scale) {
+      grain(GrainDirections::Of(type, scale)) {
+  const PlankShape& shape = PlankShape::Of(type);
   const glm::vec2 size = (shape.max - shape.min) * scale;
   centre = (shape.min + shape.max) * 0.5f * scale;
   reach = std::max(0.3f, std::max(size.x, size.y) * 0.5f);
@@ -90,7 +84,7 @@ void PlankPaint::ShadeRow(glm::vec2 from, glm::vec2 step, int count, const engin
     const glm::vec2 p = from + static_cast<float>(k) * step;
     float shade = look.lightStrength * glm::dot(p - centre, SurfaceLight::DIRECTION) / reach;
     if (grained) {
-      const glm::vec2 along = grain.AlongY(p) ? glm::vec2(p.y, -p.x) : p;
+      const glm::vec2 along = grain->AlongY(p) ? glm::vec2(p.y, -p.x) : p;
       shade += look.grainStrength * texture.Sample(along + grainOffset);
     }
     engine::Color c = base;

@@ -19,7 +19,7 @@ class PlankPaint : public engine::Paint {
  public:
   // `layerColors` and `layerPatterns` pair up entry by entry (no patterns:
   // every layer plain).
-  PlankPaint(const PlankLook& look, const PlankShape& shape, float scale, std::shared_ptr<const EdgeField> edges,
+  PlankPaint(const PlankLook& look, PlankType type, float scale, std::shared_ptr<const EdgeField> edges,
              std::vector<engine::Color> layerColors, std::vector<PlankPattern> layerPatterns);
 
   void ShadeRow(glm::vec2 from, glm::vec2 step, int count, const engine::Color& base,
@@ -36,7 +36,7 @@ class PlankPaint : public engine::Paint {
   std::shared_ptr<const EdgeField> edges;
   std::vector<engine::Color> layerColors;
   std::vector<PlankPattern> layerPatterns;
-  GrainDirections grain;
+  std::shared_ptr<const GrainDirections> grain;
   glm::vec2 centre{0.0f};
   float reach = 1.0f;        // half the plank's larger size
   glm::vec2 grainOffset{0.0f};  // each plank shape shows another part of the grain

@@ -133,7 +133,7 @@ std::shared_ptr<engine::Prefab> BuildPlank(const PlankData& data, const PlanksSk
       .SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
   SpriteRenderer& face = Sprite(root, PlankBehavior::BODY_SPRITE_NAME, Shape::Polygon(outline), Color::White(), 0);
   face.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
-  face.SetPaint(std::make_shared<PlankPaint>(skin.Plank(), PlankShape::Of(data.Shape()), factor,
+  face.SetPaint(std::make_shared<PlankPaint>(skin.Plank(), data.Shape(), factor,
                                              EdgesOf(data.Shape(), factor, holeRadius), skin.LayerColors(),
                                              skin.LayerPatterns()));
   if (!spots.empty()) {

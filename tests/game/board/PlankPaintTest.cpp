@@ -31,7 +31,7 @@ Brakmor::PlankLook BevelOnly() {
 PlankPaint PaintOf(PlankType type, const Brakmor::PlankLook& look, std::vector<Color> colors = {},
                    std::vector<PlankPattern> patterns = {}) {
   const PlankShape& shape = PlankShape::Of(type);
-  return PlankPaint(look, shape, 1.0f, std::make_shared<Brakmor::EdgeField>(shape.paths, shape.holeSpots, 0.2f),
+  return PlankPaint(look, type, 1.0f, std::make_shared<Brakmor::EdgeField>(shape.paths, shape.holeSpots, 0.2f),
                     std::move(colors), std::move(patterns));
 }
 
