@@ -13,7 +13,9 @@ namespace {
 // One padding pixel around every glyph keeps filtered sampling from
 // bleeding neighbours into each other.
 constexpr int PADDING = 1;
-constexpr int MAX_PAGES = 8;
+// As many pixels in all as eight pages of 1024: room for every size of text a
+// session shows, in pages small enough that the first costs little.
+constexpr int MAX_PAGES = 32;
 
 std::uint64_t KeyOf(char32_t codepoint, int pixelSize, bool bold) {
   return (static_cast<std::uint64_t>(codepoint) << 24) | (static_cast<std::uint64_t>(pixelSize & 0x7fffff) << 1) |

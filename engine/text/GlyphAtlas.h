@@ -24,7 +24,7 @@ struct Glyph {
 
 class GlyphAtlas {
  public:
-  static constexpr int PAGE_SIZE = 1024;
+  static constexpr int PAGE_SIZE = 512;
 
   // The one atlas of the run.
   static GlyphAtlas& Shared();
