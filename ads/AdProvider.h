@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/json/JsonReader.h"
+#include "engine/json/EnumNames.h"
 
 namespace Brakmor {
 

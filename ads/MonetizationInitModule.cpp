@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "ads/Monetization.h"
 #include "core/save/SaveController.h"
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 
 namespace Brakmor {

@@ -11,7 +11,10 @@
 #include "ads/MonetizationSettings.h"
 #include "core/init/InitModule.h"
 #include "engine/json/Fields.h"
-#include "engine/json/JsonReader.h"
+
+namespace engine {
+class JsonReader;
+}
 
 namespace Brakmor {
 

@@ -3,6 +3,7 @@
 #include "core/save/SaveController.h"
 #include "economy/CurrenciesController.h"
 #include "engine/log/Log.h"
+#include "engine/json/JsonReader.h"
 
 namespace Brakmor {
 

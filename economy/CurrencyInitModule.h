@@ -11,7 +11,10 @@
 #include "core/init/InitModule.h"
 #include "economy/CurrenciesDatabase.h"
 #include "engine/json/Fields.h"
-#include "engine/json/JsonReader.h"
+
+namespace engine {
+class JsonReader;
+}
 
 namespace Brakmor {
 

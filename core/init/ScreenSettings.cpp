@@ -2,6 +2,7 @@
 
 #include "engine/platform/FrameRate.h"
 #include "engine/platform/Screen.h"
+#include "engine/json/JsonReader.h"
 
 namespace Brakmor {
 namespace {

@@ -7,7 +7,10 @@
 
 #include "core/init/InitModule.h"
 #include "engine/json/Fields.h"
-#include "engine/json/JsonReader.h"
+
+namespace engine {
+class JsonReader;
+}
 
 namespace Brakmor {
 

@@ -23,24 +23,12 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/EnumNames.h"
 #include "engine/json/Fields.h"
+#include "engine/json/JsonProblem.h"
 #include "engine/math/Color.h"
 
 namespace engine {
-
-// Specialise with `static constexpr std::array names{...}` (index = value)
-// to let content name enumeration values. An empty name marks a number the
-// enumeration has no value for: it is refused by name and by number alike.
-template <class E>
-struct EnumNames;
-
-template <class E>
-concept HasEnumNames = requires { EnumNames<E>::names; };
-
-struct JsonProblem {
-  std::string path;
-  std::string problem;
-};
 
 class JsonReader {
  public:

@@ -4,7 +4,7 @@
 // ("Wood", "Stripes").
 #include <array>
 
-#include "engine/json/JsonReader.h"
+#include "engine/json/EnumNames.h"
 
 namespace Brakmor {
 

@@ -1,5 +1,6 @@
 #include "game/level/LevelChecks.h"
 
+#include "engine/json/JsonReader.h"
 #include "game/level/LevelValidator.h"
 #include "game/solver/StageChecks.h"
 

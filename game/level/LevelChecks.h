@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/JsonReader.h"
+#include "engine/json/JsonProblem.h"
 #include "game/level/LevelData.h"
 
 namespace Brakmor {

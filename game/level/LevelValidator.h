@@ -12,7 +12,7 @@
 // not checked here.
 #include <vector>
 
-#include "engine/json/JsonReader.h"
+#include "engine/json/JsonProblem.h"
 #include "game/level/LevelData.h"
 
 namespace Brakmor {

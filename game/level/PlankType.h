@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/json/JsonReader.h"
+#include "engine/json/EnumNames.h"
 
 namespace Brakmor {
 

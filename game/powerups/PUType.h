@@ -2,7 +2,7 @@
 // The four boosters. Content names them ("Timer") or gives their numbers.
 #include <array>
 
-#include "engine/json/JsonReader.h"
+#include "engine/json/EnumNames.h"
 
 namespace Brakmor {
 

@@ -2,7 +2,7 @@
 // How the purchase popup sells a booster: for currency or for a rewarded video.
 #include <array>
 
-#include "engine/json/JsonReader.h"
+#include "engine/json/EnumNames.h"
 
 namespace Brakmor {
 

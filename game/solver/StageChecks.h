@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/json/JsonReader.h"
+#include "engine/json/JsonProblem.h"
 #include "game/level/LevelData.h"
 #include "game/solver/BoardInput.h"
 

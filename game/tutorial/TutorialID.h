@@ -2,7 +2,7 @@
 // The tutorials the game knows. Each names its saved record ("TUTORIAL:FirstLevel").
 #include <array>
 
-#include "engine/json/JsonReader.h"
+#include "engine/json/EnumNames.h"
 
 namespace Brakmor {
 
