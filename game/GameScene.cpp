@@ -7,6 +7,7 @@
 #include "core/pool/PoolManager.h"
 #include "economy/lives/LivesManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +76,11 @@ UIController& BuildPages(engine::RectTransform*& map) {
 constexpr float MUSIC_VOLUME = 0.7f;
 
 void AddMusic(engine::GameObject& object, const engine::AudioClipRef& track) {
+  // Music is made when first heard; where it will be heard, it is made
+  // here, while the game loads, rather than when it starts.
+  if (const engine::AudioSystem* audio = engine::AudioSystem::Current(); audio != nullptr && audio->HasDevice()) {
+    track->Samples();
+  }
   auto& source = object.AddComponent<engine::AudioSource>();
   source.clip = track;
   source.playOnAwake = false;

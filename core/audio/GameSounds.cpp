@@ -1,8 +1,11 @@
 #include "core/audio/GameSounds.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/Synth.h"
 
@@ -17,13 +20,13 @@ constexpr int RATE = 44100;
 
 float Hz(float midi) { return Synth::MidiToFrequency(midi); }
 
-engine::AudioClipRef Finish(const char* name, Synth& synth, float peak) {
+std::vector<std::int16_t> Finished(Synth& synth, float peak) {
   synth.Normalize(peak);
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->name = name;
-  clip->sampleRate = synth.SampleRate();
-  clip->samples = engine::AudioClip::Encode(synth.Take());
-  return clip;
+  return engine::AudioClip::Encode(synth.Take());
+}
+
+engine::AudioClipRef Finish(const char* name, Synth& synth, float peak) {
+  return std::make_shared<engine::AudioClip>(name, synth.SampleRate(), Finished(synth, peak));
 }
 
 Note Bell(float start, float midi, float amplitude, float decay, float duration) {
@@ -189,11 +192,16 @@ struct LoopStyle {
   bool drums;
 };
 
-engine::AudioClipRef Loop(const char* name, const LoopStyle& style) {
+float LoopSeconds(const LoopStyle& style) {
+  const float beat = 60.0f / style.bpm;
+  return 4.0f * beat * static_cast<float>(style.chords.size());
+}
+
+std::vector<std::int16_t> LoopSamples(const LoopStyle& style) {
   const float beat = 60.0f / style.bpm;
   const float bar = 4.0f * beat;
   const int bars = static_cast<int>(style.chords.size());
-  Synth s(RATE, bar * static_cast<float>(bars), true);
+  Synth s(RATE, LoopSeconds(style), true);
   for (int b = 0; b < bars; ++b) {
     const std::array<float, 4>& chord = style.chords[static_cast<size_t>(b)];
     const float at = bar * static_cast<float>(b);
@@ -225,7 +233,13 @@ engine::AudioClipRef Loop(const char* name, const LoopStyle& style) {
       }
     }
   }
-  return Finish(name, s, 0.4f);
+  return Finished(s, 0.4f);
+}
+
+// Music is long: made when first heard.
+engine::AudioClipRef Loop(const char* name, LoopStyle style) {
+  const size_t frames = Synth::FramesFor(RATE, LoopSeconds(style));
+  return std::make_shared<engine::AudioClip>(name, RATE, frames, [style = std::move(style)] { return LoopSamples(style); });
 }
 
 }  // namespace

@@ -12,12 +12,13 @@ void AudioMixer::Add(std::shared_ptr<AudioVoice> voice) {
 void AudioMixer::Mix(float* out, int frames, int outputRate) {
   const float glideStep = 1.0f / (GAIN_GLIDE_SECONDS * static_cast<float>(outputRate));
   for (const std::shared_ptr<AudioVoice>& voice : voices) {
-    if (!voice->playing || !voice->clip || voice->clip->samples.empty()) {
+    if (!voice->playing || !voice->clip || voice->clip->Frames() == 0) {
       voice->playing = false;
       continue;
     }
     const AudioClip& clip = *voice->clip;
-    const size_t count = clip.samples.size();
+    clip.Samples();
+    const size_t count = clip.Frames();
     const double length = static_cast<double>(count);
     const double step = static_cast<double>(voice->pitch) * voice->clip->sampleRate / outputRate;
     for (int i = 0; i < frames; ++i) {
@@ -50,11 +51,11 @@ void AudioMixer::Skip(int frames, int outputRate) {
   if (frames <= 0) return;
   const float glideStep = 1.0f / (GAIN_GLIDE_SECONDS * static_cast<float>(outputRate));
   for (const std::shared_ptr<AudioVoice>& voice : voices) {
-    if (!voice->playing || !voice->clip || voice->clip->samples.empty()) {
+    if (!voice->playing || !voice->clip || voice->clip->Frames() == 0) {
       voice->playing = false;
       continue;
     }
-    const double length = static_cast<double>(voice->clip->samples.size());
+    const double length = static_cast<double>(voice->clip->Frames());
     const double step = static_cast<double>(voice->pitch) * voice->clip->sampleRate / outputRate;
     const float glide = glideStep * static_cast<float>(frames);
     voice->currentGain += std::clamp(voice->gain - voice->currentGain, -glide, glide);

@@ -41,7 +41,7 @@ void AudioSource::ApplyGain() {
 
 void AudioSource::Play() {
   AudioSystem* system = AudioSystem::Current();
-  if (system == nullptr || !clip || clip->samples.empty()) return;
+  if (system == nullptr || !clip || clip->Frames() == 0) return;
   const float gain = HeardVolume();
   AudioSystem::Guard guard;
   voice->clip = clip;

@@ -28,7 +28,11 @@ float Wave(Waveform waveform, double phase, float t) {
 
 Synth::Synth(int sampleRate, float seconds, bool looping)
     : sampleRate(sampleRate), looping(looping),
-      samples(static_cast<size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate)), 0.0f) {}
+      samples(FramesFor(sampleRate, seconds), 0.0f) {}
+
+size_t Synth::FramesFor(int sampleRate, float seconds) {
+  return static_cast<size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate));
+}
 
 float Synth::MidiToFrequency(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }
 

@@ -5,6 +5,7 @@
 // on a smooth fade to silence (release), so nothing a note adds can click.
 // Into a looping buffer, a note that runs past the end carries on from the
 // start, so the loop plays on without a seam.
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -54,6 +55,8 @@ class Synth {
   std::vector<float> Take() { return std::move(samples); }
 
   // Equal temperament, A4 = 440 Hz at MIDI note 69.
+  // How many samples a synth of that length holds.
+  static size_t FramesFor(int sampleRate, float seconds);
   static float MidiToFrequency(float midi);
 
  private:

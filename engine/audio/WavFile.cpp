@@ -19,7 +19,7 @@ void Put16(std::ofstream& out, std::uint16_t v) {
 bool WavFile::Write(const std::string& path, const AudioClip& clip) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;
-  const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+  const auto dataBytes = static_cast<std::uint32_t>(clip.Frames() * 2);
   out.write("RIFF", 4);
   Put32(out, 36 + dataBytes);
   out.write("WAVEfmt ", 8);
@@ -32,7 +32,7 @@ bool WavFile::Write(const std::string& path, const AudioClip& clip) {
   Put16(out, 16);
   out.write("data", 4);
   Put32(out, dataBytes);
-  for (std::int16_t s : clip.samples) Put16(out, static_cast<std::uint16_t>(s));
+  for (std::int16_t s : clip.Samples()) Put16(out, static_cast<std::uint16_t>(s));
   return static_cast<bool>(out.flush());
 }
 

@@ -27,7 +27,7 @@ float EdgePeak(const std::vector<float>& s, size_t first, size_t count) {
 }
 
 std::vector<float> Samples(const engine::AudioClip& clip) {
-  std::vector<float> s(clip.samples.size());
+  std::vector<float> s(clip.Samples().size());
   for (size_t i = 0; i < s.size(); ++i) s[i] = clip.At(i);
   return s;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <numbers>
@@ -21,11 +22,7 @@ namespace {
 constexpr int RATE = 1000;
 
 engine::AudioClipRef Clip(const std::vector<float>& samples) {
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->name = "test";
-  clip->sampleRate = RATE;
-  clip->samples = engine::AudioClip::Encode(samples);
-  return clip;
+  return std::make_shared<engine::AudioClip>("test", RATE, engine::AudioClip::Encode(samples));
 }
 
 std::shared_ptr<engine::AudioVoice> Voice(engine::AudioClipRef clip, float pitch, bool loop) {
@@ -112,6 +109,27 @@ TEST(AudioMixerTest, SkippingMovesVoicesOnAsMixingDoes) {
   }
 }
 
+
+TEST(AudioMixerTest, AClipMadeWhenFirstHeardIsNeverMadeBySkippingAndMadeOnceByMixing) {
+  int made = 0;
+  auto clip = std::make_shared<engine::AudioClip>("music", RATE, 100, [&made] {
+    ++made;
+    return std::vector<std::int16_t>(80, 16384);  // short of its length: padded with silence
+  });
+  EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
+  engine::AudioMixer mixer;
+  auto voice = Voice(clip, 1.0f, true);
+  mixer.Add(voice);
+  mixer.Skip(250, RATE);
+  EXPECT_EQ(made, 0);
+  EXPECT_TRUE(voice->playing);
+  std::vector<float> out(2 * 100, 0.0f);
+  mixer.Mix(out.data(), 100, RATE);
+  mixer.Mix(out.data(), 100, RATE);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(clip->Samples().size(), 100u);
+  EXPECT_FLOAT_EQ(clip->At(99), 0.0f);
+}
 TEST(SynthTest, NotesRiseFromAndFallToSilenceAndLoopedNotesWrapAround) {
   engine::Synth synth(RATE, 1.0f, true);
   synth.Add(engine::Note{.start = 0.9f, .duration = 0.3f, .frequency = 50.0f, .amplitude = 0.5f});
