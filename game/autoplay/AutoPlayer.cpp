@@ -137,6 +137,7 @@ void AutoPlayer::StartLevel() {
   engine::Random::Seed(levelSeed + static_cast<std::uint32_t>(current));
   GameController::LoadLevel(current);
   restOfPlan.clear();
+  foreseen.reset();
   startingViaContinue = false;
   step = Step::Starting;
   stepStart = levelStart = Now();
@@ -224,7 +225,10 @@ MoveOptions AutoPlayer::OptionsNow() const {
     options.holeTakesScrew.push_back(hole != nullptr && !hole->IsActive() && LiveBoard::TakesScrewNow(*hole));
   }
   options.setAside = putDownMoves;
-  if (planStage == LevelController::StageId()) options.lastPlanRest = restOfPlan;
+  if (planStage == LevelController::StageId()) {
+    options.lastPlanRest = restOfPlan;
+    options.foreseen = foreseen;
+  }
   options.blindAllowed = blindMoves < BLIND_MOVE_LIMIT;
   return options;
 }
@@ -249,6 +253,7 @@ void AutoPlayer::PlayMove(const MoveChoice& choice) {
   if (choice.blind) ++blindMoves;
   move = moves.front();
   restOfPlan.assign(moves.begin() + 1, moves.end());
+  foreseen = choice.foreseen;
   planStage = LevelController::StageId();
   screw = board->ScrewIn(move.from);
   target = board->Hole(move.to);
@@ -338,6 +343,7 @@ void AutoPlayer::PutDown() {
   // The board as read again may plan the same move: the game has the last word.
   putDownMoves.push_back(move);
   restOfPlan.insert(restOfPlan.begin(), move);
+  foreseen.reset();
   if (!TapBoard(up->Position())) return;
   framesLeft = TAP_FRAMES;
   step = Step::CheckPutDown;

@@ -4,8 +4,9 @@
 // (LiveBoard), chooses a move from there (MoveChoice: the first of the
 // cheapest plan, or one the game takes now when it would refuse that), and
 // plays it as two taps through the pointer: on the screw, then on the
-// target hole. It plans again after every move, so a plank that swung
-// somewhere else than a prediction would say is taken as it really lies.
+// target hole. It reads the board again after every move and plans afresh
+// unless it lies as the plan foresaw, so a plank that swung somewhere else
+// than a prediction would say is taken as it really lies.
 // The tap on the target hole waits for a moment it is clear; a board that
 // comes to rest again with the target covered (a plank that only seemed
 // still) has the screw put back down and is read again, with that move set
@@ -169,6 +170,8 @@ class AutoPlayer final : public engine::Component {
   // The moves after `move` of the plan it came from, and that plan's stage.
   std::vector<BoardMove> restOfPlan;
   int planStage = -1;
+  // The board `move` should leave, as the plan foresaw it.
+  std::optional<BoardState> foreseen;
   std::string moveText;  // the move for failure reasons, in board units
   engine::Weak<ScrewBehavior> screw;
   engine::Weak<BaseHoleBehavior> target;

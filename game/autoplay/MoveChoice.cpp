@@ -14,6 +14,14 @@ bool GameTakes(const BoardState& board, const MoveOptions& options, BoardMove mo
          std::find(options.setAside.begin(), options.setAside.end(), move) == options.setAside.end();
 }
 
+// The choice with the board its first move leaves, when the board takes it.
+MoveChoice Foreseeing(const BoardState& board, MoveChoice choice) {
+  if (!choice.blind && !choice.moves.empty() && board.CanMove(choice.moves.front())) {
+    choice.foreseen = board.Apply(choice.moves.front());
+  }
+  return choice;
+}
+
 }  // namespace
 
 StageSolver CautiousSolver() {
@@ -22,9 +30,17 @@ StageSolver CautiousSolver() {
 
 MoveChoice ChooseMove(const BoardState& board, const MoveOptions& options) {
   MoveChoice choice;
+  const std::vector<BoardMove>& rest = options.lastPlanRest;
+  if (options.foreseen && !rest.empty() && board.LiesLike(*options.foreseen) && GameTakes(board, options, rest.front())) {
+    choice.plan.outcome = SolverResult::Outcome::Solved;
+    choice.plan.moves = choice.moves = rest;
+    return Foreseeing(board, std::move(choice));
+  }
   choice.plan = CautiousSolver().Solve(board);
-  choice.moves = choice.plan.outcome == SolverResult::Outcome::Solved ? choice.plan.moves : options.lastPlanRest;
-  if (!choice.moves.empty() && GameTakes(board, options, choice.moves.front())) return choice;
+  choice.moves = choice.plan.outcome == SolverResult::Outcome::Solved ? choice.plan.moves : rest;
+  if (!choice.moves.empty() && GameTakes(board, options, choice.moves.front())) {
+    return Foreseeing(board, std::move(choice));
+  }
 
   std::optional<std::vector<BoardMove>> best;
   std::optional<BoardMove> fewestPlanks;
@@ -50,7 +66,7 @@ MoveChoice ChooseMove(const BoardState& board, const MoveOptions& options) {
     choice.blind = true;
   }
   // Otherwise the planned move stands: a plank swinging near its target may yet clear it.
-  return choice;
+  return Foreseeing(board, std::move(choice));
 }
 
 }  // namespace Brakmor

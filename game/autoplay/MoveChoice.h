@@ -2,11 +2,14 @@
 // What the autoplayer plays next from a reading of the live board: the first
 // move of the cheapest plan (a cautious search, which takes a short detour
 // rather than let a plank go upright to fall either way), or, where the
-// board as read has no solution, the rest of the last plan. When the game
+// board as read has no solution, the rest of the last plan. A board that
+// lies as the last plan foresaw it (BoardState::LiesLike) goes on with that
+// plan without a new search. When the game
 // would not take that move now (a plank the reading misjudges lies over its
 // target, or the move was set aside), the move the game takes that leaves the
 // shortest solution; with none, if allowed, the one that leaves the fewest
 // planks. Plain data in and out, so it can run on a worker thread.
+#include <optional>
 #include <vector>
 
 #include "game/solver/BoardState.h"
@@ -22,6 +25,9 @@ struct MoveOptions {
   std::vector<BoardMove> setAside;
   // The moves of the last plan still to come on this stage; empty for none.
   std::vector<BoardMove> lastPlanRest;
+  // The board the last plan foresaw after its first move, when lastPlanRest
+  // is the rest of a plan.
+  std::optional<BoardState> foreseen;
   // Whether a move may be played with no solution in sight.
   bool blindAllowed = false;
 };
@@ -33,6 +39,9 @@ struct MoveChoice {
   std::vector<BoardMove> moves;
   // Chosen with no solution in sight.
   bool blind = false;
+  // The board the first move leaves, as the solver sees it; none for a
+  // blind move.
+  std::optional<BoardState> foreseen;
 };
 
 // The solver the choice plans with.

@@ -298,6 +298,33 @@ std::uint64_t BoardState::Key() const {
   return h;
 }
 
+bool BoardState::LiesLike(const BoardState& other) const {
+  if (occupied != other.occupied) return false;
+  // A reading of the live board leaves out the planks that are gone, so
+  // planks pair up in order among those still on the board.
+  size_t j = 0;
+  for (size_t i = 0; i < planks.size(); ++i) {
+    if (!planks[i].onBoard) continue;
+    while (j < other.planks.size() && !other.planks[j].onBoard) ++j;
+    if (j == other.planks.size()) return false;
+    const StageGeometry::Plank& a = geometry->Planks()[i];
+    const StageGeometry::Plank& b = other.geometry->Planks()[j];
+    const std::span<const int> pinsA = Pins(static_cast<int>(i)), pinsB = other.Pins(static_cast<int>(j));
+    if (a.type != b.type || a.layer != b.layer || !std::equal(pinsA.begin(), pinsA.end(), pinsB.begin(), pinsB.end())) {
+      return false;
+    }
+    const PlankPose& poseA = planks[i].pose;
+    const PlankPose& poseB = other.planks[j].pose;
+    if (glm::distance(poseA.position, poseB.position) > POSE_SLACK ||
+        std::abs(std::remainder(poseA.angle - poseB.angle, 2 * glm::pi<float>())) > ANGLE_SLACK) {
+      return false;
+    }
+    ++j;
+  }
+  while (j < other.planks.size() && !other.planks[j].onBoard) ++j;
+  return j == other.planks.size();
+}
+
 // Packed: the gambles, then per plank its flags and pose, then every pin as
 // 16 bits, then the occupancy as bits.
 size_t BoardState::PackedSize() const {

@@ -72,6 +72,13 @@ class BoardState {
   // Equal for boards that play the same: occupancy, planks left, pins and
   // poses (to a hundredth of a unit and a quarter of a degree).
   std::uint64_t Key() const;
+  // Whether `other`, a board of the same stage, lies as this one does: the
+  // same screws, the same planks on the board with the same pins, every
+  // plank within POSE_SLACK of its place and ANGLE_SLACK of its turn. A plan
+  // made from one holds for the other.
+  bool LiesLike(const BoardState& other) const;
+  static constexpr float POSE_SLACK = 0.03f;
+  static constexpr float ANGLE_SLACK = 0.03f;  // radians
 
   // The board in few bytes, for keeping many of them (a search's boards
   // waiting to be looked at): PackedSize() bytes, the same for every board

@@ -9,6 +9,7 @@ namespace {
 
 using test::Bar;
 using test::Board;
+using test::Hole;
 using test::Straight;
 
 MoveOptions AllTake(const BoardState& board) {
@@ -67,6 +68,53 @@ TEST(MoveChoice, WithNoSolutionAsReadGoesOnWithTheLastPlanOrABlindMove) {
   ASSERT_EQ(blind.moves.size(), 1u);
   EXPECT_TRUE(blind.blind);
   EXPECT_TRUE(stuck.CanMove(blind.moves.front()));
+}
+
+TEST(MoveChoice, ABoardLyingAsThePlanForesawGoesOnWithThePlanWithoutASearch) {
+  // Two bars held at both ends, one above the other, and free holes around.
+  const auto Reading = [](float degrees) {
+    return BoardState(Board({{{-1, 0}, true}, {{1, 0}, true}, {{-1, 3}, true}, {{1, 3}, true}, {{-3, 6}, false},
+                             {{3, 6}, false}},
+                            {Bar(), Straight(PlankType::Normal_size_2, 0, {0, 3}, degrees, {{-1, 0}, {1, 0}})}));
+  };
+  const BoardState board = Reading(0.0f);
+  const MoveChoice planned = ChooseMove(board, AllTake(board));
+  ASSERT_EQ(planned.plan.outcome, SolverResult::Outcome::Solved);
+  ASSERT_TRUE(planned.foreseen.has_value());
+  ASSERT_GE(planned.moves.size(), 2u);
+  const BoardState after = *planned.foreseen;
+  MoveOptions options = AllTake(after);
+  options.foreseen = planned.foreseen;
+  options.lastPlanRest.assign(planned.moves.begin() + 1, planned.moves.end());
+  const MoveChoice followed = ChooseMove(after, options);
+  EXPECT_EQ(followed.moves, options.lastPlanRest);
+  EXPECT_EQ(followed.plan.boards, 0u) << "no search";
+
+  // A board that lies otherwise than foreseen is planned afresh.
+  struct Case {
+    float degrees;
+    bool lies;
+  };
+  for (const Case c : {Case{0.5f, true}, Case{5.0f, false}}) {
+    const BoardState turned = Reading(c.degrees);
+    EXPECT_EQ(turned.LiesLike(board), c.lies) << c.degrees;
+    MoveOptions stale = AllTake(turned);
+    stale.foreseen = board;
+    stale.lastPlanRest = planned.moves;
+    EXPECT_EQ(ChooseMove(turned, stale).plan.boards == 0, c.lies) << c.degrees;
+  }
+}
+
+TEST(MoveChoice, PlanksGoneFromTheBoardAreLeftOutWhenBoardsAreCompared) {
+  // The model keeps a fallen plank (off the board); a reading of the live
+  // board lists only the planks still there.
+  const std::vector<Hole> holes{{{-1, 0}, true}, {{1, 0}, true}, {{4, 4}, false}};
+  const BoardInput::Plank loose = Straight(PlankType::Normal_size_2, 1, {0, 6}, 0, {{-1, 0}, {1, 0}});
+  const BoardState withFallen(Board(holes, {loose, Bar()}));
+  ASSERT_FALSE(withFallen.Planks()[0].onBoard);
+  EXPECT_TRUE(BoardState(Board(holes, {Bar()})).LiesLike(withFallen));
+  EXPECT_TRUE(withFallen.LiesLike(BoardState(Board(holes, {Bar()}))));
+  EXPECT_FALSE(BoardState(Board(holes, {Bar(1)})).LiesLike(withFallen)) << "another layer";
 }
 
 }  // namespace
