@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/objects/CastMemo.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectId.h"
 #include "engine/objects/Transform.h"
@@ -81,15 +82,11 @@ class GameObject : public Object {
     return ref;
   }
 
-  // The component as a T, or nullptr. A final class is one exact type: its
-  // test is a comparison of types rather than a search of the hierarchy.
+  // The component as a T, or nullptr: the answer is remembered per
+  // component type (CastMemo) rather than worked out each time.
   template <class T>
   static T* As(Component* c) {
-    if constexpr (std::is_final_v<T>) {
-      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
-    } else {
-      return dynamic_cast<T*>(c);
-    }
+    return CastMemo<T, Component>::Cast(c);
   }
 
   template <class T>

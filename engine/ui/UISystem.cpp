@@ -110,7 +110,7 @@ void UISystem::LayoutNode(RectTransform& rt, const Rect& parentRect, glm::vec2 p
   Transform& transform = rt.GetTransform();
   transform.JoinLayout();
   for (const auto& component : object.Components()) {
-    if (const auto* input = dynamic_cast<const LayoutInput*>(component.get())) {
+    if (const auto* input = GameObject::As<LayoutInput>(component.get())) {
       watched.push_back({component.get(), input, input->LayoutKey()});
     }
   }
