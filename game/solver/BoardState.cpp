@@ -103,9 +103,9 @@ bool BoardState::CoversOf(int target, std::vector<Cover>& covers) const {
   const SolverRadii& radii = geometry->Radii();
   if (geometry->TakesNoScrew(target)) return false;
   const glm::vec2 at = geometry->Holes()[static_cast<size_t>(target)];
-  for (size_t h = 0; h < occupied.size(); ++h) {
-    // A screw this close is what a tap there would reach.
-    if (occupied[h] && glm::distance(geometry->Holes()[h], at) < radii.boardHole + radii.screw) return false;
+  // A screw this close is what a tap there would reach.
+  for (int h : geometry->TapReach(target)) {
+    if (occupied[static_cast<size_t>(h)]) return false;
   }
   int frontLayer = -1;
   glm::vec2 front = at;
@@ -120,11 +120,11 @@ bool BoardState::CoversOf(int target, std::vector<Cover>& covers) const {
     // The tap's query finds a plank hole overlapping the disc even where the
     // plank's area around it stays clear of the disc.
     int found = -1;
-    bool touches = geometry->DiscTouches(plank, planks[p].pose, at, radii.boardHole);
-    for (size_t i = 0; i < geometry->Planks()[p].holeOffsets.size(); ++i) {
-      const glm::vec2 hole = geometry->HoleWorld(plank, static_cast<int>(i), planks[p].pose);
+    const PoseFrame frame(planks[p].pose);
+    const std::vector<glm::vec2>& offsets = geometry->Planks()[p].holeOffsets;
+    for (size_t i = 0; i < offsets.size(); ++i) {
+      const glm::vec2 hole = frame.ToWorld(offsets[i]);
       if (glm::distance(hole, at) >= radii.boardHole + radii.plankHole) continue;
-      touches = true;
       if (found >= 0) return false;  // two holes of one plank over the disc: the counts differ
       found = static_cast<int>(i);
       holes.push_back(hole);
@@ -134,8 +134,10 @@ bool BoardState::CoversOf(int target, std::vector<Cover>& covers) const {
         front = hole;
       }
     }
-    if (!touches) continue;
-    if (found < 0) return false;  // a plank covers the disc without a hole there
+    if (found < 0) {
+      if (geometry->DiscTouches(plank, planks[p].pose, at, radii.boardHole)) return false;  // covered without a hole there
+      continue;
+    }
     covers.push_back({plank, found});
   }
   for (const glm::vec2& hole : holes) {
@@ -284,16 +286,31 @@ std::uint64_t BoardState::Key() const {
     for (size_t b = 0; b < 64 && i + b < occupied.size(); ++b) bits |= static_cast<std::uint64_t>(occupied[i + b]) << b;
     h = Mix(h, static_cast<std::int64_t>(bits));
   }
+  // Per plank one word for where it lies and one per four pins: whether it is
+  // on the board (bit 0), its turn in quarter degrees (11 bits) and its place
+  // in hundredths (24 bits a coordinate, ample for any board); pins 16 bits
+  // each. A plank gone from the board is a 0.
+  constexpr float QUARTER_DEGREES = 720.0f / glm::pi<float>();
+  constexpr std::uint64_t COORDINATE = (1u << 24) - 1;
   for (size_t i = 0; i < planks.size(); ++i) {
     const Plank& p = planks[i];
-    h = Mix(h, p.onBoard ? 1 : 0);
-    if (!p.onBoard) continue;
-    for (int pin : Pins(static_cast<int>(i))) h = Mix(h, pin);
-    float degrees = std::fmod(glm::degrees(p.pose.angle), 360.0f);
-    if (degrees < 0) degrees += 360.0f;
-    h = Mix(h, std::lround(degrees * 4.0f) % 1440);
-    h = Mix(h, std::lround(p.pose.position.x * 100.0f));
-    h = Mix(h, std::lround(p.pose.position.y * 100.0f));
+    if (!p.onBoard) {
+      h = Mix(h, 0);
+      continue;
+    }
+    long turn = std::lround(p.pose.angle * QUARTER_DEGREES) % 1440;
+    if (turn < 0) turn += 1440;
+    const auto x = static_cast<std::uint64_t>(std::lround(p.pose.position.x * 100.0f)) & COORDINATE;
+    const auto y = static_cast<std::uint64_t>(std::lround(p.pose.position.y * 100.0f)) & COORDINATE;
+    h = Mix(h, static_cast<std::int64_t>(1u | static_cast<std::uint64_t>(turn) << 1 | x << 12 | y << 36));
+    const std::span<const int> held = Pins(static_cast<int>(i));
+    for (size_t k = 0; k < held.size(); k += 4) {
+      std::uint64_t word = 0;
+      for (size_t b = 0; b < 4 && k + b < held.size(); ++b) {
+        word |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(held[k + b])) << (16 * b);
+      }
+      h = Mix(h, static_cast<std::int64_t>(word));
+    }
   }
   return h;
 }

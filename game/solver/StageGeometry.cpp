@@ -52,7 +52,7 @@ glm::vec2 Centroid(const std::vector<Path2D>& paths) {
 // Whether `b`'s box, placed by `bInA` in `a`'s frame, misses `a`'s box
 // grown by `margin` along `a`'s axes (half of a separating-axis test; the
 // caller tries both).
-bool BoxesApart(const StageGeometry::Plank& a, const StageGeometry::Plank& b, const PlankPose& bInA, float margin) {
+bool BoxesApart(const StageGeometry::Plank& a, const StageGeometry::Plank& b, const PoseFrame& bInA, float margin) {
   glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   for (const glm::vec2 corner : {b.boundsMin, glm::vec2(b.boundsMax.x, b.boundsMin.y), b.boundsMax,
                                  glm::vec2(b.boundsMin.x, b.boundsMax.y)}) {
@@ -80,12 +80,12 @@ PlankPose PlankPose::TurnedAbout(glm::vec2 pivot, float delta) const {
 }
 
 StageGeometry::StageGeometry(const BoardInput& input)
-    : holes(input.holes), takesNoScrew(input.holes.size(), false), radii(input.radii) {
+    : holes(input.holes), takesNoScrew(input.holes.size(), false), tapReach(input.holes.size()), radii(input.radii) {
   for (size_t a = 0; a < holes.size(); ++a) {
     for (size_t b = 0; b < holes.size(); ++b) {
-      if (a != b && glm::distance(holes[a], holes[b]) < radii.LeastHoleSpacing()) {
-        takesNoScrew[a] = true;
-      }
+      const float apart = glm::distance(holes[a], holes[b]);
+      if (a != b && apart < radii.LeastHoleSpacing()) takesNoScrew[a] = true;
+      if (apart < radii.boardHole + radii.screw) tapReach[a].push_back(static_cast<int>(b));
     }
   }
   for (const BoardInput::Plank& in : input.planks) {
@@ -142,8 +142,9 @@ bool StageGeometry::PlanksTouch(int a, const PlankPose& poseA, int b, const Plan
   const Plank& pb = planks[static_cast<size_t>(b)];
   if (glm::distance(poseA.position, poseB.position) > pa.reach + pb.reach + margin) return false;
   // B's points in A's frame.
-  const PlankPose bInA{poseA.ToLocal(poseB.position), poseB.angle - poseA.angle};
-  if (BoxesApart(pa, pb, bInA, margin) || BoxesApart(pb, pa, bInA.Inverse(), margin)) return false;
+  const PlankPose bPose{poseA.ToLocal(poseB.position), poseB.angle - poseA.angle};
+  const PoseFrame bInA(bPose), aInB(bPose.Inverse());
+  if (BoxesApart(pa, pb, bInA, margin) || BoxesApart(pb, pa, aInB, margin)) return false;
   for (const Path2D& eb : pb.paths) {
     for (size_t k = 0, l = eb.size() - 1; k < eb.size(); l = k++) {
       const glm::vec2 c = bInA.ToWorld(eb[l]), d = bInA.ToWorld(eb[k]);
@@ -162,7 +163,7 @@ bool StageGeometry::PlanksTouch(int a, const PlankPose& poseA, int b, const Plan
   // No edges cross: one lies wholly inside the other, or they are apart.
   if (!pb.paths.empty() && !pb.paths[0].empty() && InsideEvenOdd(pa.paths, bInA.ToWorld(pb.paths[0][0]))) return true;
   if (!pa.paths.empty() && !pa.paths[0].empty() &&
-      InsideEvenOdd(pb.paths, bInA.Inverse().ToWorld(pa.paths[0][0]))) {
+      InsideEvenOdd(pb.paths, aInB.ToWorld(pa.paths[0][0]))) {
     return true;
   }
   return false;

@@ -4,6 +4,7 @@
 // its centre of mass, its hole offsets and layer. Answers the geometric
 // questions the game's physics queries answer: does a disc touch a plank,
 // do two planks touch. Nothing here changes while a stage is played.
+#include <cmath>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -28,6 +29,21 @@ struct PlankPose {
   PlankPose Inverse() const;
   // The pose after turning the plank about `pivot` by `delta` radians.
   PlankPose TurnedAbout(glm::vec2 pivot, float delta) const;
+};
+
+// A pose with its turn worked out once, for placing many points with it:
+// the same points as PlankPose::ToWorld.
+class PoseFrame {
+ public:
+  explicit PoseFrame(const PlankPose& pose)
+      : position(pose.position), c(std::cos(pose.angle)), s(std::sin(pose.angle)) {}
+  glm::vec2 ToWorld(glm::vec2 local) const {
+    return position + glm::vec2(c * local.x - s * local.y, s * local.x + c * local.y);
+  }
+
+ private:
+  glm::vec2 position;
+  float c, s;
 };
 
 class StageGeometry {
@@ -60,6 +76,9 @@ class StageGeometry {
   // Whether a free board hole can never take a screw: its disc reaches
   // another board hole's collider.
   bool TakesNoScrew(int hole) const { return takesNoScrew[static_cast<size_t>(hole)]; }
+  // The board holes (the hole itself among them) whose screw a tap on the
+  // hole would reach: closer than a board hole's and a screw's radius.
+  const std::vector<int>& TapReach(int hole) const { return tapReach[static_cast<size_t>(hole)]; }
   // Whether the disc touches plank `plank` (its area, not its inner holes,
   // with the physics skin around it).
   bool DiscTouches(int plank, const PlankPose& pose, glm::vec2 centre, float radius) const;
@@ -72,6 +91,7 @@ class StageGeometry {
  private:
   std::vector<glm::vec2> holes;
   std::vector<bool> takesNoScrew;
+  std::vector<std::vector<int>> tapReach;
   std::vector<Plank> planks;
   SolverRadii radii;
   int plankHoleCount = 0;
