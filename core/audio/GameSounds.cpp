@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,13 +21,17 @@ constexpr int RATE = 44100;
 
 float Hz(float midi) { return Synth::MidiToFrequency(midi); }
 
-std::vector<std::int16_t> Finished(Synth& synth, float peak) {
-  synth.Normalize(peak);
-  return engine::AudioClip::Encode(synth.Take());
-}
-
-engine::AudioClipRef Finish(const char* name, Synth& synth, float peak) {
-  return std::make_shared<engine::AudioClip>(name, synth.SampleRate(), Finished(synth, peak));
+// A clip made when first heard: `score` writes its notes into a synth
+// `seconds` long, whose sum is then brought to `peak`.
+engine::AudioClipRef Made(const char* name, float seconds, bool looping, float peak,
+                          std::function<void(Synth&)> score) {
+  return std::make_shared<engine::AudioClip>(
+      name, RATE, Synth::FramesFor(RATE, seconds), [seconds, looping, peak, score = std::move(score)] {
+        Synth s(RATE, seconds, looping);
+        score(s);
+        s.Normalize(peak);
+        return engine::AudioClip::Encode(s.Take());
+      });
 }
 
 Note Bell(float start, float midi, float amplitude, float decay, float duration) {
@@ -43,144 +48,144 @@ void Knock(Synth& s, float start, float pitch, float amplitude) {
 }
 
 engine::AudioClipRef Button() {
-  Synth s(RATE, 0.09f, false);
-  s.Add(Note{.duration = 0.08f, .frequency = Hz(84), .endFrequency = Hz(79), .amplitude = 0.5f,
-             .attack = 0.003f, .decay = 0.025f, .release = 0.02f});
-  s.Add(NoiseBurst{.duration = 0.02f, .amplitude = 0.15f, .cutoff = 5000.0f, .attack = 0.002f, .decay = 0.006f,
-                   .release = 0.008f, .seed = 3});
-  return Finish("buttonSound", s, 0.45f);
+  return Made("buttonSound", 0.09f, false, 0.45f, [](Synth& s) {
+    s.Add(Note{.duration = 0.08f, .frequency = Hz(84), .endFrequency = Hz(79), .amplitude = 0.5f,
+               .attack = 0.003f, .decay = 0.025f, .release = 0.02f});
+    s.Add(NoiseBurst{.duration = 0.02f, .amplitude = 0.15f, .cutoff = 5000.0f, .attack = 0.002f, .decay = 0.006f,
+                     .release = 0.008f, .seed = 3});
+  });
 }
 
 engine::AudioClipRef ScrewPick() {
-  Synth s(RATE, 0.2f, false);
-  for (int i = 0; i < 3; ++i) {  // the thread turning out
-    s.Add(NoiseBurst{.start = 0.035f * i, .duration = 0.03f, .amplitude = 0.25f, .cutoff = 3500.0f,
-                     .attack = 0.002f, .decay = 0.008f, .release = 0.01f, .seed = 11u + i});
-  }
-  s.Add(Note{.start = 0.06f, .duration = 0.13f, .frequency = Hz(72), .endFrequency = Hz(79), .amplitude = 0.35f,
-             .waveform = Waveform::Triangle, .attack = 0.004f, .decay = 0.06f, .release = 0.03f});
-  return Finish("screwPick", s, 0.55f);
+  return Made("screwPick", 0.2f, false, 0.55f, [](Synth& s) {
+    for (int i = 0; i < 3; ++i) {  // the thread turning out
+      s.Add(NoiseBurst{.start = 0.035f * i, .duration = 0.03f, .amplitude = 0.25f, .cutoff = 3500.0f,
+                       .attack = 0.002f, .decay = 0.008f, .release = 0.01f, .seed = 11u + i});
+    }
+    s.Add(Note{.start = 0.06f, .duration = 0.13f, .frequency = Hz(72), .endFrequency = Hz(79), .amplitude = 0.35f,
+               .waveform = Waveform::Triangle, .attack = 0.004f, .decay = 0.06f, .release = 0.03f});
+  });
 }
 
 engine::AudioClipRef ScrewPlace() {
-  Synth s(RATE, 0.2f, false);
-  s.Add(Note{.duration = 0.1f, .frequency = Hz(79), .endFrequency = Hz(72), .amplitude = 0.3f,
-             .waveform = Waveform::Triangle, .attack = 0.003f, .decay = 0.04f, .release = 0.03f});
-  Knock(s, 0.08f, 160.0f, 0.5f);
-  return Finish("screwPlace", s, 0.55f);
+  return Made("screwPlace", 0.2f, false, 0.55f, [](Synth& s) {
+    s.Add(Note{.duration = 0.1f, .frequency = Hz(79), .endFrequency = Hz(72), .amplitude = 0.3f,
+               .waveform = Waveform::Triangle, .attack = 0.003f, .decay = 0.04f, .release = 0.03f});
+    Knock(s, 0.08f, 160.0f, 0.5f);
+  });
 }
 
 engine::AudioClipRef PlankComplete() {
-  Synth s(RATE, 0.45f, false);
-  Knock(s, 0.0f, 120.0f, 0.5f);
-  s.Add(Bell(0.03f, 84, 0.3f, 0.12f, 0.4f));
-  s.Add(Bell(0.08f, 91, 0.18f, 0.1f, 0.35f));
-  return Finish("plankComplete", s, 0.55f);
+  return Made("plankComplete", 0.45f, false, 0.55f, [](Synth& s) {
+    Knock(s, 0.0f, 120.0f, 0.5f);
+    s.Add(Bell(0.03f, 84, 0.3f, 0.12f, 0.4f));
+    s.Add(Bell(0.08f, 91, 0.18f, 0.1f, 0.35f));
+  });
 }
 
 engine::AudioClipRef Arpeggio(const char* name, const std::vector<float>& midi, float gap, float tail, float peak) {
   const float length = gap * static_cast<float>(midi.size()) + tail;
-  Synth s(RATE, length, false);
-  for (size_t i = 0; i < midi.size(); ++i) {
-    const float start = gap * static_cast<float>(i);
-    const bool last = i + 1 == midi.size();
-    s.Add(Bell(start, midi[i], last ? 0.35f : 0.28f, last ? 0.35f : 0.18f, length - start));
-  }
-  return Finish(name, s, peak);
+  return Made(name, length, false, peak, [=](Synth& s) {
+    for (size_t i = 0; i < midi.size(); ++i) {
+      const float start = gap * static_cast<float>(i);
+      const bool last = i + 1 == midi.size();
+      s.Add(Bell(start, midi[i], last ? 0.35f : 0.28f, last ? 0.35f : 0.18f, length - start));
+    }
+  });
 }
 
 engine::AudioClipRef LevelComplete() {
-  Synth s(RATE, 1.4f, false);
-  const std::array<float, 5> melody{72, 76, 79, 84, 88};
-  for (size_t i = 0; i < melody.size(); ++i) {
-    const float start = 0.09f * static_cast<float>(i);
-    s.Add(Bell(start, melody[i], 0.3f, i + 1 == melody.size() ? 0.45f : 0.2f, 1.4f - start));
-  }
-  // A soft chord underneath holds the win.
-  for (float midi : {60.0f, 64.0f, 67.0f}) {
-    s.Add(Note{.start = 0.36f, .duration = 1.0f, .frequency = Hz(midi), .amplitude = 0.12f,
-               .waveform = Waveform::Triangle, .attack = 0.05f, .decay = 0.5f, .release = 0.3f});
-  }
-  return Finish("levelComplete", s, 0.75f);
+  return Made("levelComplete", 1.4f, false, 0.75f, [](Synth& s) {
+    const std::array<float, 5> melody{72, 76, 79, 84, 88};
+    for (size_t i = 0; i < melody.size(); ++i) {
+      const float start = 0.09f * static_cast<float>(i);
+      s.Add(Bell(start, melody[i], 0.3f, i + 1 == melody.size() ? 0.45f : 0.2f, 1.4f - start));
+    }
+    // A soft chord underneath holds the win.
+    for (float midi : {60.0f, 64.0f, 67.0f}) {
+      s.Add(Note{.start = 0.36f, .duration = 1.0f, .frequency = Hz(midi), .amplitude = 0.12f,
+                 .waveform = Waveform::Triangle, .attack = 0.05f, .decay = 0.5f, .release = 0.3f});
+    }
+  });
 }
 
 engine::AudioClipRef LevelFailed() {
-  Synth s(RATE, 1.1f, false);
-  const std::array<float, 3> melody{67, 63, 60};
-  for (size_t i = 0; i < melody.size(); ++i) {
-    const float start = 0.22f * static_cast<float>(i);
-    const bool last = i + 1 == melody.size();
-    s.Add(Note{.start = start, .duration = last ? 1.1f - start : 0.3f, .frequency = Hz(melody[i]),
-               .endFrequency = last ? Hz(melody[i] - 0.6f) : 0.0f, .amplitude = 0.3f, .waveform = Waveform::Soft,
-               .attack = 0.01f, .decay = last ? 0.35f : 0.15f, .release = 0.08f, .vibratoDepth = last ? 0.006f : 0.0f});
-  }
-  return Finish("levelFailed", s, 0.6f);
+  return Made("levelFailed", 1.1f, false, 0.6f, [](Synth& s) {
+    const std::array<float, 3> melody{67, 63, 60};
+    for (size_t i = 0; i < melody.size(); ++i) {
+      const float start = 0.22f * static_cast<float>(i);
+      const bool last = i + 1 == melody.size();
+      s.Add(Note{.start = start, .duration = last ? 1.1f - start : 0.3f, .frequency = Hz(melody[i]),
+                 .endFrequency = last ? Hz(melody[i] - 0.6f) : 0.0f, .amplitude = 0.3f, .waveform = Waveform::Soft,
+                 .attack = 0.01f, .decay = last ? 0.35f : 0.15f, .release = 0.08f, .vibratoDepth = last ? 0.006f : 0.0f});
+    }
+  });
 }
 
 engine::AudioClipRef CoinsAppear() {
-  Synth s(RATE, 0.5f, false);
-  const std::array<float, 5> sparkle{91, 96, 93, 98, 100};
-  for (size_t i = 0; i < sparkle.size(); ++i) {
-    const float start = 0.045f * static_cast<float>(i);
-    s.Add(Bell(start, sparkle[i], 0.2f, 0.08f, 0.5f - start));
-  }
-  return Finish("coinsAppear", s, 0.45f);
+  return Made("coinsAppear", 0.5f, false, 0.45f, [](Synth& s) {
+    const std::array<float, 5> sparkle{91, 96, 93, 98, 100};
+    for (size_t i = 0; i < sparkle.size(); ++i) {
+      const float start = 0.045f * static_cast<float>(i);
+      s.Add(Bell(start, sparkle[i], 0.2f, 0.08f, 0.5f - start));
+    }
+  });
 }
 
 engine::AudioClipRef CoinCollect() {
-  Synth s(RATE, 0.22f, false);
-  s.Add(Bell(0.0f, 88, 0.3f, 0.06f, 0.22f));
-  s.Add(Bell(0.035f, 95, 0.22f, 0.07f, 0.185f));
-  return Finish("coinCollect", s, 0.45f);
+  return Made("coinCollect", 0.22f, false, 0.45f, [](Synth& s) {
+    s.Add(Bell(0.0f, 88, 0.3f, 0.06f, 0.22f));
+    s.Add(Bell(0.035f, 95, 0.22f, 0.07f, 0.185f));
+  });
 }
 
 engine::AudioClipRef BoosterDestroyPlank() {
-  Synth s(RATE, 0.55f, false);
-  s.Add(NoiseBurst{.duration = 0.4f, .amplitude = 0.5f, .cutoff = 4000.0f, .endCutoff = 300.0f, .attack = 0.003f,
-                   .decay = 0.12f, .release = 0.08f, .seed = 21});
-  Knock(s, 0.0f, 90.0f, 0.6f);
-  s.Add(Bell(0.12f, 79, 0.18f, 0.12f, 0.4f));
-  return Finish("boosterDestroyPlank", s, 0.65f);
+  return Made("boosterDestroyPlank", 0.55f, false, 0.65f, [](Synth& s) {
+    s.Add(NoiseBurst{.duration = 0.4f, .amplitude = 0.5f, .cutoff = 4000.0f, .endCutoff = 300.0f, .attack = 0.003f,
+                     .decay = 0.12f, .release = 0.08f, .seed = 21});
+    Knock(s, 0.0f, 90.0f, 0.6f);
+    s.Add(Bell(0.12f, 79, 0.18f, 0.12f, 0.4f));
+  });
 }
 
 engine::AudioClipRef BoosterExtraHole() {
-  Synth s(RATE, 0.4f, false);
-  s.Add(Note{.duration = 0.22f, .frequency = Hz(60), .endFrequency = Hz(84), .amplitude = 0.35f,
-             .waveform = Waveform::Triangle, .attack = 0.005f, .decay = 0.12f, .release = 0.05f});
-  s.Add(Bell(0.18f, 84, 0.28f, 0.12f, 0.22f));
-  return Finish("boosterExtraHole", s, 0.6f);
+  return Made("boosterExtraHole", 0.4f, false, 0.6f, [](Synth& s) {
+    s.Add(Note{.duration = 0.22f, .frequency = Hz(60), .endFrequency = Hz(84), .amplitude = 0.35f,
+               .waveform = Waveform::Triangle, .attack = 0.005f, .decay = 0.12f, .release = 0.05f});
+    s.Add(Bell(0.18f, 84, 0.28f, 0.12f, 0.22f));
+  });
 }
 
 engine::AudioClipRef BoosterRemoveScrew() {
-  Synth s(RATE, 0.45f, false);
-  s.Add(Note{.duration = 0.3f, .frequency = Hz(91), .endFrequency = Hz(67), .amplitude = 0.3f,
-             .waveform = Waveform::Soft, .attack = 0.004f, .decay = 0.15f, .release = 0.06f, .vibratoDepth = 0.02f,
-             .vibratoRate = 18.0f});
-  s.Add(Bell(0.22f, 79, 0.25f, 0.1f, 0.23f));
-  return Finish("boosterRemoveScrew", s, 0.6f);
+  return Made("boosterRemoveScrew", 0.45f, false, 0.6f, [](Synth& s) {
+    s.Add(Note{.duration = 0.3f, .frequency = Hz(91), .endFrequency = Hz(67), .amplitude = 0.3f,
+               .waveform = Waveform::Soft, .attack = 0.004f, .decay = 0.15f, .release = 0.06f, .vibratoDepth = 0.02f,
+               .vibratoRate = 18.0f});
+    s.Add(Bell(0.22f, 79, 0.25f, 0.1f, 0.23f));
+  });
 }
 
 engine::AudioClipRef BoosterTimer() {
-  Synth s(RATE, 0.8f, false);
-  const std::array<float, 4> frost{96, 100, 103, 108};
-  for (size_t i = 0; i < frost.size(); ++i) {
-    const float start = 0.06f * static_cast<float>(i);
-    s.Add(Note{.start = start, .duration = 0.8f - start, .frequency = Hz(frost[i]), .amplitude = 0.15f,
-               .waveform = Waveform::Bell, .attack = 0.01f, .decay = 0.25f, .release = 0.15f,
-               .vibratoDepth = 0.004f, .vibratoRate = 7.0f});
-  }
-  s.Add(NoiseBurst{.duration = 0.5f, .amplitude = 0.08f, .cutoff = 9000.0f, .attack = 0.05f, .decay = 0.2f,
-                   .release = 0.15f, .seed = 31});
-  return Finish("boosterTimer", s, 0.5f);
+  return Made("boosterTimer", 0.8f, false, 0.5f, [](Synth& s) {
+    const std::array<float, 4> frost{96, 100, 103, 108};
+    for (size_t i = 0; i < frost.size(); ++i) {
+      const float start = 0.06f * static_cast<float>(i);
+      s.Add(Note{.start = start, .duration = 0.8f - start, .frequency = Hz(frost[i]), .amplitude = 0.15f,
+                 .waveform = Waveform::Bell, .attack = 0.01f, .decay = 0.25f, .release = 0.15f,
+                 .vibratoDepth = 0.004f, .vibratoRate = 7.0f});
+    }
+    s.Add(NoiseBurst{.duration = 0.5f, .amplitude = 0.08f, .cutoff = 9000.0f, .attack = 0.05f, .decay = 0.2f,
+                     .release = 0.15f, .seed = 31});
+  });
 }
 
 engine::AudioClipRef NoMoreMoves() {
-  Synth s(RATE, 0.55f, false);
-  s.Add(Note{.duration = 0.22f, .frequency = Hz(76), .amplitude = 0.3f, .waveform = Waveform::Triangle,
-             .attack = 0.008f, .decay = 0.15f, .release = 0.05f});
-  s.Add(Note{.start = 0.2f, .duration = 0.35f, .frequency = Hz(72), .endFrequency = Hz(71), .amplitude = 0.3f,
-             .waveform = Waveform::Triangle, .attack = 0.008f, .decay = 0.2f, .release = 0.08f});
-  return Finish("noMoreMoves", s, 0.5f);
+  return Made("noMoreMoves", 0.55f, false, 0.5f, [](Synth& s) {
+    s.Add(Note{.duration = 0.22f, .frequency = Hz(76), .amplitude = 0.3f, .waveform = Waveform::Triangle,
+               .attack = 0.008f, .decay = 0.15f, .release = 0.05f});
+    s.Add(Note{.start = 0.2f, .duration = 0.35f, .frequency = Hz(72), .endFrequency = Hz(71), .amplitude = 0.3f,
+               .waveform = Waveform::Triangle, .attack = 0.008f, .decay = 0.2f, .release = 0.08f});
+  });
 }
 
 // A loop of `bars` bars of four beats over `chords` (one a bar, MIDI notes
@@ -197,11 +202,10 @@ float LoopSeconds(const LoopStyle& style) {
   return 4.0f * beat * static_cast<float>(style.chords.size());
 }
 
-std::vector<std::int16_t> LoopSamples(const LoopStyle& style) {
+void LoopNotes(Synth& s, const LoopStyle& style) {
   const float beat = 60.0f / style.bpm;
   const float bar = 4.0f * beat;
   const int bars = static_cast<int>(style.chords.size());
-  Synth s(RATE, LoopSeconds(style), true);
   for (int b = 0; b < bars; ++b) {
     const std::array<float, 4>& chord = style.chords[static_cast<size_t>(b)];
     const float at = bar * static_cast<float>(b);
@@ -233,13 +237,10 @@ std::vector<std::int16_t> LoopSamples(const LoopStyle& style) {
       }
     }
   }
-  return Finished(s, 0.4f);
 }
 
-// Music is long: made when first heard.
-engine::AudioClipRef Loop(const char* name, LoopStyle style) {
-  const size_t frames = Synth::FramesFor(RATE, LoopSeconds(style));
-  return std::make_shared<engine::AudioClip>(name, RATE, frames, [style = std::move(style)] { return LoopSamples(style); });
+engine::AudioClipRef Loop(const char* name, const LoopStyle& style) {
+  return Made(name, LoopSeconds(style), true, 0.4f, [style](Synth& s) { LoopNotes(s, style); });
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
-// The game's sounds and music, synthesised from code the first time they
-// are asked for and shared for the rest of the run: the effects by the audio
-// start-up module, the music loops (the larger part, under a second) while
-// the game scene is built behind the loading screen. One palette throughout: soft bells and plucks on a C major
-// pentatonic scale, wooden knocks made of filtered noise, every note with a
-// short rise and a smooth end.
+// The game's sounds and music, synthesised from code and shared for the rest
+// of the run. Each is made when first heard (engine::AudioClip): where there
+// is sound output, the effects as the audio start-up module runs and the
+// music loops (the larger part, under a second) while the game scene is
+// built behind the loading screen; a run without sound output makes none.
+// One palette throughout: soft bells and plucks on a C major pentatonic
+// scale, wooden knocks made of filtered noise, every note with a short rise
+// and a smooth end.
 #include "core/audio/AudioClips.h"
 #include "engine/audio/AudioClip.h"
 
