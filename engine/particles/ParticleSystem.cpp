@@ -140,6 +140,7 @@ GameObject& ParticleSystem::Visual(size_t index, const Particle& particle) {
       sprite.SetShape(settings.round ? Shape::Circle(0.5f)
                                      : Shape::RoundedRect({1.0f, settings.aspect}, 0.1f * std::min(1.0f, settings.aspect)));
       sprite.SetSortingOrder(settings.sortingOrder);
+      sprite.SetStretchable(true);
     }
     if (index >= visuals.size()) {
       visuals.resize(index + 1);

@@ -25,6 +25,7 @@ SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
       paint(other.paint),
       sharedMaterial(other.sharedMaterial),
       propertyBlock(other.propertyBlock),
+      stretchable(other.stretchable),
       serial(nextSerial++) {}
 
 const std::vector<SpriteRenderer*>& SpriteRenderer::Active() { return registry(); }

@@ -71,6 +71,12 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
     ++version;
   }
 
+  // A small flat piece that keeps changing size, as a particle does: drawn
+  // squeezed from a picture baked at a larger size instead of being baked
+  // again at every frame it shrinks or flutters (the world painter's choice).
+  bool Stretchable() const { return stretchable; }
+  void SetStretchable(bool value) { stretchable = value; }
+
   // Changes whenever a setting above changes.
   std::uint64_t Version() const { return version; }
   // Changes whenever a setting but the colour changes.
@@ -92,6 +98,7 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   std::shared_ptr<const Paint> paint;
   std::shared_ptr<Material> sharedMaterial;
   MaterialPropertyBlock propertyBlock;
+  bool stretchable = false;
   std::uint64_t serial;
   std::uint64_t version = 0;
   std::uint64_t shapeVersion = 0;

@@ -23,6 +23,8 @@ constexpr std::uint64_t kUnseenFrames = 60;
 // A picture baked in the piece's own axes serves while its size on screen
 // stays within this share of the size it was baked at.
 constexpr float kScaleSlack = 0.02f;
+// A stretchable sprite's picture serves down to this share of its size.
+constexpr float kStretchServes = 0.25f;
 // Frames a piece stays still before its picture is baked upright again.
 constexpr std::uint64_t kStillFrames = 3;
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -72,6 +74,19 @@ bool SameLinear(const Affine2D& x, const Affine2D& y) {
   const float limit = size * 1e-5f;
   return std::fabs(x.a - y.a) <= limit && std::fabs(x.b - y.b) <= limit && std::fabs(x.c - y.c) <= limit &&
          std::fabs(x.d - y.d) <= limit;
+}
+
+// A stretchable sprite is baked square to its larger side on screen.
+Affine2D LargerSide(const Affine2D& scaleOnly) {
+  const float side = std::max(std::fabs(scaleOnly.a), std::fabs(scaleOnly.d));
+  return {std::copysign(side, scaleOnly.a), 0.0f, 0.0f, std::copysign(side, scaleOnly.d), 0.0f, 0.0f};
+}
+
+// Whether a stretchable sprite's picture baked at `baked` can be squeezed to `wanted` (both LargerSide).
+bool Squeezes(const Affine2D& wanted, const Affine2D& baked) {
+  return std::signbit(wanted.a) == std::signbit(baked.a) && std::signbit(wanted.d) == std::signbit(baked.d) &&
+         std::fabs(wanted.a) <= (1.0f + kScaleSlack) * std::fabs(baked.a) &&
+         std::fabs(wanted.a) >= kStretchServes * std::fabs(baked.a);
 }
 
 bool CloseScale(const Affine2D& x, const Affine2D& y) {
@@ -205,11 +220,14 @@ void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
   const Affine2D exact = Linear(screen);
   if (bake.revision != 0 && !SameLinear(exact, bake.seen)) bake.movedAt = frame;
   bake.seen = exact;
-  const bool ownAxes = turnsTextures || (bake.movedAt != 0 && frame - bake.movedAt < kStillFrames);
-  const Affine2D linear = ownAxes ? ScaleOnly(screen) : exact;
+  // A stretchable sprite is always on the move: it is always a turned quad.
+  const bool stretchable = piece.lone != nullptr && piece.lone->Stretchable();
+  const bool ownAxes = turnsTextures || stretchable || (bake.movedAt != 0 && frame - bake.movedAt < kStillFrames);
+  const Affine2D linear = stretchable ? LargerSide(ScaleOnly(screen)) : ownAxes ? ScaleOnly(screen) : exact;
   const std::uint64_t content = ContentOf(piece, rootWorld);
-  const bool fits = ownAxes == bake.ownAxes &&
-                    (ownAxes ? CloseScale(linear, bake.linear) : SameLinear(linear, bake.linear));
+  const bool fits = ownAxes == bake.ownAxes && (stretchable ? Squeezes(linear, bake.linear)
+                                                : ownAxes  ? CloseScale(linear, bake.linear)
+                                                           : SameLinear(linear, bake.linear));
   if (bake.revision == 0 || content != bake.content || !fits) {
     BakePiece(piece, rootWorld, linear, bake);
     bake.content = content;

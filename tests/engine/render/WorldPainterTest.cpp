@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
@@ -99,6 +100,43 @@ TEST_F(WorldPainterTest, TurnedQuadsAndUprightPicturesDrawTheSameWorld) {
     EXPECT_EQ(at(*picture, {0, 0}), Color(0, 1, 0));
     EXPECT_EQ(at(*picture, holeCentre), Color(0, 0, 1));  // the hole shows the background
     EXPECT_NEAR(at(*picture, {-3, 3}).r, 0.5f, 0.02f);
+  }
+}
+
+// A particle shrinking away and fluttering over sixty frames: a plain lone
+// sprite is baked again whenever its size on screen changes, a stretchable
+// one only when it has shrunk to under a quarter of the size it was baked at.
+TEST_F(WorldPainterTest, AStretchableSpriteIsSqueezedRatherThanBakedAgainAsItShrinks) {
+  for (const bool stretchable : {false, true}) {
+    engine::GameObject& piece = *engine::GameObject::Create("piece");
+    auto& sprite = piece.AddComponent<engine::SpriteRenderer>();
+    sprite.SetShape(Shape::RoundedRect({1, 1}, 0.1f));
+    sprite.SetStretchable(stretchable);
+    std::vector<std::uint8_t> pixels(200 * 200 * 4);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 200, 200, 32, 200 * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+      engine::TextureCache textures(renderer);
+      engine::WorldPainter painter(renderer, textures, false);
+      for (int frame = 0; frame < 60; ++frame) {
+        const float left = 1.0f - frame / 80.0f;  // down to a quarter of its size
+        piece.GetTransform().SetLocalScale({left * std::fabs(std::cos(frame * 0.3f)), left, 1.0f});
+        piece.GetTransform().SetEulerAngles({0, 0, frame * 6.0f});
+        engine::DirtyRegion changed;
+        painter.Prepare(engine::Camera::Main(), 200, 200, false, changed);
+        for (const SDL_Rect& area : changed.Rects()) painter.Draw(area);
+      }
+      if (stretchable) {
+        EXPECT_EQ(painter.BakeCount(), 1u);
+      } else {
+        EXPECT_GT(painter.BakeCount(), 50u);
+      }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    engine::GameObject::Destroy(&piece);
+    Frames(1);
   }
 }
 
