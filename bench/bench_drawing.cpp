@@ -157,6 +157,7 @@ void Report(benchmark::State& state, std::vector<double> frames) {
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2];
   state.counters["p95_ms"] = frames[std::min(frames.size() - 1, frames.size() * 95 / 100)];
+  state.counters["max_ms"] = frames.back();
 }
 
 void BM_LoadingScreenFrame(benchmark::State& state) {

@@ -50,12 +50,76 @@ void SdlUIRenderer::Draw(const UIDrawList& list, std::optional<SDL_Rect> limit) 
     }
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
+    if (snapToPixels && batch.picture == nullptr) {
+      DrawUntextured(batch.firstIndex, batch.indexCount);
+      continue;
+    }
     SDL_Texture* texture = batch.picture ? textures->TextureFor(*batch.picture) : nullptr;
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   if (ownTextures) ownTextures->EndFrame();
+}
+
+void SdlUIRenderer::DrawUntextured(size_t first, size_t count) {
+  const auto Same = [](const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  // The corners of an upright rectangle whose colour changes only from its
+  // top edge to its bottom edge, or null. Quads come as four corners
+  // clockwise from the top left, indexed 0 1 2 0 2 3.
+  const auto UprightBands = [&](const int* at) -> const SDL_Vertex* {
+    const int base = at[0];
+    const int expected[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    if (!std::equal(at, at + 6, expected) || base + 3 >= static_cast<int>(vertices.size())) return nullptr;
+    const SDL_Vertex* v = vertices.data() + base;
+    const bool upright = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                         v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x &&
+                         v[0].position.x < v[1].position.x && v[1].position.y < v[2].position.y;
+    return upright && Same(v[0].color, v[1].color) && Same(v[2].color, v[3].color) ? v : nullptr;
+  };
+  // Row by row from the top colour to the bottom one, each run of rows of
+  // one colour filled at once.
+  const auto FillBands = [&](const SDL_Vertex* v) {
+    const float left = v[0].position.x, width = v[1].position.x - left;
+    const float top = v[0].position.y, height = v[2].position.y - top;
+    const SDL_Color a = v[0].color, b = v[2].color;
+    const auto At = [&](float row) {
+      const float t = (row + 0.5f - top) / height;
+      const auto Mix = [t](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+      };
+      return SDL_Color{Mix(a.r, b.r), Mix(a.g, b.g), Mix(a.b, b.b), Mix(a.a, b.a)};
+    };
+    const int rows = static_cast<int>(std::lround(height));
+    for (int start = 0; start < rows;) {
+      const SDL_Color c = At(top + static_cast<float>(start));
+      int end = start + 1;
+      while (end < rows && Same(At(top + static_cast<float>(end)), c)) ++end;
+      const SDL_FRect band{left, top + static_cast<float>(start), width, static_cast<float>(end - start)};
+      SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer, &band);
+      start = end;
+    }
+  };
+  size_t run = first;  // triangles waiting to be drawn as they are
+  const auto Flush = [&](size_t until) {
+    if (until > run) {
+      SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data() + run,
+                         static_cast<int>(until - run));
+    }
+  };
+  const size_t end = first + count;
+  for (size_t i = first; i + 6 <= end; i += 3) {
+    const SDL_Vertex* quad = UprightBands(indices.data() + i);
+    if (quad == nullptr) continue;
+    Flush(i);
+    FillBands(quad);
+    i += 3;
+    run = i + 3;
+  }
+  Flush(end);
 }
 
 }  // namespace engine

@@ -31,6 +31,13 @@ class SdlUIRenderer {
   SDL_Renderer* renderer;
   std::unique_ptr<TextureCache> ownTextures;
   TextureCache* textures;
+  // Draws the batch's triangles from `first`, `count` indices, with SDL's
+  // software renderer: an upright rectangle coloured flat or from its top
+  // edge to its bottom one (a page's background, a dimming screen, a plain
+  // panel) is filled in bands of rows, which that renderer does many times
+  // faster than it fills the two triangles.
+  void DrawUntextured(size_t first, size_t count);
+
   // SDL's software renderer leaves hairline gaps between triangles whose
   // shared edge is not on a pixel boundary, so its vertices go to whole pixels.
   bool snapToPixels = false;

@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -81,6 +84,53 @@ TEST_F(ScreenshotTest, TexturedQuadsDrawWhenAUvIsARoundingErrorPastOne) {
   EXPECT_GT(px[(16 * 64 + 48) * 4 + 2], 200) << "the blue quad after it";
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+// Upright rectangles coloured from their top edge to their bottom one are
+// filled in bands of rows with the software renderer: the pixels match what
+// SDL's triangles give to a few steps of rounding, translucent ones blend alike,
+// and a quad coloured any other way (left to right here) is drawn as before.
+TEST_F(ScreenshotTest, RectanglesColouredTopToBottomFillAsSDLsTrianglesWould) {
+  constexpr int W = 40, H = 300;
+  const Color top{0.27f, 0.45f, 0.82f, 1.0f}, bottom{0.13f, 0.19f, 0.42f, 1.0f};
+  UIDrawList list;
+  list.AddQuad({0, 0, 10, H}, {0, 0, 1, 1}, nullptr, {top, top, bottom, bottom});
+  list.AddQuad({10, 0, 10, H}, {0, 0, 1, 1}, nullptr, Color{0.9f, 0.2f, 0.1f, 1.0f});
+  list.AddQuad({20, 0, 10, H}, {0, 0, 1, 1}, nullptr, {Color{1, 1, 1, 0.6f}, Color{1, 1, 1, 0.6f}, top, top});
+  list.AddQuad({30, 0, 10, H}, {0, 0, 1, 1}, nullptr, {top, bottom, bottom, top});
+  const auto Render = [&](bool asTriangles) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(renderer, 20, 30, 40, 255);
+    SDL_RenderClear(renderer);
+    if (asTriangles) {
+      std::vector<SDL_Vertex> v;
+      for (const UIVertex& u : list.Vertices()) {
+        v.push_back({{u.position.x, u.position.y},
+                     {static_cast<Uint8>(std::lround(u.color.r * 255)), static_cast<Uint8>(std::lround(u.color.g * 255)),
+                      static_cast<Uint8>(std::lround(u.color.b * 255)), static_cast<Uint8>(std::lround(u.color.a * 255))},
+                     {0, 0}});
+      }
+      const std::vector<int> indices(list.Indices().begin(), list.Indices().end());
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                         static_cast<int>(indices.size()));
+    } else {
+      SdlUIRenderer ui(renderer);
+      ui.Draw(list);
+    }
+    SDL_RenderPresent(renderer);
+    const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
+    std::vector<std::uint8_t> pixels(px, px + W * H * 4);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return pixels;
+  };
+  const std::vector<std::uint8_t> bands = Render(false), triangles = Render(true);
+  int largest = 0;
+  for (size_t i = 0; i < bands.size(); ++i) largest = std::max(largest, std::abs(bands[i] - triangles[i]));
+  EXPECT_LE(largest, 3);
+  EXPECT_GT(bands[(5 + 5 * W) * 4 + 2], bands[(5 + (H - 5) * W) * 4 + 2]) << "lighter at the top";
 }
 
 }  // namespace
