@@ -292,6 +292,9 @@ TEST_F(LevelPagesTest, TheCompletePageShowsTheRewardAndTriplesItForAVideo) {
     engine::Button& next = *page.nextLevelButton.Get();
     const engine::Label& counter = *page.coinsPanelUI.Get()->Text();
     EXPECT_EQ(counter.Text(), std::to_string(before)) << "the coins have not landed";
+    const Brakmor::Currency* coins = Brakmor::CurrenciesController::GetCurrency(Brakmor::CurrencyType::Coins);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(page.rewardCoinIcon.Get()->picture, coins->Icon()) << "the coin beside the reward is the counter's";
     Frames(10);
     if (c.reward > 0) {
       const std::string& text = page.rewardAmountText.Get()->Text();

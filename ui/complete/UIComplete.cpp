@@ -51,6 +51,12 @@ void UIComplete::Init() {
   if (engine::Button* home = homeButton.Get()) home->onClick.Add([this] { HomeButton(); });
   if (engine::Button* next = nextLevelButton.Get()) next->onClick.Add([this] { NextLevelButton(); });
   if (CurrencyUIPanelSimple* coins = coinsPanelUI.Get()) coins->Init();
+  const Currency* coins = CurrenciesController::GetCurrency(CurrencyType::Coins);
+  if (engine::Image* icon = rewardCoinIcon.Get(); icon != nullptr && coins != nullptr && coins->Icon()) {
+    icon->picture = coins->Icon();
+    icon->shape = engine::Image::Shape::Picture;
+    icon->color = engine::Color::White();
+  }
   powerUpsRewardPanel.Init();
   if (engine::RectTransform* safe = safeAreaTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
 }

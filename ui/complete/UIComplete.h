@@ -18,6 +18,7 @@
 #include "economy/ui/CurrencyUIPanelSimple.h"
 #include "engine/objects/ObjectId.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/powerups/PURewardPanel.h"
@@ -44,6 +45,8 @@ class UIComplete final : public UIPage {
   UIScaleAnimation levelCompleteLabel{static_cast<engine::GameObject*>(nullptr)};
   UIScaleAnimation rewardLabel{static_cast<engine::GameObject*>(nullptr)};
   engine::Weak<engine::Label> rewardAmountText;
+  // The coin beside the reward: the coins' own picture, as on the counter.
+  engine::Weak<engine::Image> rewardCoinIcon;
   PURewardPanel powerUpsRewardPanel;
   UIScaleAnimation coinsPanelScalable{static_cast<engine::GameObject*>(nullptr)};
   engine::Weak<CurrencyUIPanelSimple> coinsPanelUI;

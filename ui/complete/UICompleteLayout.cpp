@@ -16,14 +16,16 @@ using engine::RectTransform;
 
 constexpr float TILE_SIZE = 140.0f;
 
-// The coin reward line at the bottom of the card: a coin and "+50".
-RectTransform& BuildRewardLine(RectTransform& card, engine::Label*& amount) {
+// The coin reward line at the bottom of the card: a coin (gold until the
+// page gets the coins' picture) and "+50".
+RectTransform& BuildRewardLine(RectTransform& card, engine::Label*& amount, Image*& coinIcon) {
   RectTransform& line = RectTransform::Create("Reward", &card);
   line.Place({0.5f, 0.0f}, {460.0f, 130.0f}, {0.0f, 40.0f});
   PageStyle::AddImage(line, PageStyle::Shade, Image::Shape::RoundedRectangle, 65.0f);
   RectTransform& coin = RectTransform::Create("Coin", &line);
   coin.Place({0.0f, 0.5f}, {96.0f, 96.0f}, {20.0f, 0.0f});
-  PageStyle::AddImage(coin, PageStyle::Gold, Image::Shape::Circle).raycastTarget = false;
+  coinIcon = &PageStyle::AddImage(coin, PageStyle::Gold, Image::Shape::Circle);
+  coinIcon->raycastTarget = false;
   RectTransform& text = RectTransform::Create("Reward Amount", &line);
   text.Stretch(120.0f, 30.0f, 0.0f, 0.0f);
   amount = &PageStyle::AddLabel(text, "+0", 80.0f, engine::Color::White());
@@ -86,7 +88,8 @@ UIComplete& UICompleteLayout::Build(RectTransform& canvasRoot) {
   engine::Label& headingText = PageStyle::AddLabel(heading, "LEVEL\nCOMPLETE!", 104.0f, PageStyle::Ink);
   headingText.lineSpacing = 1.05f;
   engine::Label* rewardText = nullptr;
-  RectTransform& reward = BuildRewardLine(title, rewardText);
+  Image* rewardCoin = nullptr;
+  RectTransform& reward = BuildRewardLine(title, rewardText, rewardCoin);
 
   auto& complete = page.GetGameObject().AddComponent<UIComplete>();
   BuildRewardTiles(safe, page, complete.powerUpsRewardPanel);
@@ -108,6 +111,7 @@ UIComplete& UICompleteLayout::Build(RectTransform& canvasRoot) {
   complete.levelCompleteLabel = UIScaleAnimation(title);
   complete.rewardLabel = UIScaleAnimation(reward);
   complete.rewardAmountText = rewardText;
+  complete.rewardCoinIcon = rewardCoin;
   complete.coinsPanelScalable = UIScaleAnimation(coins);
   complete.coinsPanelUI = &coins;
   complete.multiplyRewardButton = &multiply;
