@@ -309,7 +309,10 @@ nlohmann::json StateDump::Capture() {
   out["buttons"] = nlohmann::json::array();
   for (const engine::ActiveButton& button : engine::ActiveButtons()) {
     const engine::Rect& r = button.screenRect;
-    out["buttons"].push_back({{"name", button.name}, {"label", button.label}, {"rect", {r.x, r.y, r.width, r.height}}});
+    out["buttons"].push_back({{"name", button.name},
+                              {"label", button.label},
+                              {"rect", {r.x, r.y, r.width, r.height}},
+                              {"reachable", button.reachable}});
   }
   out["coins"] = CurrenciesController::IsInitialized() ? nlohmann::json(CurrenciesController::Get(CurrencyType::Coins))
                                                        : nlohmann::json(nullptr);

@@ -5,8 +5,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -32,6 +34,15 @@ const Label* FirstLabel(const GameObject& object) {
   return nullptr;
 }
 
+// Whether the interface's topmost target at `point` is the button's object or lies below it.
+bool Reaches(const GameObject& button, glm::vec2 point) {
+  const Graphic* hit = UISystem::Get().Raycast(point);
+  for (const Transform* t = hit != nullptr ? &hit->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+    if (&t->GetGameObject() == &button) return true;
+  }
+  return false;
+}
+
 void Collect(GameObject& object, std::vector<ActiveButton>& out) {
   if (!object.ActiveInHierarchy()) return;
   Button* button = object.GetComponent<Button>();
@@ -39,7 +50,9 @@ void Collect(GameObject& object, std::vector<ActiveButton>& out) {
   if (button != nullptr && rect != nullptr && button->Enabled() && button->IsInteractable() &&
       OnEnabledCanvases(object)) {
     const Label* label = FirstLabel(object);
-    out.push_back({button, object.Name(), label != nullptr ? label->Text() : "", rect->ScreenRect()});
+    const Rect screen = rect->ScreenRect();
+    out.push_back({button, object.Name(), label != nullptr ? label->Text() : "", screen,
+                   Reaches(object, screen.Center())});
   }
   const Transform& t = object.GetTransform();
   for (size_t i = 0; i < t.ChildCount(); ++i) Collect(t.GetChild(i).GetGameObject(), out);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "engine/ui/ActiveButtons.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -64,6 +68,24 @@ TEST_F(PointerRoutingTest, OnlyTheTopMostInteractableTargetReceivesTheTap) {
   // Off every button: nothing is hit, the board may take the tap.
   Tap({10.0f, 10.0f});
   EXPECT_FALSE(UIInput::IsPointerOverUI());
+}
+
+// Buttons a page covers are still listed, as not reachable; a tap at their
+// centre goes to the page.
+TEST_F(PointerRoutingTest, ActiveButtonsTellWhichATapAtTheirCentreReaches) {
+  Canvas& menu = MakeCanvas("Menu", 0);
+  Canvas& page = MakeCanvas("Page", 10);
+  int covered = 0, free = 0, onPage = 0;
+  MakeButton(Root(menu), "Covered", covered);
+  MakeButton(Root(menu), "Free", free, {200, 100}, {0, 400});
+  MakeButton(Root(page), "Page Button", onPage, {600, 300});
+  Frames(1);
+  std::map<std::string, bool> reachable;
+  for (const ActiveButton& b : ActiveButtons()) reachable[b.name] = b.reachable;
+  EXPECT_EQ(reachable, (std::map<std::string, bool>{{"Covered", false}, {"Free", true}, {"Page Button", true}}));
+  Tap(ScreenCenter());
+  EXPECT_EQ(covered, 0);
+  EXPECT_EQ(onPage, 1);
 }
 
 TEST_F(PointerRoutingTest, NestedCanvasWithOverrideSortingDrawsAndHitsAboveItsParent) {
