@@ -4,9 +4,9 @@
 // samples. Clips are made once and shared read-only by every source that
 // plays them.
 //
-// A long clip (music) can be made when it is first heard instead: its
-// length is known at once, its samples are made by the first Samples()
-// call. A run without sound output never pays for them.
+// A clip can also be made when it is first heard: its length is known at
+// once, its samples are made by the first Samples() call. A run without
+// sound output never pays for them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,7 +26,6 @@ class AudioClip {
   std::string name;
   int sampleRate = 44100;
 
-  AudioClip() = default;
   AudioClip(std::string name, int sampleRate, std::vector<std::int16_t> samples)
       : name(std::move(name)), sampleRate(sampleRate), frames(samples.size()), samples(std::move(samples)) {
     std::call_once(made, [] {});
@@ -51,7 +50,7 @@ class AudioClip {
   // The samples, made by the first call from whichever thread (the others wait).
   const std::vector<std::int16_t>& Samples() const {
     std::call_once(made, [this] {
-      samples = make();
+      if (make) samples = make();
       samples.resize(frames);
       make = nullptr;
     });
