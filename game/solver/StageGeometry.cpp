@@ -69,7 +69,7 @@ PlankPose PlankPose::Of(const BoardInput::Plank& plank) {
   return {plank.position, glm::radians(plank.rotationDegrees)};
 }
 
-glm::vec2 PlankPose::ToWorld(glm::vec2 local) const { return position + Rotate(local, angle); }
+glm::vec2 PlankPose::ToWorld(glm::vec2 local) const { return PoseFrame(*this).ToWorld(local); }
 
 glm::vec2 PlankPose::ToLocal(glm::vec2 world) const { return Rotate(world - position, -angle); }
 

@@ -31,8 +31,8 @@ struct PlankPose {
   PlankPose TurnedAbout(glm::vec2 pivot, float delta) const;
 };
 
-// A pose with its turn worked out once, for placing many points with it:
-// the same points as PlankPose::ToWorld.
+// A pose with its turn worked out once, for placing many points with it
+// (PlankPose::ToWorld places one).
 class PoseFrame {
  public:
   explicit PoseFrame(const PlankPose& pose)
