@@ -35,8 +35,10 @@ class WorldPainterTest : public testing_support::EngineTest {
     camera.SetBackgroundColor(Color(0, 0, 1));
   }
 
-  // A 200 × 200 picture of the world, 20 pixels a unit.
-  std::vector<std::uint8_t> Draw(bool turnsTextures) {
+  // Runs `use` with a painter over a 200 × 200 picture of the world, 20
+  // pixels a unit, and answers the picture.
+  template <class Use>
+  std::vector<std::uint8_t> Paint(bool turnsTextures, Use&& use) {
     std::vector<std::uint8_t> pixels(200 * 200 * 4);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 200, 200, 32, 200 * 4, SDL_PIXELFORMAT_RGBA32);
@@ -44,17 +46,24 @@ class WorldPainterTest : public testing_support::EngineTest {
     {
       engine::TextureCache textures(renderer);
       engine::WorldPainter painter(renderer, textures, turnsTextures);
+      use(painter);
+      SDL_RenderFlush(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return pixels;
+  }
+
+  // One frame of the world, drawn whole.
+  std::vector<std::uint8_t> Draw(bool turnsTextures) {
+    return Paint(turnsTextures, [](engine::WorldPainter& painter) {
       engine::DirtyRegion changed;
       painter.Prepare(engine::Camera::Main(), 200, 200, false, changed);
       EXPECT_EQ(changed.Rects().size(), 1u);
       EXPECT_EQ(changed.Rects()[0].w, 200);
       painter.Draw(changed.Rects()[0]);
-      SDL_RenderFlush(renderer);
       EXPECT_EQ(painter.PieceCount(), 2u);
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    return pixels;
+    });
   }
 };
 
@@ -112,13 +121,7 @@ TEST_F(WorldPainterTest, AStretchableSpriteIsSqueezedRatherThanBakedAgainAsItShr
     auto& sprite = piece.AddComponent<engine::SpriteRenderer>();
     sprite.SetShape(Shape::RoundedRect({1, 1}, 0.1f));
     sprite.SetStretchable(stretchable);
-    std::vector<std::uint8_t> pixels(200 * 200 * 4);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 200, 200, 32, 200 * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-      engine::TextureCache textures(renderer);
-      engine::WorldPainter painter(renderer, textures, false);
+    Paint(false, [&](engine::WorldPainter& painter) {
       for (int frame = 0; frame < 60; ++frame) {
         const float left = 1.0f - frame / 80.0f;  // down to a quarter of its size
         piece.GetTransform().SetLocalScale({left * std::fabs(std::cos(frame * 0.3f)), left, 1.0f});
@@ -132,9 +135,7 @@ TEST_F(WorldPainterTest, AStretchableSpriteIsSqueezedRatherThanBakedAgainAsItShr
       } else {
         EXPECT_GT(painter.BakeCount(), 50u);
       }
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    });
     engine::GameObject::Destroy(&piece);
     Frames(1);
   }
