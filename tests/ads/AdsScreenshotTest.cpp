@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "engine/render/SoftwareBackend.h"
 #include "support/GameSceneFixture.h"
 #include "support/OfflineAds.h"
+#include "support/ShotPath.h"
 #include "support/TempDir.h"
 
 namespace ads_testing {
@@ -51,9 +50,8 @@ class AdsScreenshotTest : public testing_support::GameSceneTest, public ::testin
     renderer = std::make_unique<engine::RenderSystem>(
         *engine, std::make_unique<engine::SoftwareBackend>(GetParam().width, GetParam().height));
     Frames(1);
-    const char* folder = std::getenv("SCREWBOARD_ADS_SHOTS");
-    const std::filesystem::path out = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
-    EXPECT_TRUE(renderer->SaveScreenshot((out / ("ads_" + what + "_" + GetParam().name + ".png")).string()));
+    EXPECT_TRUE(renderer->SaveScreenshot(
+        testing_support::ShotPath("SCREWBOARD_ADS_SHOTS", "ads_" + what + "_" + GetParam().name + ".png")));
   }
   engine::Color Pixel(int x, int y) const { return renderer->Backend().LastFrame()->PixelAt(x, y); }
 

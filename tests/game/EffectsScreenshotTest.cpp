@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/render/SoftwareBackend.h"
 #include "game/GameParticles.h"
 #include "support/GameSceneFixture.h"
+#include "support/ShotPath.h"
 
 namespace {
 
@@ -40,10 +40,8 @@ class EffectsScreenshotTest : public testing_support::GameSceneTest {
     Frames(frames - 1);
     renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(1080, 1920));
     Frames(1);
-    const char* folder = std::getenv("SCREWBOARD_EFFECT_SHOTS");
-    const std::filesystem::path dir = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    EXPECT_TRUE(renderer->SaveScreenshot((dir / (name + ".png")).string()));
+    EXPECT_TRUE(renderer->SaveScreenshot(testing_support::ShotPath("SCREWBOARD_EFFECT_SHOTS", name + ".png")));
     const engine::PixelBuffer& frame = *renderer->Backend().LastFrame();
     int count = 0;
     for (int y = 0; y < frame.Height(); y += 2) {

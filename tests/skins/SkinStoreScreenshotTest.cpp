@@ -6,13 +6,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
+#include "support/ShotPath.h"
 #include "tests/skins/SkinStoreFixture.h"
 
 namespace skins_test {
@@ -39,9 +39,8 @@ class SkinStoreScreenshotTest : public SkinStoreTest, public ::testing::WithPara
     renderer = std::make_unique<engine::RenderSystem>(
         *engine, std::make_unique<engine::SoftwareBackend>(1080, GetParam().height));
     Frames(1);
-    const char* folder = std::getenv("SCREWBOARD_STORE_SHOTS");
-    const std::filesystem::path dir = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
-    EXPECT_TRUE(renderer->SaveScreenshot((dir / ("store_" + name + "_" + GetParam().name + ".png")).string()));
+    EXPECT_TRUE(renderer->SaveScreenshot(
+        testing_support::ShotPath("SCREWBOARD_STORE_SHOTS", "store_" + name + "_" + GetParam().name + ".png")));
     shot = *renderer->Backend().LastFrame();
     renderer.reset();  // the frames in between are not drawn
   }

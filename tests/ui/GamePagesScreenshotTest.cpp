@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 #include "game/GameplayTimer.h"
+#include "support/ShotPath.h"
 #include "tests/ui/GamePagesFixture.h"
 #include "ui/PageStyle.h"
 
@@ -43,10 +42,8 @@ class GamePagesScreenshotTest : public GamePagesTest {
   void Shoot(const std::string& suffix = "", glm::ivec2 size = {1080, 1920}) {
     renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(size.x, size.y));
     Frames(1);
-    const char* folder = std::getenv("SCREWBOARD_PAGES_SHOTS");
-    const std::filesystem::path dir = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    EXPECT_TRUE(renderer->SaveScreenshot((dir / (name + suffix + ".png")).string()));
+    EXPECT_TRUE(renderer->SaveScreenshot(testing_support::ShotPath("SCREWBOARD_PAGES_SHOTS", name + suffix + ".png")));
   }
   // The pages built again for the screen of a tall phone (9:21) or a tablet (4:3).
   void Resize(glm::ivec2 size) {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
+#include "support/ShotPath.h"
 #include "tests/ui/MapFixture.h"
 #include "ui/settings/SettingsPanelButton.h"
 #include "ui/settings/UISettings.h"
@@ -35,10 +34,8 @@ class MapScreenshotTest : public MapTest, public ::testing::WithParamInterface<i
     renderer = std::make_unique<engine::RenderSystem>(*engine,
                                                       std::make_unique<engine::SoftwareBackend>(1080, GetParam()));
     Frames(1);
-    const char* folder = std::getenv("SCREWBOARD_PAGES_SHOTS");
-    const std::filesystem::path dir = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
     const std::string file = "map_" + name + "_" + (GetParam() == 1920 ? "9x16" : "9x21") + ".png";
-    EXPECT_TRUE(renderer->SaveScreenshot((dir / file).string()));
+    EXPECT_TRUE(renderer->SaveScreenshot(testing_support::ShotPath("SCREWBOARD_PAGES_SHOTS", file)));
   }
   // Not the map's backdrop: a chunk picture covers this pixel.
   bool Painted(int x, int y) const {

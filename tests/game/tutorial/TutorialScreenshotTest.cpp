@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "engine/render/SoftwareBackend.h"
 #include "game/tutorial/FirstLevelTutorial.h"
 #include "TutorialFixture.h"
+#include "support/ShotPath.h"
 
 namespace tutorial_tests {
 namespace {
@@ -38,10 +37,8 @@ class TutorialScreenshotTest : public TutorialTest, public ::testing::WithParamI
                                                         std::make_unique<engine::SoftwareBackend>(WIDTH, GetParam()));
     }
     Frames(1);
-    const char* folder = std::getenv("SCREWBOARD_TUTORIAL_SHOTS");
-    const std::filesystem::path dir = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
     const std::string file = "tutorial_" + name + "_" + (GetParam() == 1920 ? "9x16" : "9x21") + ".png";
-    EXPECT_TRUE(renderer->SaveScreenshot((dir / file).string()));
+    EXPECT_TRUE(renderer->SaveScreenshot(testing_support::ShotPath("SCREWBOARD_TUTORIAL_SHOTS", file)));
   }
   engine::Color PixelAt(glm::vec2 screen) const {
     return renderer->Backend().LastFrame()->PixelAt(static_cast<int>(screen.x), static_cast<int>(screen.y));
