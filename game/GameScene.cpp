@@ -76,11 +76,7 @@ UIController& BuildPages(engine::RectTransform*& map) {
 constexpr float MUSIC_VOLUME = 0.7f;
 
 void AddMusic(engine::GameObject& object, const engine::AudioClipRef& track) {
-  // Music is made when first heard; where it will be heard, it is made
-  // here, while the game loads, rather than when it starts.
-  if (const engine::AudioSystem* audio = engine::AudioSystem::Current(); audio != nullptr && audio->HasDevice()) {
-    track->Samples();
-  }
+  engine::AudioSystem::MakeBeforeHeard(*track);
   auto& source = object.AddComponent<engine::AudioSource>();
   source.clip = track;
   source.playOnAwake = false;

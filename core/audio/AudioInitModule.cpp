@@ -10,10 +10,7 @@ void AudioInitModule::CreateComponent(engine::GameObject&) const {
   // listener to silence at maxDistance.
   AudioController::OverrideDefault3DAudioSettings(
       maxDistance, spread, engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 0.0f}}, engine::Interpolation::Linear));
-  // Where they will be heard, the sounds are made now rather than at their first play.
-  if (const engine::AudioSystem* audio = engine::AudioSystem::Current(); audio != nullptr && audio->HasDevice()) {
-    for (const engine::AudioClipRef& clip : GameSounds::Clips().All()) clip->Samples();
-  }
+  for (const engine::AudioClipRef& clip : GameSounds::Clips().All()) engine::AudioSystem::MakeBeforeHeard(*clip);
   AudioController::Init(&GameSounds::Clips(), audioSourcesPoolSize);
 }
 

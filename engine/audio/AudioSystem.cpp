@@ -36,6 +36,10 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem* AudioSystem::Current() { return current; }
 
+void AudioSystem::MakeBeforeHeard(const AudioClip& clip) {
+  if (current != nullptr && current->HasDevice()) clip.Samples();
+}
+
 AudioSystem::Guard::Guard() {
   if (current != nullptr && current->device != 0) SDL_LockAudioDevice(current->device);
 }

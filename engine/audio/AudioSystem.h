@@ -38,6 +38,9 @@ class AudioSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   static AudioSystem* Current();
+  // Where a device will play it, makes a clip made when first heard now
+  // (while a game loads) rather than on the audio thread at its first play.
+  static void MakeBeforeHeard(const AudioClip& clip);
 
   // Holds the device's lock: the audio thread does not mix meanwhile.
   class Guard {
