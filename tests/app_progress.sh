@@ -2,7 +2,8 @@
 # Progress lasts across a restart: level 1 won through taps in one run is
 # reached in the next run on the same data folder, whose menu offers level 2
 # and starts it through a scripted tap on the play button. The same through
-# a window closed under a virtual display, when one can be had.
+# a window closed under a virtual display, when one can be had, and through
+# a run killed without a chance to save.
 set -u
 binary="$1"
 dir="$(mktemp -d)"
@@ -32,6 +33,21 @@ check "$dir/menu.json" 'state["levelSave"]["MaxReachedLevelIndex"] == 1' 'state[
 "$binary" --headless --frames 300 --taps "$dir/play.txt" --dump-state "$dir/play.json" --data-dir "$dir/a" \
   2>/dev/null || exit 1
 check "$dir/play.json" 'state["page"] == "UIGame"' 'state["displayedLevelIndex"] == 1' 'state["levelLoaded"]' || exit 1
+
+# Killed without a word (as a phone's system kills a backgrounded game):
+# the levels won before the kill are on the disk.
+"$binary" --headless --autoplay 1-50 --seed 7 --data-dir "$dir/k" >"$dir/killed.out" 2>/dev/null &
+player=$!
+for _ in $(seq 1 600); do
+  grep -q "^level 2: completed" "$dir/killed.out" && break
+  sleep 0.05
+done
+kill -KILL "$player" 2>/dev/null
+wait "$player" 2>/dev/null
+grep -q "^level 2: completed" "$dir/killed.out" || { echo "the killed run never won level 2"; exit 1; }
+grep -q "^autoplay:" "$dir/killed.out" && { echo "the run ended before it was killed"; exit 1; }
+"$binary" --headless --frames 150 --dump-state "$dir/killed.json" --data-dir "$dir/k" 2>/dev/null || exit 1
+check "$dir/killed.json" 'state["levelSave"]["MaxReachedLevelIndex"] >= 1' || exit 1
 
 # A tap on a button that is not there stops the run, naming the line.
 printf '# nothing\n200 button No Such Button\n' > "$dir/missing.txt"

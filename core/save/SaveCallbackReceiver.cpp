@@ -9,13 +9,24 @@ SaveCallbackReceiver* SaveCallbackReceiver::Create() {
   engine::GameObject* object = engine::GameObject::Create(OBJECT_NAME);
   if (object == nullptr) return nullptr;
   object->DontDestroyOnLoad();
-  return &object->AddComponent<SaveCallbackReceiver>();
+  auto& receiver = object->AddComponent<SaveCallbackReceiver>();
+  receiver.StartRoutine(PromptSave());
+  return &receiver;
 }
 
 void SaveCallbackReceiver::StartAutoSave(float delay) { StartRoutine(AutoSave(delay)); }
 
 void SaveCallbackReceiver::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) SaveController::Save(false, true);
+}
+
+// Real time, so that a paused game (a page or an ad holding game time)
+// still writes what the player did before it paused.
+engine::Routine SaveCallbackReceiver::PromptSave() {
+  while (true) {
+    co_await engine::WaitSecondsRealtime{PROMPT_SAVE_DELAY};
+    SaveController::Save(false, true);
+  }
 }
 
 engine::Routine SaveCallbackReceiver::AutoSave(float delay) {

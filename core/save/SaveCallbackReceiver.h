@@ -1,7 +1,10 @@
 #pragma once
-// The object that outlives every scene and saves when the application
-// loses focus, and every `autoSaveDelay` seconds of game time when the
-// auto-save runs. Both save only when a save is required.
+// The object that outlives every scene and writes the save: within
+// `PROMPT_SAVE_DELAY` of real time after some part marked a save as required
+// (a phone's system may kill a backgrounded game without a word, so progress
+// cannot wait for the game to close), when the application loses focus, and
+// every `autoSaveDelay` seconds of game time when the periodic auto-save runs.
+// Each writes only when a save is required.
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 
@@ -10,8 +13,11 @@ namespace Brakmor {
 class SaveCallbackReceiver : public engine::Component {
  public:
   static constexpr const char* OBJECT_NAME = "[SAVE CALLBACK RECIEVER]";
+  // Seconds of real time: a burst of changes (a slider dragged) is one write.
+  static constexpr float PROMPT_SAVE_DELAY = 0.5f;
 
-  // A new receiver object, kept across scene loads; nullptr without an engine.
+  // A new receiver object, kept across scene loads, already saving promptly;
+  // nullptr without an engine.
   static SaveCallbackReceiver* Create();
   void StartAutoSave(float delay);
 
@@ -19,6 +25,7 @@ class SaveCallbackReceiver : public engine::Component {
   void OnApplicationFocus(bool hasFocus) override;
 
  private:
+  static engine::Routine PromptSave();
   static engine::Routine AutoSave(float delay);
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The save system's static front: loads the save file once, hands out the
 // live save objects by name (the same object for the whole run), and writes
-// the container when the application loses focus or the auto-save fires,
-// but only when some part marked a save as required.
+// the container within half a second of some part marking a save as
+// required, when the application loses focus and when the auto-save fires.
 //
 // Saving prepares everything on the main thread (all JSON texts and the
 // encoded file); only the file write runs in the background.

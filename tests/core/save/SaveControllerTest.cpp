@@ -201,26 +201,27 @@ TEST_F(SaveControllerTest, ABackgroundSaveWritesTheContainerAsItWasWhenSaveWasCa
   EXPECT_FALSE(std::filesystem::exists(SavePath().string() + ".tmp"));
 }
 
-TEST_F(SaveControllerTest, TheAutoSaveWritesEveryDelayOfGameTimeWhenRequired) {
-  Start(2.0f);
+TEST_F(SaveControllerTest, ARequiredSaveReachesTheDiskWithinHalfASecondOfRealTimeEvenWhilePaused) {
+  Start();  // no periodic auto-save: a game killed later must still find its progress
+  Frames(8, 0.25f);
+  engine::FileWriter::Flush();
+  EXPECT_FALSE(std::filesystem::exists(SavePath())) << "nothing was required";
+
   SaveController::GetSaveObject<Brakmor::SimpleIntSave>("audio")->value = 1;
   SaveController::MarkAsSaveIsRequired();
-  Frames(6, 0.25f);  // 1.5 s
+  Frames(1, 0.25f);
   engine::FileWriter::Flush();
-  EXPECT_FALSE(std::filesystem::exists(SavePath()));
-  Frames(4, 0.25f);  // 2.5 s
+  EXPECT_FALSE(std::filesystem::exists(SavePath())) << "a burst of changes is gathered into one write";
+  Frames(1, 0.25f);
   engine::FileWriter::Flush();
   ASSERT_TRUE(std::filesystem::exists(SavePath()));
+  EXPECT_EQ(EntryOf(*DecodeFile(SavePath()), "audio")->Json(), R"({"value":1})");
 
-  // Paused game time holds the auto-save back.
+  // A page or an ad holding game time does not hold the write back.
   SaveController::GetSaveObject<Brakmor::SimpleIntSave>("audio")->value = 2;
   SaveController::MarkAsSaveIsRequired();
   engine::Time::SetTimeScale(0.0f);
-  Frames(40, 0.25f);
-  engine::FileWriter::Flush();
-  EXPECT_EQ(EntryOf(*DecodeFile(SavePath()), "audio")->Json(), R"({"value":1})");
-  engine::Time::SetTimeScale(1.0f);
-  Frames(10, 0.25f);
+  Frames(2, 0.25f);
   engine::FileWriter::Flush();
   EXPECT_EQ(EntryOf(*DecodeFile(SavePath()), "audio")->Json(), R"({"value":2})");
 }
