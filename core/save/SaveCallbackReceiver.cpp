@@ -2,6 +2,7 @@
 
 #include "core/save/SaveController.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace Brakmor {
 
@@ -13,6 +14,8 @@ SaveCallbackReceiver* SaveCallbackReceiver::Create() {
 }
 
 void SaveCallbackReceiver::StartAutoSave(float delay) { StartRoutine(AutoSave(delay)); }
+
+void SaveCallbackReceiver::Update() { SaveController::UpdateTime(engine::Time::GameTime()); }
 
 void SaveCallbackReceiver::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) SaveController::Save(false, true);

@@ -1,7 +1,9 @@
 #pragma once
 // The object that outlives every scene and saves when the application
 // loses focus, and every `autoSaveDelay` seconds of game time when the
-// auto-save runs. Both save only when a save is required.
+// auto-save runs. Both save only when a save is required. Each frame it
+// moves the save's clock to the engine's game time, so that every save adds
+// the time played since the one before to the stored game time.
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 
@@ -16,6 +18,7 @@ class SaveCallbackReceiver : public engine::Component {
   void StartAutoSave(float delay);
 
  protected:
+  void Update() override;
   void OnApplicationFocus(bool hasFocus) override;
 
  private:
