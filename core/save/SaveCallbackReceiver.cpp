@@ -2,6 +2,7 @@
 
 #include "core/save/SaveController.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace Brakmor {
 
@@ -15,6 +16,8 @@ SaveCallbackReceiver* SaveCallbackReceiver::Create() {
 }
 
 void SaveCallbackReceiver::StartAutoSave(float delay) { StartRoutine(AutoSave(delay)); }
+
+void SaveCallbackReceiver::Update() { SaveController::UpdateTime(engine::Time::GameTime()); }
 
 void SaveCallbackReceiver::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) SaveController::Save(false, true);

@@ -4,7 +4,9 @@
 // (a phone's system may kill a backgrounded game without a word, so progress
 // cannot wait for the game to close), when the application loses focus, and
 // every `autoSaveDelay` seconds of game time when the periodic auto-save runs.
-// Each writes only when a save is required.
+// Each writes only when a save is required. Each frame it moves the save's
+// clock to the engine's game time, so that every save adds the time played
+// since the one before to the stored game time.
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
 
@@ -22,6 +24,7 @@ class SaveCallbackReceiver : public engine::Component {
   void StartAutoSave(float delay);
 
  protected:
+  void Update() override;
   void OnApplicationFocus(bool hasFocus) override;
 
  private:

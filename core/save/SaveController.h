@@ -52,6 +52,7 @@ class SaveController {
 
   static void Load(float time);
   static void InitClear(float time);
+  // Sets the clock; the receiver sets it to the engine's game time each frame.
   static void UpdateTime(float time);
   // Flushes `globalSave` (keeping its exit time) and writes it in place of the save file.
   static void SaveCustom(GlobalSave& globalSave);

@@ -144,6 +144,26 @@ TEST_F(GameControllerTest, ReplayingAStageRebuildsOnlyThatStage) {
   EXPECT_TRUE(GameController::IsGameActive());
 }
 
+// A replay bought after a plank fell counts the rebuilt stage's planks from
+// none: the stage is complete only once all of them have fallen again.
+TEST_F(GameControllerTest, AStageReplayedAfterAPlankFellIsCompleteOnlyWhenEveryPlankFallsAgain) {
+  Build();
+  StartLevel(3);  // one stage of two planks
+  ASSERT_EQ(Loader().AmountOfPlanks(), 2);
+  Loader().Planks().front()->DestroyPlank();
+  Frames(10);
+  GameController::ReplayStage();
+  Frames(1);
+  ASSERT_TRUE(Loader().StageLoaded());
+  ASSERT_EQ(Loader().AmountOfPlanks(), 2);
+  Loader().Planks().front()->DestroyPlank();
+  Frames(60);
+  EXPECT_EQ(LevelController::StageId(), 0) << "one plank of two is still on the board";
+  EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIComplete>());
+  Loader().Planks().back()->DestroyPlank();
+  EXPECT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIComplete>(); }, 2.0f));
+}
+
 // The countdown of a level left through the pause page runs out in the
 // menu: no failure sound, no game-over page, input left as it was.
 TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) {

@@ -173,18 +173,31 @@ TEST_F(MainMenuTest, ThePlayButtonNamesTheHighestLevelReachedAndStartsIt) {
   EXPECT_EQ(gamePages, 2);
 }
 
-TEST_F(MainMenuTest, WithoutALifeLeftPlayStartsNothing) {
-  Brakmor::SaveController::Init(0.0f, true, -1.0f);
-  BuildPages();
-  const Brakmor::LivesData lives;
-  engine::GameObject::Create("Lives")->AddComponent<Brakmor::LivesManager>(lives);
-  UIController::ShowPage<UIMainMenu>();
-  Frames(40);
-  Brakmor::LivesManager::SetLifes(0);
-  TapButton(menu->playButton);
-  Frames(40);
-  EXPECT_TRUE(UIController::IsDisplayed<UIMainMenu>());
-  EXPECT_FALSE(UIController::IsDisplayed<UIGame>());
+// Playing costs one life: without one Play starts nothing; the last one is
+// enough, the level starts and the count falls to 0.
+TEST_F(MainMenuTest, PlayStartsALevelOnlyWithALifeLeftAndTheLastOneIsEnough) {
+  struct Case {
+    int lives;
+    bool starts;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.lives);
+    TearDown();
+    SetUp();
+    Brakmor::SaveController::Init(0.0f, true, -1.0f);
+    BuildPages();
+    const Brakmor::LivesData lives;
+    engine::GameObject::Create("Lives")->AddComponent<Brakmor::LivesManager>(lives);
+    UIController::ShowPage<UIMainMenu>();
+    Frames(40);
+    Brakmor::LivesManager::SetLifes(c.lives);
+    TapButton(menu->playButton);
+    Frames(40);
+    EXPECT_EQ(UIController::IsDisplayed<UIMainMenu>(), !c.starts);
+    EXPECT_EQ(UIController::IsDisplayed<UIGame>(), c.starts);
+    Frames(90);
+    EXPECT_EQ(Brakmor::LivesManager::Lives(), 0);
+  }
 }
 
 TEST_F(MainMenuTest, ANewPlayerIsOfferedLevelOne) {

@@ -249,10 +249,39 @@ TEST_F(SaveControllerTest, GameTimeAddsTheClockAdvanceOfEachSave) {
   EXPECT_GE(SaveController::LastExitTime().ticks, before.ticks);
   EXPECT_LT(SaveController::LastExitTime().ticks, before.ticks + 60 * Brakmor::Nrbf::DateTime::TICKS_PER_SECOND);
 
+  SaveController::UpdateTime(18.0f);
+  SaveController::Save(true, false);
+  EXPECT_FLOAT_EQ(DecodeFile(SavePath())->gameTime, 8.0f) << "a second save adds its own advance";
+
   SaveController::Init(0.0f, false, 100.0f);  // a new run with another clock
-  EXPECT_FLOAT_EQ(SaveController::GameTime(), 5.0f);
+  EXPECT_FLOAT_EQ(SaveController::GameTime(), 8.0f);
   SaveController::UpdateTime(101.0f);
-  EXPECT_FLOAT_EQ(SaveController::GameTime(), 6.0f);
+  EXPECT_FLOAT_EQ(SaveController::GameTime(), 9.0f);
+  SaveController::Save(true, false);
+  EXPECT_FLOAT_EQ(DecodeFile(SavePath())->gameTime, 9.0f);
+}
+
+// Nothing but the game's own frames moves the clock: the stored game time is
+// the time played, summed over runs; paused time is not played.
+TEST_F(SaveControllerTest, TheStoredGameTimeIsTheTimePlayedOverEveryRun) {
+  const auto saveOnFocusLoss = [&] {
+    SaveController::MarkAsSaveIsRequired();
+    engine->SetFocus(false);
+    engine::FileWriter::Flush();
+    return DecodeFile(SavePath())->gameTime;
+  };
+  Start();
+  Frames(8, 0.25f);
+  EXPECT_FLOAT_EQ(saveOnFocusLoss(), 2.0f);
+  engine::Time::SetTimeScale(0.0f);
+  Frames(8, 0.25f);
+  engine::Time::SetTimeScale(1.0f);
+  Frames(2, 0.25f);
+  EXPECT_FLOAT_EQ(saveOnFocusLoss(), 2.5f);
+
+  Start();  // the next run, its clock starting where the engine's stands
+  Frames(4, 0.25f);
+  EXPECT_FLOAT_EQ(saveOnFocusLoss(), 3.5f);
 }
 
 TEST_F(SaveControllerTest, LoadRaisesOnSaveLoadedAndAClearStartIgnoresTheFile) {

@@ -16,6 +16,7 @@
 #include "game/powerups/PUUIController.h"
 #include "game/tutorial/ITutorial.h"
 #include "game/tutorial/TutorialBaseSave.h"
+#include "support/OfflineAds.h"
 #include "ui/UIController.h"
 #include "ui/game/UIGame.h"
 #include "ui/menu/UIMainMenu.h"
@@ -46,6 +47,11 @@ class PUUIControllerTest : public BoostersTest {
       Brakmor::SaveController::GetSaveObject<Brakmor::TutorialBaseSave>(Brakmor::ITutorial::SaveName(id))->isFinished =
           true;
     }
+  }
+
+  void TearDown() override {
+    Brakmor::AdsManager::Reset();
+    BoostersTest::TearDown();
   }
 
   // Loads displayed level `index` and leaves any announcement open.
@@ -196,6 +202,77 @@ TEST_F(PUUIControllerTest, CoinsBuyAPackOnlyWhenTheyCoverThePriceAndTheBoosterIs
   Frames(1);
   EXPECT_EQ(PUController::SelectedPU(), nullptr);
   EXPECT_FALSE(Shown(button.selectedOutlineObject.Get()));
+}
+
+// A tap on a booster with none left puts back the one selected before the
+// purchase popup opens over the board.
+TEST_F(PUUIControllerTest, WithNoneLeftATapUnselectsTheSelectedBoosterBeforeThePurchasePopupOpens) {
+  Build();
+  Load(4);
+  TapButtonOf(Unlock().closeButton.Get());
+  TapButtonOf(Unlock().closeButton.Get());
+  Frames(1);
+  PUUIBehavior& selected = Button(PUType::DestroyPlank);
+  TapButtonOf(selected.button.Get());
+  Frames(1);
+  ASSERT_EQ(PUController::SelectedPU(), selected.Behavior());
+  const Brakmor::PUBehavior* selectedAtOpening = selected.Behavior();
+  const engine::EventToken opened = Brakmor::UIController::PopupOpened().Add(
+      [&](Brakmor::IPopupWindow&, bool) { selectedAtOpening = PUController::SelectedPU(); });
+  TapButtonOf(Button(PUType::AddExtraHole).button.Get());
+  Frames(1);
+  Brakmor::UIController::PopupOpened().Remove(opened);
+  ASSERT_TRUE(Purchase().IsOpened());
+  EXPECT_EQ(selectedAtOpening, nullptr);
+  EXPECT_EQ(PUController::SelectedPU(), nullptr);
+  EXPECT_FALSE(selected.Behavior()->IsSelected());
+  EXPECT_FALSE(Shown(selected.selectedOutlineObject.Get()));
+}
+
+// The freeze's button wears its busy cover while the clock stands still.
+TEST_F(PUUIControllerTest, TheBusyCoverShowsWhileTheFreezeRunsAndGoesWhenItEnds) {
+  Build();
+  Load(0);
+  PUUIBehavior& freeze = Button(PUType::Timer);
+  EXPECT_FALSE(Shown(freeze.busyStateVisualsObject.Get()));
+  TapButtonOf(freeze.button.Get());
+  Frames(1);
+  ASSERT_TRUE(freeze.Behavior()->IsBusy());
+  EXPECT_TRUE(Shown(freeze.busyStateVisualsObject.Get()));
+  ASSERT_TRUE(RunUntil([&] { return !freeze.Behavior()->IsBusy(); }, 11.0f));
+  Frames(1);
+  EXPECT_FALSE(Shown(freeze.busyStateVisualsObject.Get()));
+}
+
+// The purchase popup's video: closed early it pays nothing and the popup
+// stays; watched, it pays the pack and the popup closes.
+TEST_F(PUUIControllerTest, APurchasePopupVideoRefusedPaysNoBoosterAndWatchedPaysThePack) {
+  testing_support::StartAds();
+  Build();
+  Load(4);
+  TapButtonOf(Unlock().closeButton.Get());
+  TapButtonOf(Unlock().closeButton.Get());
+  ASSERT_TRUE(RunUntil([] { return Brakmor::AdsManager::IsRewardBasedVideoLoaded(); }, 2.0f));
+  TapButtonOf(Button(PUType::RemoveScrew).button.Get());
+  Frames(1);  // laid out
+  ASSERT_TRUE(Purchase().IsOpened());
+  struct Case {
+    engine::Weak<engine::Button> Brakmor::AdDummyController::*answer;
+    int owned;
+    bool stillOpen;
+  };
+  for (const Case& c : {Case{&Brakmor::AdDummyController::rewardedVideoCloseButton, 0, true},
+                        Case{&Brakmor::AdDummyController::rewardedVideoRewardButton, 2, false}}) {
+    SCOPED_TRACE(c.owned);
+    ASSERT_TRUE(RunUntil([] { return Brakmor::AdsManager::IsRewardBasedVideoLoaded(); }, 2.0f));
+    TapButtonOf(Purchase().purchaseRVButton.Get());
+    Frames(1);
+    ASSERT_TRUE(testing_support::DummyAds()->IsRewardedVideoShown());
+    TapScreen(testing_support::CentreOf(testing_support::DummyAds()->*c.answer));
+    Frames(2);
+    EXPECT_EQ(Amount(PUType::RemoveScrew), c.owned);
+    EXPECT_EQ(Purchase().IsOpened(), c.stillOpen);
+  }
 }
 
 // The message box takes the height its text wants at its own width, rises
