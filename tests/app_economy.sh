@@ -30,9 +30,10 @@ past_tutorial "$dir/lives"
 "$binary" --headless --frames 400 --taps "$dir/play.txt" --data-dir "$dir/lives" --dump-state "$dir/spent.json" \
   2>/dev/null
 check "$dir/spent.json" 'state["lives"]["count"] == 4 and 1190 < state["lives"]["secondsLeft"] <= 1200'
-# The file holds the time played: the 400 frames of 1/60 s, less the start-up's first frames at most.
+# The file holds the time played up to its last write: the life spent by the
+# tap on Play at frame 200 is written within half a second of it.
 game_time="$("$savetool" dump "$dir/lives/save" | sed -n '1s/.* gameTime=\([^ ]*\) .*/\1/p')"
-python3 -c 'import sys; assert 6.0 < float(sys.argv[1]) <= 400 / 60 + 0.001, sys.argv[1]' "$game_time" ||
+python3 -c 'import sys; assert 200 / 60 < float(sys.argv[1]) <= 400 / 60 + 0.001, sys.argv[1]' "$game_time" ||
   { echo "the save holds a game time of '$game_time' after 400 frames"; exit 1; }
 "$binary" --headless --frames 10 --clock-offset 300 --data-dir "$dir/lives" --dump-state "$dir/later.json" 2>/dev/null
 check "$dir/later.json" 'state["lives"]["count"] == 4 and state["lives"]["secondsLeft"] <= 900'
