@@ -18,11 +18,8 @@
 #include "game/board/PlankBehavior.h"
 #include "game/board/ScrewBehavior.h"
 #include "game/powerups/PUController.h"
-#include "game/powerups/PUDatabase.h"
 #include "game/powerups/PUUIController.h"
 #include "game/powerups/PUUIPurchasePanel.h"
-#include "game/tutorial/ITutorial.h"
-#include "game/tutorial/TutorialBaseSave.h"
 #include "support/GameSceneFixture.h"
 #include "support/OwnDataDirectory.h"
 #include "support/OfflineAds.h"
@@ -106,21 +103,6 @@ class LevelPagesTest : public testing_support::GameSceneTest {
   }
   static int Coins() { return CurrenciesController::Get(CurrencyType::Coins); }
   void RunSeconds(float seconds) { Frames(static_cast<int>(seconds / DT + 0.5f)); }
-  // The boosters of tests/game/fixtures/boosterbar (before Build), their
-  // tutorials seen: none is owned.
-  void UseTheBoosterBarFixture() {
-    const std::string root = engine::ContentFile::Root();
-    engine::ContentFile::SetRoot(std::string(SCREWBOARD_TEST_FIXTURES) + "/game/fixtures/boosterbar");
-    content.powerUps = Brakmor::PUDatabase{};
-    const auto problems = Brakmor::PUDatabase::Load(content.powerUps);
-    engine::ContentFile::SetRoot(root);
-    ASSERT_TRUE(problems.empty()) << problems.front();
-    for (const Brakmor::TutorialID id : {Brakmor::TutorialID::PURemovePlank, Brakmor::TutorialID::PUExtraHole,
-                                         Brakmor::TutorialID::PURemoveScrew, Brakmor::TutorialID::PUTimer}) {
-      Brakmor::SaveController::GetSaveObject<Brakmor::TutorialBaseSave>(Brakmor::ITutorial::SaveName(id))->isFinished =
-          true;
-    }
-  }
 
   testing_support::OwnDataDirectory dataDir{"sb-pages"};
 };
@@ -454,7 +436,7 @@ TEST_F(LevelPagesTest, AVideoPaysOnlyWhenItReportsItsReward) {
                                                                           : ": no video"));
       TearDown();
       SetUp();
-      UseTheBoosterBarFixture();
+      UseBoosterBarBoosters();
       RunSeconds(1.5f);  // the first video loads
       engine::Button* video = offer.open();
       ASSERT_NE(video, nullptr);
