@@ -51,3 +51,35 @@ else:
     assert "Revive Button" in names, names
 CHECK
 done
+
+# The replay-stage offer's video button replays the stage only for a watched
+# video: closed early, or with no video to show (advertising switched off),
+# the offer stays open and the countdown stays held where it was.
+cp -r "$dir/content" "$dir/no-ads"
+python3 - "$dir/no-ads/monetization.json" <<'EDIT' || exit 1
+import json, sys
+path = sys.argv[1]
+data = json.load(open(path))
+data["isModuleActive"] = False
+json.dump(data, open(path, "w"), indent=2)
+EDIT
+for answer in accept refuse none; do
+  content="$dir/content"
+  case "$answer" in
+    accept) video="260 button Rewarded Video Reward Button" ;;
+    refuse) video="260 button Rewarded Video Close Button" ;;
+    none) video=""; content="$dir/no-ads" ;;
+  esac
+  printf '200 button Replay Button\n240 button Replay For Video Button\n%s\n' "$video" > "$dir/replay-$answer.txt"
+  "$binary" --headless --level 2 --content "$content" --frames 330 --taps "$dir/replay-$answer.txt" \
+    --dump-state "$dir/replay-$answer.json" --data-dir "$dir/replay-data-$answer" 2>/dev/null || exit 1
+  python3 - "$dir/replay-$answer.json" "$answer" <<'CHECK' || exit 1
+import json, sys
+state = json.load(open(sys.argv[1]))
+offer_open = {"popup": "ReplayPopupBehavior"} in state["popups"]
+if sys.argv[2] == "accept":
+    assert not offer_open and state["timer"]["running"], (state["popups"], state["timer"])
+else:
+    assert offer_open and not state["timer"]["running"], (sys.argv[2], state["popups"], state["timer"])
+CHECK
+done

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Coins and lives across runs on one data folder: a completed level's coins
 # are there in the next run; a life spent from the menu is back in a run
-# that stands 20 minutes later (--clock-offset); the save holds the time played.
+# that stands 20 minutes later (--clock-offset); the save holds the time
+# played; a quit right after Play costs that one life only; a clock set back
+# and forward again finds the lives where it left them; infinite lives under
+# a clock set back a year last no longer than their grant.
 set -u
 binary="$1"
 savetool="$2"
@@ -40,3 +43,34 @@ check "$dir/later.json" 'state["lives"]["count"] == 4 and state["lives"]["second
 "$binary" --headless --frames 10 --clock-offset 1200 --data-dir "$dir/lives" --dump-state "$dir/restored.json" \
   2>/dev/null
 check "$dir/restored.json" 'state["lives"] == {"count": 5, "infinite": False, "secondsLeft": 0.0, "text": "FULL!"}'
+
+# Play, and quit 1.75 s later while the start's life is still to be taken.
+past_tutorial "$dir/quit"
+printf '200 button Play Button\n260 button Exit Button\n290 button Quit Button\n305 button Quit Confirm Button\n' \
+  > "$dir/quit.txt"
+"$binary" --headless --frames 500 --taps "$dir/quit.txt" --data-dir "$dir/quit" --dump-state "$dir/quit.json" 2>/dev/null
+check "$dir/quit.json" 'state["page"] == "UIMainMenu" and state["lives"]["count"] == 4'
+
+# Clock paths from a life spent just now: back 20 minutes, right again;
+# then 30 years back (the wait shows its days) and right again.
+past_tutorial "$dir/clock"
+"$binary" --headless --frames 400 --taps "$dir/play.txt" --data-dir "$dir/clock" 2>/dev/null
+clock() {  # NAME OFFSET CONDITION
+  "$binary" --headless --frames 10 --clock-offset "$2" --data-dir "$dir/clock" --dump-state "$dir/$1.json" 2>/dev/null
+  check "$dir/$1.json" "$3"
+}
+clock back -1200 'state["lives"]["count"] == 4 and 2380 < state["lives"]["secondsLeft"] <= 2400'
+clock right 0 'state["lives"]["count"] == 4 and 1180 < state["lives"]["secondsLeft"] <= 1200'
+clock far_past -946080000 'state["lives"]["count"] == 4 and state["lives"]["text"].startswith("10950d 00:")'
+clock right_again 0 'state["lives"]["count"] == 4 and 1170 < state["lives"]["secondsLeft"] <= 1200'
+clock forward 1200 'state["lives"]["count"] == 5 and state["lives"]["text"] == "FULL!"'
+
+# Infinite lives until an hour from now, under a clock set back a year.
+past_tutorial "$dir/infinite"
+end="$(python3 -c 'import time; print(((int(time.time()) + 3600) * 10**7 + 621355968000000000) | (1 << 63))')"
+end=$((end))  # the stored field is signed
+"$savetool" put "$dir/infinite/save" "Lives" \
+  '{"livesCount":5,"infiniteLives":true,"dateBinary":'"$end"',"firstTime":false}' >/dev/null || exit 1
+"$binary" --headless --frames 10 --clock-offset -31536000 --data-dir "$dir/infinite" --dump-state "$dir/year.json" \
+  2>/dev/null
+check "$dir/year.json" 'state["lives"]["infinite"] and 3500 < state["lives"]["secondsLeft"] <= 3600'

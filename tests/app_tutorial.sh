@@ -90,3 +90,19 @@ boosted used 320
 check "$dir/used.json" 'state["tutorial"]["running"] is None' 'state["tutorial"]["finished"]["PURemoveScrew"]' \
   'state["tutorial"]["message"] is None' 'state["tutorial"]["lifted"] == []' \
   'state["boosters"]["RemoveScrew"]["amount"] == 2' || exit 1
+
+# A player holding five of the booster closes the game during its lesson
+# (the stock is cut to one) and starts it again on the same data folder:
+# the lesson is over and the five are back.
+rm -rf "$dir/closed"
+past "$dir/closed"
+"$savetool" put "$dir/closed/save" "powerUp_RemoveScrew" '{"Amount":5,"IsUnlocked":false}' >/dev/null ||
+  { echo "could not prepare $dir/closed"; exit 1; }
+printf '200 button Got It Button\n' > "$dir/closed.txt"
+"$binary" --headless --level 6 --frames 240 --taps "$dir/closed.txt" --data-dir "$dir/closed" \
+  --dump-state "$dir/closing.json" 2>/dev/null || exit 1
+check "$dir/closing.json" 'state["tutorial"]["running"] == {"id": "PURemoveScrew", "step": 1}' \
+  'state["boosters"]["RemoveScrew"]["amount"] == 1' || exit 1
+"$binary" --headless --frames 10 --data-dir "$dir/closed" --dump-state "$dir/reopened.json" 2>/dev/null || exit 1
+check "$dir/reopened.json" 'state["tutorial"]["running"] is None' 'state["tutorial"]["finished"]["PURemoveScrew"]' \
+  'state["boosters"]["RemoveScrew"]["amount"] == 5' 'state["boosters"]["RemoveScrew"]["unlocked"]' || exit 1

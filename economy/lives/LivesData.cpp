@@ -13,13 +13,23 @@ std::vector<std::string> LivesData::Load(LivesData& out, const std::string& rela
   if (read.maxLivesCount < 1) found.push_back({"maxLivesCount", "must be at least 1"});
   if (read.oneLifeRestorationDuration < 1) found.push_back({"oneLifeRestorationDuration", "must be at least 1 second"});
   for (const auto& [name, format] : {std::pair{"timespanFormat", &read.timespanFormat},
-                                     std::pair{"longTimespanFormat", &read.longTimespanFormat}}) {
+                                     std::pair{"longTimespanFormat", &read.longTimespanFormat},
+                                     std::pair{"daysTimespanFormat", &read.daysTimespanFormat}}) {
     std::string error;
     if (!TimeSpanText::Check(*format, error)) found.push_back({name, error});
   }
   if (!found.empty()) return engine::ContentFile::Describe(relative, found);
   out = std::move(read);
   return {};
+}
+
+std::string LivesData::DurationText(TimeSpan span) const {
+  constexpr long long HOUR = 3'600'000;
+  constexpr long long DAY = 24 * HOUR;
+  const std::string& format = span.milliseconds >= DAY    ? daysTimespanFormat
+                              : span.milliseconds >= HOUR ? longTimespanFormat
+                                                          : timespanFormat;
+  return TimeSpanText::Format(format, span);
 }
 
 }  // namespace Brakmor

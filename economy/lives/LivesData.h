@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/common/TimeSpan.h"
 #include "engine/json/Fields.h"
 
 namespace Brakmor {
@@ -18,6 +19,11 @@ struct LivesData {
   // Below one hour, and from one hour up (TimeSpanText formats).
   std::string timespanFormat = "{0:mm\\:ss}";
   std::string longTimespanFormat = "{0:hh\\:mm\\:ss}";
+  // From one day up (a clock set back, a grant of days): "2d 01:29:59".
+  std::string daysTimespanFormat = "{0:d\\d\\ hh\\:mm\\:ss}";
+
+  // `span` in the format its length calls for.
+  std::string DurationText(TimeSpan span) const;
 
   // Reads the record; answers "FILE: FIELD: PROBLEM" lines (a maximum below
   // 1, a restoration time below 1 s, a format TimeSpanText cannot read).
@@ -28,7 +34,8 @@ struct LivesData {
                       engine::Field("oneLifeRestorationDuration", &LivesData::oneLifeRestorationDuration),
                       engine::Field("fullText", &LivesData::fullText),
                       engine::Field("timespanFormat", &LivesData::timespanFormat),
-                      engine::Field("longTimespanFormat", &LivesData::longTimespanFormat)};
+                      engine::Field("longTimespanFormat", &LivesData::longTimespanFormat),
+                      engine::Field("daysTimespanFormat", &LivesData::daysTimespanFormat)};
   }
 };
 

@@ -6,7 +6,6 @@
 #include "core/tween/ui/UITweenCases.h"
 #include "economy/lives/ILivesPanel.h"
 #include "economy/lives/LivesManager.h"
-#include "economy/lives/TimeSpanText.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Brakmor {
@@ -52,8 +51,7 @@ void LivesIndicator::SetLivesCount(int count) {
 
 void LivesIndicator::SetDuration(TimeSpan span) {
   if (!isInitialised) return;
-  const std::string& format = span.milliseconds >= 3'600'000 ? data->longTimespanFormat : data->timespanFormat;
-  if (engine::Label* text = durationText.Get()) text->SetText(TimeSpanText::Format(format, span));
+  if (engine::Label* text = durationText.Get()) text->SetText(data->DurationText(span));
   SetTextSize(!AddButtonShown());
 }
 

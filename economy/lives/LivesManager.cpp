@@ -7,7 +7,6 @@
 #include "core/tween/Tween.h"
 #include "economy/lives/ILivesPanel.h"
 #include "economy/lives/LivesIndicator.h"
-#include "economy/lives/TimeSpanText.h"
 #include "engine/log/Log.h"
 
 namespace Brakmor {
@@ -32,16 +31,12 @@ bool Ready() { return S().instance != nullptr && S().save != nullptr; }
 
 double Duration() { return static_cast<double>(S().data->oneLifeRestorationDuration); }
 
-// Seconds into the running restoration interval. A date after now (the
-// clock was set back) restarts the interval now, so the wait never grows
-// beyond one interval.
-double Elapsed(const Nrbf::DateTime& now) {
-  LivesSave& save = *S().save;
-  if (save.date.ticks > now.ticks) save.date = now;
-  return GameClock::SecondsBetween(save.date, now);
-}
+// Seconds into the running restoration interval: negative while the clock
+// stands before its start (it was set back).
+double Elapsed(const Nrbf::DateTime& now) { return GameClock::SecondsBetween(S().save->date, now); }
 
-TimeSpan Remaining(double elapsed) { return TimeSpan::FromSeconds(std::clamp(Duration() - elapsed, 0.0, Duration())); }
+// A clock set back makes the wait longer than one interval.
+TimeSpan Remaining(double elapsed) { return TimeSpan::FromSeconds(std::max(Duration() - elapsed, 0.0)); }
 
 void Stop(engine::RoutineHandle& handle) {
   if (handle) Tween::StopCustomCoroutine(handle);
@@ -140,6 +135,7 @@ void LivesManager::InfiniteLives(float durationSeconds) {
   State& s = S();
   if (!Ready()) return;
   s.save->infiniteLives = true;
+  s.save->infiniteLivesDuration = durationSeconds;
   s.save->date = GameClock::AddSeconds(GameClock::Now(), durationSeconds);
   SetLifes(s.data->maxLivesCount);
   Stop(s.livesRoutine);
@@ -156,14 +152,16 @@ engine::Routine LivesManager::RestorationRoutine() {
       co_return;
     }
     const Nrbf::DateTime now = GameClock::Now();
-    const double elapsed = Elapsed(now);
-    if (elapsed >= Duration()) {
-      SetLifes(Lives() + 1);
-      SetLivesDate(now);
+    // A restoration keeps its place in the schedule (the next interval
+    // begins where the last one ended), so a clock moved forward and back
+    // again finds the lives where the schedule has them.
+    if (s.save->CatchUp(*s.data, now)) {
+      SetLifes(Lives());
+      if (Lives() >= s.data->maxLivesCount) continue;
     }
-    const TimeSpan remaining = Remaining(elapsed);
+    const TimeSpan remaining = Remaining(Elapsed(now));
     for (LivesIndicator* indicator : s.indicators) indicator->SetDuration(remaining);
-    for (ILivesPanel* panel : s.panels) panel->SetTime(TimeSpanText::Format(s.data->timespanFormat, remaining));
+    for (ILivesPanel* panel : s.panels) panel->SetTime(s.data->DurationText(remaining));
     co_await engine::WaitSeconds{TICK};
   }
 }
@@ -172,6 +170,7 @@ engine::Routine LivesManager::InfiniteLivesRoutine() {
   while (Ready()) {
     State& s = S();
     const Nrbf::DateTime now = GameClock::Now();
+    s.save->HoldInfiniteEnd(now);
     if (now.ticks >= s.save->date.ticks) break;
     const TimeSpan left = TimeSpan::FromSeconds(GameClock::SecondsBetween(now, s.save->date));
     for (LivesIndicator* indicator : s.indicators) indicator->SetDuration(left);
@@ -232,19 +231,17 @@ TimeSpan LivesManager::TimeLeft() {
   if (!Ready()) return {};
   const Nrbf::DateTime now = GameClock::Now();
   if (S().save->infiniteLives) {
+    S().save->HoldInfiniteEnd(now);
     return TimeSpan::FromSeconds(std::max(0.0, GameClock::SecondsBetween(now, S().save->date)));
   }
   if (IsMaxLives()) return {};
-  const double elapsed = std::max(0.0, GameClock::SecondsBetween(S().save->date, now));
-  return Remaining(elapsed);
+  return Remaining(Elapsed(now));
 }
 
 std::string LivesManager::DurationText() {
   if (!Ready()) return "";
   if (!S().save->infiniteLives && IsMaxLives()) return S().data->fullText;
-  const TimeSpan left = TimeLeft();
-  return TimeSpanText::Format(left.milliseconds >= 3'600'000 ? S().data->longTimespanFormat : S().data->timespanFormat,
-                              left);
+  return S().data->DurationText(TimeLeft());
 }
 
 }  // namespace Brakmor

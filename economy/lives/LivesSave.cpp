@@ -34,15 +34,27 @@ void LivesSave::Init(const LivesData& data, const Nrbf::DateTime& now) {
 
   if (infiniteLives) {
     livesCount = data.maxLivesCount;
+    HoldInfiniteEnd(now);
     if (now.ticks >= date.ticks) infiniteLives = false;
     return;
   }
-  if (date.ticks > now.ticks) date = now;
+  CatchUp(data, now);
+}
+
+bool LivesSave::CatchUp(const LivesData& data, const Nrbf::DateTime& now) {
   const double duration = data.oneLifeRestorationDuration;
+  bool gained = false;
   while (livesCount < data.maxLivesCount && GameClock::SecondsBetween(date, now) >= duration) {
     date = GameClock::AddSeconds(date, duration);
     ++livesCount;
+    gained = true;
   }
+  return gained;
+}
+
+void LivesSave::HoldInfiniteEnd(const Nrbf::DateTime& now) {
+  const double grant = std::max(infiniteLivesDuration, 0.0);
+  if (GameClock::SecondsBetween(now, date) > grant) date = GameClock::AddSeconds(now, grant);
 }
 
 void LivesSave::Flush() { dateBinary = LocalTimeBinary::Encode(date); }

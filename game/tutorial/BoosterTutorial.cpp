@@ -1,9 +1,11 @@
 #include "game/tutorial/BoosterTutorial.h"
 
+#include <algorithm>
 #include <typeindex>
 
 #include "core/audio/AudioController.h"
 #include "core/particles/ParticlesController.h"
+#include "core/save/SaveController.h"
 #include "engine/objects/GameObject.h"
 #include "game/GameController.h"
 #include "game/GameParticles.h"
@@ -25,8 +27,16 @@ BoosterTutorial::BoosterTutorial(TutorialID id, PUType type, std::string message
 
 void BoosterTutorial::Init() {
   InitSave();
+  stockBefore = SaveController::GetSaveObject<SimpleIntSave>(SaveName(TutorialId()) + ":Stock");
   gameUI = UIController::GetPage<UIGame>();
   if (IsFinished()) return;  // never again
+  if (IsActive()) {
+    // The game was closed during the lesson: the booster is unlocked already,
+    // so the lesson would never come back. It ends here, nothing lost.
+    GiveBackTheStock();
+    FinishTutorial();
+    return;
+  }
   PUController::Unlocked().Remove(unlockedToken);
   unlockedToken = PUController::Unlocked().Add([this](PUType type) { OnPUUnlocked(type); });
 }
@@ -38,6 +48,11 @@ void BoosterTutorial::OnPUUnlocked(PUType type) {
 void BoosterTutorial::GiveOneBooster() {
   PUUIController* bar = PUController::PowerUpsUIController();
   powerUpPanel = bar != nullptr ? bar->GetPanel(powerUpType) : nullptr;
+  if (saveData != nullptr && stockBefore != nullptr) {
+    saveData->isActive = true;
+    stockBefore->value = PUController::PowerUpAmount(powerUpType);
+    SaveController::MarkAsSaveIsRequired();
+  }
   PUController::SetPowerUpAmount(powerUpType, 1);
   if (PUUIBehavior* panel = powerUpPanel.Get()) panel->Redraw();
   SubscribeLevelLeft();
@@ -81,6 +96,7 @@ void BoosterTutorial::CompleteWithDefaultAmount() {
   if (PUBehavior* behavior = PUController::GetPowerUpBehavior(powerUpType)) {
     PUController::SetPowerUpAmount(powerUpType, behavior->Settings().DefaultAmount());
   }
+  if (saveData != nullptr) saveData->isActive = false;
   AudioController::PlaySound(AudioController::AudioClips().tutorialComplete, 1.0f, 1.0f);
   ParticlesController::PlayParticle(GameParticles::TUTORIAL_COMPLETE);
   UnsubscribeLevelLeft();
@@ -90,6 +106,7 @@ void BoosterTutorial::CompleteWithDefaultAmount() {
 void BoosterTutorial::OnLevelLeft() {
   if (IsFinished()) return;
   step = STEP_DONE;
+  GiveBackTheStock();
   FinishTutorial();
   Unsubscribe();
   UnsubscribeLevelLeft();
@@ -100,6 +117,15 @@ void BoosterTutorial::OnLevelLeft() {
     page->MessageBox().Disable();
     if (TimerVisualiser* timer = page->GameplayTimer()) timer->Hide();
   }
+}
+
+void BoosterTutorial::GiveBackTheStock() {
+  step = STEP_DONE;
+  if (saveData == nullptr || stockBefore == nullptr || !saveData->isActive) return;
+  saveData->isActive = false;
+  PUController::SetPowerUpAmount(powerUpType, std::max(stockBefore->value, 1));
+  if (PUUIBehavior* panel = powerUpPanel.Get()) panel->Redraw();
+  SaveController::MarkAsSaveIsRequired();
 }
 
 void BoosterTutorial::SubscribeUsed() {

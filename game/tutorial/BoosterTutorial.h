@@ -4,12 +4,15 @@
 // then it gives the player exactly one of that booster, dims the screen
 // around the booster's button and points at it with an instruction above.
 // Once the booster has been used the player's amount becomes the booster's
-// default amount. Leaving the level while a tutorial runs ends it for good
-// (the one booster is kept), and so does the level ending (completed or
-// lost) before the booster was used, so that the dimming never covers the
-// page that follows. A finished tutorial does not even listen.
+// default amount. Leaving the level while a tutorial runs ends it for good,
+// and so does the level ending (completed or lost) before the booster was
+// used, so that the dimming never covers the page that follows; so does
+// closing the game during the lesson, found at the next start. A lesson
+// that ends unused gives back what the player owned before it (at least
+// the one booster it gave). A finished tutorial does not even listen.
 #include <string>
 
+#include "core/save/SimpleSave.h"
 #include "engine/events/Event.h"
 #include "engine/math/Color.h"
 #include "engine/objects/ObjectId.h"
@@ -59,6 +62,9 @@ class BoosterTutorial : public BaseTutorial {
   // The booster's default amount, replacing what is left; the celebration.
   void CompleteWithDefaultAmount();
   void OnLevelLeft();
+  // What the player owned before the lesson, at least the booster it gave;
+  // the lesson is over.
+  void GiveBackTheStock();
   // Subscribes OnLevelLeft to the level being left or ending; drops both.
   void SubscribeLevelLeft();
   void UnsubscribeLevelLeft();
@@ -71,6 +77,9 @@ class BoosterTutorial : public BaseTutorial {
 
  private:
   PUType powerUpType;
+  // The player's amount before the lesson, kept while it runs (the record's
+  // isActive): a lesson cut short by closing the game gives it back.
+  SimpleIntSave* stockBefore = nullptr;
   engine::Weak<UIGame> gameUI;
   engine::Weak<PUUIBehavior> powerUpPanel;
   engine::EventToken unlockedToken = 0;

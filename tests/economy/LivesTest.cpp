@@ -65,8 +65,8 @@ TEST_F(LivesTest, TheClockCatchesUpWhileTheGameIsClosed) {
       {"three spent, back after an hour", 3, At(13, 0), 5, "FULL!"},
       {"all spent, back at 12:50", 5, At(12, 50), 2, "10:00"},
       {"all spent, back two days later", 5, LocalTime(2026, 3, 12, 12, 0, 0), 5, "FULL!"},
-      {"clock set back an hour: one interval to wait, no life", 2, At(11, 0), 3, "20:00"},
-      {"clock set back a minute", 1, At(11, 59), 4, "20:00"},
+      {"clock set back an hour: the wait grows by the hour, no life", 2, At(11, 0), 3, "01:20:00"},
+      {"clock set back a minute", 1, At(11, 59), 4, "21:00"},
   };
   for (const Reopening& c : cases) {
     SCOPED_TRACE(c.what);
@@ -85,21 +85,80 @@ TEST_F(LivesTest, TheClockCatchesUpWhileTheGameIsClosed) {
   }
 }
 
-TEST_F(LivesTest, MovingTheClockWhileTheGameRunsNeverGivesMoreThanTheCatchUp) {
-  LivesManager::RemoveLife();
-  LivesManager::RemoveLife();
-  LivesManager::RemoveLife();
-  Tick(At(12, 10));
-  EXPECT_EQ(Duration(), "10:00");
-  // Set back an hour: the wait starts again, at most one interval long.
-  Tick(At(11, 10));
-  EXPECT_EQ(LivesManager::Lives(), 2);
-  EXPECT_EQ(Duration(), "20:00");
-  // Forward five hours: one life when it is noticed, then a fresh interval.
-  Tick(At(16, 10));
-  EXPECT_EQ(LivesManager::Lives(), 3);
-  Tick(At(16, 10));
-  EXPECT_EQ(Duration(), "20:00");
+// One reading of the clock on a path: seen by the running game, or by a
+// game closed before and opened at it; then the count and the time text.
+struct ClockStep {
+  Brakmor::Nrbf::DateTime at;
+  bool reopen;
+  int lives;
+  const char* duration;
+};
+
+TEST_F(LivesTest, NoPathOfTheClockBringsALifeBeforeTheSchedule) {
+  // Two lives spent at 12:00: the schedule gives one at 12:20 and one at 12:40.
+  const Brakmor::Nrbf::DateTime farFuture = LocalTime(2036, 3, 10, 12, 0, 0);
+  const Brakmor::Nrbf::DateTime farPast = LocalTime(1990, 3, 10, 12, 0, 0);
+  const std::vector<std::pair<const char*, std::vector<ClockStep>>> paths{
+      {"back 20 minutes: the wait grows by them", {{At(11, 40), false, 3, "40:00"}}},
+      {"forward 20 minutes: the first life is due", {{At(12, 20), false, 4, "20:00"}}},
+      {"forward an hour: both lives are due", {{At(13, 0), false, 5, "FULL!"}}},
+      {"back and forward again: the schedule as it was",
+       {{At(11, 40), false, 3, "40:00"}, {At(12, 0), false, 3, "20:00"}, {At(12, 5), false, 3, "15:00"}}},
+      {"back and forward again across restarts",
+       {{At(11, 40), true, 3, "40:00"}, {At(12, 0), true, 3, "20:00"}, {At(12, 20), true, 4, "20:00"}}},
+      {"forward and back: the life that came keeps its place, the next waits for 12:40",
+       {{At(12, 20), false, 4, "20:00"}, {At(12, 0), false, 4, "40:00"}, {At(12, 40), false, 5, "FULL!"}}},
+      {"back two days: the days are shown", {{LocalTime(2026, 3, 8, 12, 0, 0), false, 3, "2d 00:20:00"}}},
+      {"far future and back", {{farFuture, false, 5, "FULL!"}, {At(12, 0), false, 5, "FULL!"}}},
+      {"far future across a restart and back", {{farFuture, true, 5, "FULL!"}, {At(12, 0), true, 5, "FULL!"}}},
+      {"far past across a restart and back",
+       {{farPast, true, 3, "13149d 00:20:00"}, {At(12, 0), true, 3, "20:00"}, {At(12, 0, 1), false, 3, "19:59"}}},
+  };
+  for (const auto& [what, steps] : paths) {
+    SCOPED_TRACE(what);
+    ReopenAt(At(12, 0));
+    LivesManager::SetLifes(5);
+    Tick(At(12, 0));
+    LivesManager::RemoveLife();
+    LivesManager::RemoveLife();
+    for (const ClockStep& step : steps) {
+      SCOPED_TRACE(step.duration);
+      if (step.reopen) ReopenAt(step.at);
+      Tick(step.at);
+      EXPECT_EQ(LivesManager::Lives(), step.lives);
+      EXPECT_EQ(Duration(), step.duration);
+      EXPECT_EQ(LivesManager::DurationText(), step.duration);
+    }
+  }
+}
+
+TEST_F(LivesTest, InfiniteLivesNeverLastLongerThanTheirGrant) {
+  const Brakmor::Nrbf::DateTime yearBefore = LocalTime(2025, 3, 10, 12, 0, 0);
+  struct Case {
+    const char* what;
+    float grantSeconds;
+    bool reopen;  // the clock is set back while the game is closed
+    const char* duration;  // a second after the clock went back
+  };
+  for (const Case& c : {Case{"an hour, set back a year", 3600.0f, false, "59:59"},
+                        Case{"an hour, set back a year while closed", 3600.0f, true, "59:59"},
+                        Case{"two days and an hour, set back a year", 49 * 3600.0f, false, "2d 00:59:59"},
+                        Case{"two days and an hour, set back a year while closed", 49 * 3600.0f, true, "2d 00:59:59"}}) {
+    SCOPED_TRACE(c.what);
+    ReopenAt(At(12, 0));
+    LivesManager::StartInfiniteLives(c.grantSeconds);
+    if (c.reopen) ReopenAt(yearBefore);
+    Tick(yearBefore);
+    Tick(Brakmor::GameClock::AddSeconds(yearBefore, 1.0));
+    EXPECT_TRUE(LivesManager::IsInfinite());
+    EXPECT_EQ(Duration(), c.duration);
+    EXPECT_EQ(LivesManager::DurationText(), c.duration);
+    // The period now ends a grant after the set-back clock: set right, the
+    // clock is past it.
+    ReopenAt(At(12, 0, 2));
+    EXPECT_FALSE(LivesManager::IsInfinite());
+    EXPECT_EQ(Duration(), "FULL!");
+  }
 }
 
 TEST_F(LivesTest, InfiniteLivesShowTheTimeLeftAndEndWhileTheGameIsClosed) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -16,10 +17,14 @@
 #include "game/LevelController.h"
 #include "game/board/PlankBehavior.h"
 #include "game/board/ScrewBehavior.h"
+#include "game/powerups/PUController.h"
+#include "game/powerups/PUUIController.h"
+#include "game/powerups/PUUIPurchasePanel.h"
 #include "support/GameSceneFixture.h"
 #include "support/OwnDataDirectory.h"
 #include "support/OfflineAds.h"
 #include "ui/complete/UIComplete.h"
+#include "ui/game/ReplayPopupBehavior.h"
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
 #include "ui/lives/AddLivesPanel.h"
@@ -97,6 +102,7 @@ class LevelPagesTest : public testing_support::GameSceneTest {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), "buttonSound"));
   }
   static int Coins() { return CurrenciesController::Get(CurrencyType::Coins); }
+  void RunSeconds(float seconds) { Frames(static_cast<int>(seconds / DT + 0.5f)); }
 
   testing_support::OwnDataDirectory dataDir{"sb-pages"};
 };
@@ -194,6 +200,40 @@ TEST_F(LevelPagesTest, QuittingCostsALifeOnlyAtFullLives) {
     EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIGame>());
     EXPECT_FALSE(GameController::IsGameActive());
     EXPECT_EQ(LivesManager::Lives(), c.after);
+  }
+}
+
+// Play takes its life two seconds after the tap; a quit before then pays
+// that life instead of a second one, a quit after it costs nothing more
+// until the lives are full again.
+TEST_F(LevelPagesTest, OneStartAndItsQuitCostAtMostOneLife) {
+  struct Case {
+    const char* what;
+    float quitAfter;  // seconds of play before the pause page opens
+    bool refill;      // the lives are full again before the quit
+    int lives;        // once the menu is back and the start's delay is long past
+  };
+  for (const Case& c : {Case{"quit while the start's life is still to be taken", 0.5f, false, 4},
+                        Case{"quit after it was taken", 2.5f, false, 4},
+                        Case{"quit once the lives are full again", 2.5f, true, 4}}) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    SetData({{"gameplayTimer", {{"enabled", true}, {"value", 60.0f}}}});
+    Build();
+    RunSeconds(1.0f);  // the menu is in
+    ASSERT_EQ(LivesManager::Lives(), 5);
+    TapButtonOf(UIController::GetPage<Brakmor::UIMainMenu>()->playButton.Get());
+    ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGame>() && LevelController::IsLevelLoaded(); },
+                         1.0f));
+    RunSeconds(c.quitAfter);
+    if (c.refill) LivesManager::SetLifes(5);
+    OpenPause();
+    AskToQuit();
+    TapButtonOf(Pause().levelQuitPopUp.Get()->confirmButton.Get());
+    ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIMainMenu>(); }, 1.0f));
+    RunSeconds(3.0f);
+    EXPECT_EQ(LivesManager::Lives(), c.lives);
   }
 }
 
@@ -321,6 +361,91 @@ TEST_F(LevelPagesTest, TheCompletePageShowsTheRewardAndTriplesItForAVideo) {
       EXPECT_EQ(counter.Text(), std::to_string(before + c.earned));
     }
     EXPECT_EQ(Coins(), before + c.earned);
+  }
+}
+
+// Every offer that pays for a rewarded video pays only when the video reports
+// its reward: not when the player closes it early, not when none can be shown.
+// The boosters are those of tests/game/fixtures/boosterbar, whose remove-screw
+// pack is bought with a video.
+TEST_F(LevelPagesTest, AVideoPaysOnlyWhenItReportsItsReward) {
+  enum class Answer { Watched, Refused, NoVideo };
+  struct Offer {
+    const char* name;
+    // Plays the level up to the offer and answers its video button.
+    std::function<engine::Button*()> open;
+    std::function<bool()> paid;
+  };
+  static int coinsBefore = 0;
+  const std::vector<Offer> offers{
+      {"replay-stage offer",
+       [this] {
+         Play(TWO_SCREWS_LEVEL, 60.0f);
+         Brakmor::UIGame& game = *UIController::GetPage<Brakmor::UIGame>();
+         TapButtonOf(game.replayButton.Get());
+         Frames(30);
+         return game.replayPopupBehavior.Get()->adButton.Get();
+       },
+       // Replaying closes the offer and lets the stage's countdown run again.
+       [] {
+         const Brakmor::ReplayPopupBehavior& offer = *UIController::GetPage<Brakmor::UIGame>()->replayPopupBehavior.Get();
+         return !offer.canvas.Get()->Enabled() && Timer().IsActive();
+       }},
+      {"booster purchase popup",
+       [this] {
+         Play(TWO_SCREWS_LEVEL, 60.0f);
+         Brakmor::PUUIController& bar = *Brakmor::PUController::PowerUpsUIController();
+         TapButtonOf(bar.GetPanel(Brakmor::PUType::RemoveScrew)->button.Get());
+         Frames(1);
+         EXPECT_TRUE(bar.PowerUpPurchasePanel()->IsOpened());
+         return bar.PowerUpPurchasePanel()->purchaseRVButton.Get();
+       },
+       [] { return Brakmor::PUController::PowerUpAmount(Brakmor::PUType::RemoveScrew) > 0; }},
+      {"game-over revive",
+       [this] {
+         Play(TWO_SCREWS_LEVEL, 2.0f);
+         FailOnTime();
+         return GameOver().reviveButton.Get();
+       },
+       [] { return !UIController::IsDisplayed<Brakmor::UIGameOver>() || Timer().IsActive(); }},
+      {"add-lives panel",
+       [this] {
+         Play(TWO_SCREWS_LEVEL, 2.0f);
+         LivesManager::SetLifes(0);
+         FailOnTime();
+         TapButtonOf(GameOver().replayButton.Get());
+         Frames(30);
+         return GameOver().addLivesPanel.Get()->button.Get();
+       },
+       [] { return LivesManager::Lives() > 0; }},
+      {"level-complete reward",
+       [this] {
+         Play(NOT_THE_LAST_LEVEL, 60.0f);
+         Win();
+         engine::Button* next = Complete().nextLevelButton.Get();
+         EXPECT_TRUE(RunUntil([next] { return next->interactable; }, 5.0f));
+         coinsBefore = Coins();
+         return Complete().multiplyRewardButton.Get();
+       },
+       [] { return Coins() > coinsBefore; }},
+  };
+  for (const Offer& offer : offers) {
+    for (const Answer answer : {Answer::Watched, Answer::Refused, Answer::NoVideo}) {
+      SCOPED_TRACE(std::string(offer.name) + (answer == Answer::Watched   ? ": watched"
+                                              : answer == Answer::Refused ? ": closed early"
+                                                                          : ": no video"));
+      TearDown();
+      SetUp();
+      UseBoosterBarBoosters();
+      RunSeconds(1.5f);  // the first video loads
+      engine::Button* video = offer.open();
+      ASSERT_NE(video, nullptr);
+      if (answer == Answer::NoVideo) Brakmor::AdsManager::Reset();
+      TapButtonOf(video);
+      if (answer != Answer::NoVideo) WatchTheVideo(answer == Answer::Watched);
+      Frames(60);
+      EXPECT_EQ(offer.paid(), answer == Answer::Watched);
+    }
   }
 }
 

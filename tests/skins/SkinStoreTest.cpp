@@ -107,6 +107,41 @@ TEST_F(SkinStoreTest, CoinsFromTheStoresVideoButtonPayForASkinAndTheNextLevelIsB
   EXPECT_EQ(plank.Color(), night.GetLayerColor(plank.Layer()));
 }
 
+// The store's two video offers, coins and a skin paid in videos, pay nothing
+// for a video closed early or when no video can be shown.
+TEST_F(SkinStoreTest, TheStoresVideosPayNothingUnlessWatched) {
+  struct Case {
+    const char* what;
+    bool skin;     // the video skin's tile, or the coins-for-a-video button
+    bool noVideo;  // advertising is gone before the tap
+  };
+  for (const Case& c : {Case{"coins, closed early", false, false}, Case{"coins, no video", false, true},
+                        Case{"video skin, closed early", true, false}, Case{"video skin, no video", true, true}}) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    UseStore({{"tabs", {Tab("boards")}},
+              {"coinsForAdsAmount", 100},
+              {"products",
+               {Product("wood", 0, "wood", "InGameCurrency", 0), Product("night", 0, "night", "RewardedVideo", 1)}}});
+    BuildAndLoad();
+    OpenStore();
+    const int coins = CurrenciesController::Get(CurrencyType::Coins);
+    if (c.noVideo) Brakmor::AdsManager::Reset();
+    if (c.skin) {
+      TapTile("night");
+    } else {
+      TapButtonOf(Page().coinsForAdsButton.Get());
+    }
+    if (!c.noVideo) AnswerVideo(false);
+    Frames(120);
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), coins);
+    EXPECT_FALSE(Tile("night")->Data()->IsUnlocked());
+    EXPECT_EQ(Tile("night")->PriceText(), "0/1");
+    EXPECT_EQ(SelectedBoardSkin(), "wood");
+  }
+}
+
 TEST_F(SkinStoreTest, TheStoreReopensOnTheTabOpenedLastScrolledToItsStart) {
   nlohmann::json products{Product("wood", 0, "wood", "InGameCurrency", 0), Product("night", 1, "night", "RewardedVideo", 2)};
   for (int i = 0; i < 9; ++i) products.push_back(Dummy("soon" + std::to_string(i), 1));

@@ -39,7 +39,9 @@
 #include "game/board/PlankBehavior.h"
 #include "game/board/ScrewBehavior.h"
 #include "game/powerups/PUController.h"
+#include "game/powerups/PUDatabase.h"
 #include "game/powerups/PUUIController.h"
+#include "game/tutorial/ITutorial.h"
 #include "game/tutorial/TutorialBaseSave.h"
 #include "support/EngineFixture.h"
 #include "ui/UIController.h"
@@ -88,6 +90,24 @@ class GameSceneTest : public EngineTest {
     engine::ContentFile::SetRoot(root);
     ASSERT_TRUE(problems.empty()) << problems.front();
     Brakmor::CurrenciesController::Init(currencies);
+  }
+
+  // The boosters of tests/game/fixtures/boosterbar (before Build): extra hole
+  // and remove screw from level 5, one paid with coins, one with a video;
+  // destroy plank and the freeze from the start. Their tutorials are seen, so
+  // an unlocked booster is not handed out for a lesson and none is owned.
+  void UseBoosterBarBoosters() {
+    const std::string root = engine::ContentFile::Root();
+    engine::ContentFile::SetRoot(std::string(SCREWBOARD_TEST_FIXTURES) + "/game/fixtures/boosterbar");
+    content.powerUps = Brakmor::PUDatabase{};
+    const auto problems = Brakmor::PUDatabase::Load(content.powerUps);
+    engine::ContentFile::SetRoot(root);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    for (const Brakmor::TutorialID id : {Brakmor::TutorialID::PURemovePlank, Brakmor::TutorialID::PUExtraHole,
+                                         Brakmor::TutorialID::PURemoveScrew, Brakmor::TutorialID::PUTimer}) {
+      Brakmor::SaveController::GetSaveObject<Brakmor::TutorialBaseSave>(Brakmor::ITutorial::SaveName(id))->isFinished =
+          true;
+    }
   }
 
   // Game settings from JSON text over the defaults (before Build).

@@ -62,8 +62,11 @@ void ReplayPopupBehavior::OnAdsButtonClicked() {
   AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   engine::Weak<ReplayPopupBehavior> self(this);
   AdsManager::ShowRewardBasedVideo(
-      [self](bool) {
-        if (ReplayPopupBehavior* popup = self.Get()) popup->Hide();
+      [self](bool watched) {
+        // A video closed early or not shown pays nothing: the offer stays open.
+        ReplayPopupBehavior* popup = self.Get();
+        if (!watched || popup == nullptr) return;
+        popup->Hide();
         GameController::ReplayStage();
       },
       true);

@@ -5,6 +5,7 @@
 #include "core/tween/Tween.h"
 #include "core/tween/TransformTweenCases.h"
 #include "core/tween/TweenExtensions.h"
+#include "economy/lives/LevelLifeCost.h"
 #include "economy/lives/LivesManager.h"
 #include "engine/log/Format.h"
 #include "game/GameController.h"
@@ -148,7 +149,7 @@ void UIMainMenu::StartLevel(int levelId) {
         Overlay::Hide(OVERLAY_DURATION, {});
       },
       true);
-  Tween::DelayedCall(LIFE_COST_DELAY, [] { LivesManager::RemoveLife(); });
+  LevelLifeCost::ChargeStart(LIFE_COST_DELAY);
 }
 
 int UIMainMenu::MaxReachedLevelIndex() {

@@ -5,7 +5,7 @@
 #include "core/tween/TweenExtensions.h"
 #include "core/tween/ui/GraphicTweenCases.h"
 #include "core/tween/ui/RectTransformTweenCases.h"
-#include "economy/lives/LivesManager.h"
+#include "economy/lives/LevelLifeCost.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "ui/Overlay.h"
@@ -111,9 +111,7 @@ void UIPause::ExitPopUpConfirmExitButton() {
   // The popup's confirm button has sounded already: one tap, one click.
   if (quitting) return;
   quitting = true;
-  // The life a level costs comes back with time; a quit once it has (the
-  // lives are full again) takes it after all.
-  if (LivesManager::IsMaxLives()) LivesManager::RemoveLife();
+  LevelLifeCost::ChargeQuit();
   engine::Weak<UIPause> self(this);
   Overlay::Show(OVERLAY_DURATION, [self] {
     if (UIPause* page = self.Get()) {

@@ -12,10 +12,7 @@
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/RaycastController.h"
-#include "game/powerups/PUDatabase.h"
 #include "game/powerups/PUUIController.h"
-#include "game/tutorial/ITutorial.h"
-#include "game/tutorial/TutorialBaseSave.h"
 #include "support/OfflineAds.h"
 #include "ui/UIController.h"
 #include "ui/game/UIGame.h"
@@ -33,20 +30,8 @@ class PUUIControllerTest : public BoostersTest {
  protected:
   void SetUp() override {
     BoostersTest::SetUp();
-    const std::string root = engine::ContentFile::Root();
-    engine::ContentFile::SetRoot(std::string(SCREWBOARD_TEST_FIXTURES) + "/game/fixtures/boosterbar");
-    content.powerUps = Brakmor::PUDatabase{};
-    const auto problems = Brakmor::PUDatabase::Load(content.powerUps);
-    engine::ContentFile::SetRoot(root);
-    ASSERT_TRUE(problems.empty()) << problems.front();
+    UseBoosterBarBoosters();
     StartCurrencies();
-    // A player who has seen the boosters' tutorials: an unlocked booster is
-    // not handed out for a tutorial, so none is owned.
-    for (const Brakmor::TutorialID id : {Brakmor::TutorialID::PURemovePlank, Brakmor::TutorialID::PUExtraHole,
-                                         Brakmor::TutorialID::PURemoveScrew, Brakmor::TutorialID::PUTimer}) {
-      Brakmor::SaveController::GetSaveObject<Brakmor::TutorialBaseSave>(Brakmor::ITutorial::SaveName(id))->isFinished =
-          true;
-    }
   }
 
   void TearDown() override {

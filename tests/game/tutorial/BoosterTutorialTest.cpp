@@ -18,6 +18,10 @@
 #include "game/tutorial/PUSelectingTutorial.h"
 #include "game/tutorial/PUTimerTutorial.h"
 #include "TutorialFixture.h"
+#include "core/save/SaveController.h"
+#include "core/tween/TweenInitModule.h"
+#include "engine/io/FileWriter.h"
+#include "support/OwnDataDirectory.h"
 #include "ui/menu/UIMainMenu.h"
 #include "ui/tutorial/TutorialSpace.h"
 
@@ -219,7 +223,7 @@ TEST_F(BoosterTutorialTest, LeavingOrEndingTheLevelDuringATutorialFinishesIt) {
     c.leave();
     Frames(60);
     EXPECT_TRUE(Record(TutorialID::PUExtraHole)->isFinished);
-    EXPECT_EQ(Amount(PUType::AddExtraHole), 1);
+    EXPECT_EQ(Amount(PUType::AddExtraHole), 5) << "what the player owned before the lesson";
     EXPECT_FALSE(TutorialCanvasController::IsDimmed());
     EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
     EXPECT_TRUE(TutorialCanvasController::ActiveTransformCases().empty());
@@ -227,6 +231,47 @@ TEST_F(BoosterTutorialTest, LeavingOrEndingTheLevelDuringATutorialFinishesIt) {
     PUController::Unlocked().Invoke(PUType::AddExtraHole);
     EXPECT_EQ(tutorial->Step(), BoosterTutorial::STEP_DONE);
     EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
+  }
+}
+
+// The game closed during a lesson (the booster unlocked, the stock cut to
+// one) and started again on the same save: the lesson is over and the
+// player has what was owned before it, at least the booster it gave.
+class ClosedDuringATutorialTest : public BoosterTutorialTest {
+ protected:
+  // Saves as the game does when it closes, and starts it again from the file.
+  void CloseAndStartAgain() {
+    Brakmor::SaveController::Save(true, false);
+    engine::FileWriter::Flush();
+    engine.reset();
+    Brakmor::SaveController::Reset();
+    engine = std::make_unique<engine::Engine>();
+    Brakmor::TweenInitModule().CreateComponent(*engine::GameObject::Create("Tween Driver"));
+    Brakmor::SaveController::Init(0.0f, false, -1.0f);
+    Build();
+    Frames(30);
+  }
+  testing_support::OwnDataDirectory dataDir{"sb-booster-lesson"};
+};
+
+TEST_F(ClosedDuringATutorialTest, NothingThePlayerOwnedIsLost) {
+  struct Case {
+    int owned;  // before the lesson
+    int after;  // in the next run
+  };
+  for (const Case& c : {Case{0, 1}, Case{5, 5}}) {
+    SCOPED_TRACE(c.owned);
+    TearDown();
+    SetUp();
+    ReachUnlock(PUType::AddExtraHole, c.owned);
+    ASSERT_EQ(Tutorial<Brakmor::PUSelectingTutorial>(TutorialID::PUExtraHole)->Step(), BoosterTutorial::STEP_HIGHLIGHT);
+    ASSERT_EQ(Amount(PUType::AddExtraHole), 1);
+    CloseAndStartAgain();
+    EXPECT_EQ(Amount(PUType::AddExtraHole), c.after);
+    EXPECT_TRUE(Record(TutorialID::PUExtraHole)->isFinished);
+    EXPECT_FALSE(Record(TutorialID::PUExtraHole)->isActive);
+    CloseAndStartAgain();
+    EXPECT_EQ(Amount(PUType::AddExtraHole), c.after) << "given back once";
   }
 }
 
