@@ -80,8 +80,9 @@ void UIPause::PlayHideAnimation() {
                     ->SetEasing(Ease::Type::SineIn);
   }
   engine::Weak<UIPause> self(this);
+  // A page switched off meanwhile (its level ended) has closed already.
   PlayBackgroundFade(0.0f, [self] {
-    if (UIPause* page = self.Get()) UIController::OnPageClosed(*page);
+    if (UIPause* page = self.Get(); page != nullptr && page->IsPageDisplayed()) UIController::OnPageClosed(*page);
   });
 }
 
