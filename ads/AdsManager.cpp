@@ -235,14 +235,18 @@ void AdsManager::Init(const MonetizationSettings& monetizationSettings) {
 
 void AdsManager::Reset() {
   State& s = S();
+  const bool adWasShown = s.isFullScreenAdShown;
   if (s.loadingRoutine && Tween::Instance() != nullptr) Tween::StopCustomCoroutine(s.loadingRoutine);
   if (engine::GameObject* pump = s.pumpObject.Get()) {
     if (auto* component = pump->GetComponent<AdsEventPump>()) engine::GameObject::Destroy(component);
   }
   s = State{};
   for (const auto& handler : AdProviders()) handler->Reset();
-  std::lock_guard lock(Queue().mutex);
-  Queue().events.clear();
+  {
+    std::lock_guard lock(Queue().mutex);
+    Queue().events.clear();
+  }
+  if (adWasShown) FullScreenAdChanged().Invoke(false);
 }
 
 void AdsManager::LoadingTaskCompleted(LoadingTask::CompleteStatus status) {
@@ -495,27 +499,36 @@ AdsManager::AdEvent& AdsManager::AdDisplayed() { return S().adDisplayed; }
 AdsManager::AdEvent& AdsManager::AdClosed() { return S().adClosed; }
 std::vector<std::function<bool()>>& AdsManager::InterstitialConditions() { return S().interstitialConditions; }
 
+SimpleBoolCallback& AdsManager::FullScreenAdChanged() {
+  static SimpleBoolCallback event;
+  return event;
+}
+
 void AdsManager::OnProviderInitialized(AdProvider provider) { S().adProviderInitialized.Invoke(provider); }
 
 void AdsManager::OnProviderAdLoaded(AdProvider provider, AdType type) { S().adLoaded.Invoke(provider, type); }
 
 void AdsManager::OnProviderAdDisplayed(AdProvider provider, AdType type) {
+  const bool coming = type != AdType::Banner && !S().isFullScreenAdShown;
   if (type == AdType::Banner) {
     S().isBannerShown = true;
   } else {
     S().isFullScreenAdShown = true;
   }
+  if (coming) FullScreenAdChanged().Invoke(true);
   S().adDisplayed.Invoke(provider, type);
   if (type != AdType::Banner) ResetInterstitialDelayTime();
 }
 
 void AdsManager::OnProviderAdClosed(AdProvider provider, AdType type) {
+  const bool going = type != AdType::Banner && S().isFullScreenAdShown;
   if (type == AdType::Banner) {
     S().isBannerShown = false;
   } else {
     S().isFullScreenAdShown = false;
     S().fullScreenAdClosedFrame = engine::Time::FrameCount();
   }
+  if (going) FullScreenAdChanged().Invoke(false);
   S().adClosed.Invoke(provider, type);
   if (type != AdType::Banner) ResetInterstitialDelayTime();
 }

@@ -84,6 +84,11 @@ class AdsManager {
   static AdEvent& AdLoaded();
   static AdEvent& AdDisplayed();
   static AdEvent& AdClosed();
+  // Raised with true when an interstitial or a rewarded video comes up over
+  // the game and with false when it has gone (also when Reset takes it
+  // away), as a phone pauses and resumes the app under such an ad. Its
+  // listeners are the game's, so Reset keeps them.
+  static SimpleBoolCallback& FullScreenAdChanged();
   // Extra conditions an interstitial needs; every one must answer true.
   static std::vector<std::function<bool()>>& InterstitialConditions();
 

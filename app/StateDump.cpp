@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ads/AdsManager.h"
 #include "ads/Monetization.h"
@@ -17,6 +19,7 @@
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/ActiveButtons.h"
 #include "game/LevelController.h"
 #include "game/board/BaseHoleBehavior.h"
@@ -59,20 +62,23 @@ int IndexOf(const std::vector<T*>& list, const void* item) {
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-// The page drawn on top: the last displayed one in the canvas's order.
-nlohmann::json PageOnDisplay() {
-  const std::vector<UIPage*> pages = UIController::Pages();
-  for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
-    if (!(*it)->IsPageDisplayed()) continue;
-    if (dynamic_cast<UIGame*>(*it)) return "UIGame";
-    if (dynamic_cast<UIComplete*>(*it)) return "UIComplete";
-    if (dynamic_cast<UIGameOver*>(*it)) return "UIGameOver";
-    if (dynamic_cast<UIMainMenu*>(*it)) return "UIMainMenu";
-    if (dynamic_cast<UISettings*>(*it)) return "UISettings";
-    if (dynamic_cast<UIPause*>(*it)) return "UIPause";
-    return (*it)->GetGameObject().Name();
+std::string PageName(const UIPage& page) {
+  if (dynamic_cast<const UIGame*>(&page)) return "UIGame";
+  if (dynamic_cast<const UIComplete*>(&page)) return "UIComplete";
+  if (dynamic_cast<const UIGameOver*>(&page)) return "UIGameOver";
+  if (dynamic_cast<const UIMainMenu*>(&page)) return "UIMainMenu";
+  if (dynamic_cast<const UISettings*>(&page)) return "UISettings";
+  if (dynamic_cast<const UIPause*>(&page)) return "UIPause";
+  return page.GetGameObject().Name();
+}
+
+// Every displayed page, bottom to top in the canvas's order.
+nlohmann::json PagesOnDisplay() {
+  nlohmann::json names = nlohmann::json::array();
+  for (const UIPage* page : UIController::Pages()) {
+    if (page->IsPageDisplayed()) names.push_back(PageName(*page));
   }
-  return nullptr;
+  return names;
 }
 
 // Channel volumes, the music playing, every sound started, in order, and
@@ -253,7 +259,10 @@ nlohmann::json StateDump::Capture() {
   out["displayedLevelIndex"] = LevelController::DisplayedLevelIndex();
   out["stageIndex"] = LevelController::StageId();
   out["levelLoaded"] = LevelController::IsLevelLoaded();
-  out["page"] = PageOnDisplay();
+  // The page drawn on top, and all of them.
+  out["pages"] = PagesOnDisplay();
+  out["page"] = out["pages"].empty() ? nlohmann::json(nullptr) : out["pages"].back();
+  out["timeScale"] = engine::Time::TimeScale();
   out["levelEnd"] = LevelEndState();
 
   const StageLoader* loader = LevelController::StageLoader();
@@ -305,6 +314,7 @@ nlohmann::json StateDump::Capture() {
   const GameplayTimer* timer = LevelController::GameplayTimer();
   out["timer"] = {{"enabled", GameController::Data().GameplayTimerEnabled()},
                   {"running", timer != nullptr && timer->IsActive()},
+                  {"holds", timer != nullptr ? timer->Holders() : std::vector<std::string>{}},
                   {"timeLeft", timer != nullptr ? timer->CurrentTime() : 0.0f}};
   out["buttons"] = nlohmann::json::array();
   for (const engine::ActiveButton& button : engine::ActiveButtons()) {
@@ -343,6 +353,7 @@ nlohmann::json StateDump::Capture() {
                  {{"interstitial", adsRunning && AdsManager::IsInterstitialLoaded()},
                   {"rewardedVideo", adsRunning && AdsManager::IsRewardBasedVideoLoaded()}}},
                 {"bannerShown", AdsManager::IsBannerShown()},
+                {"fullScreenAdShown", AdsManager::IsFullScreenAdShown()},
                 {"secondsUntilInterstitial", AdsManager::SecondsUntilInterstitial()}};
   if (const LevelSave* save = LevelController::GetLevelSave()) {
     out["levelSave"] = nlohmann::json::parse(engine::JsonWriter::Write(*save));

@@ -39,6 +39,11 @@ State& S() {
 
 LevelController* Levels() { return LevelController::Instance(); }
 
+// Whatever was open over the board of a level that is over closes with it.
+void CloseLevelPopups() {
+  if (UIGame* page = UIController::GetPage<UIGame>()) page->CloseLevelPopups();
+}
+
 }  // namespace
 
 const GameData& GameController::Data() { return S().data; }
@@ -128,6 +133,7 @@ void GameController::LoadNextLevel(SimpleCallback onLevelLoaded) {
 
 void GameController::OnLevelCompleted() {
   if (!S().isGameActive) return;
+  CloseLevelPopups();
   if (PUUIController* bar = PUController::PowerUpsUIController()) bar->OnLevelFinished();
   UIController::HidePage<UIGame>([] { UIController::ShowPage<UIComplete>(); });
   S().isGameActive = false;
@@ -135,6 +141,7 @@ void GameController::OnLevelCompleted() {
 
 void GameController::OnLevelFailed() {
   if (!S().isGameActive) return;
+  CloseLevelPopups();
   if (PUUIController* bar = PUController::PowerUpsUIController()) bar->OnLevelFinished();
   UIController::HidePage<UIGame>([] { UIController::ShowPage<UIGameOver>(); });
   S().isGameActive = false;
@@ -158,6 +165,7 @@ void GameController::ReplayStage() {
 
 void GameController::ReturnToMenu() {
   S().isGameActive = false;
+  CloseLevelPopups();
   LevelController::UnloadLevel();
   MusicSource::ActivateDefault();
   MapBehavior::Show();

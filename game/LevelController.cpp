@@ -206,11 +206,6 @@ void LevelController::InitTimer() {
   if (s.stage != nullptr && s.stage->TimerOverrideEnabled()) seconds = s.stage->TimerOverride();
   s.instance->gameplayTimer->SetMaxTime(seconds);
   s.instance->gameplayTimer->Begin();
-  // A stage bought again is built behind the closing replay offer, which
-  // starts the countdown once it has slid away.
-  const UIGame* page = UIController::GetPage<UIGame>();
-  const ReplayPopupBehavior* offer = page != nullptr ? page->replayPopupBehavior.Get() : nullptr;
-  if (offer != nullptr && offer->IsOpened()) s.instance->gameplayTimer->Pause();
 }
 
 bool LevelController::HolesLineUp(const std::vector<IClickableObject*>& clickableObjects2D) {

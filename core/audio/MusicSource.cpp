@@ -9,6 +9,7 @@ namespace Brakmor {
 namespace {
 engine::Weak<MusicSource> defaultMusicSource;
 engine::Weak<MusicSource> activeMusicSource;
+bool isHeld = false;
 }  // namespace
 
 void MusicSource::Init() {
@@ -34,6 +35,7 @@ void MusicSource::Activate() {
     }
   }
   audioSource->Play();
+  if (isHeld) audioSource->Pause();
   Fade(1.0f, DEFAULT_FADE_DURATION, 0.0f);
   activeMusicSource = this;
 }
@@ -70,6 +72,17 @@ MusicSource* MusicSource::ActiveMusicSource() { return activeMusicSource.Get(); 
 void MusicSource::ActivateDefault() {
   MusicSource* fallback = defaultMusicSource.Get();
   if (fallback != nullptr && !fallback->IsActive()) fallback->Activate();
+}
+
+void MusicSource::SetHeld(bool held) {
+  isHeld = held;
+  MusicSource* active = activeMusicSource.Get();
+  if (active == nullptr || active->audioSource == nullptr) return;
+  if (held) {
+    active->audioSource->Pause();
+  } else {
+    active->audioSource->UnPause();
+  }
 }
 
 float MusicSource::CurrentVolume() const {

@@ -32,6 +32,9 @@ class MusicSource final : public engine::Component {
   void Unload();
 
   static void ActivateDefault();
+  // While held the music stands still where it is, also a track activated
+  // meanwhile, and goes on from there once let go.
+  static void SetHeld(bool held);
   static MusicSource* ActiveMusicSource();
   // The playing source's volume now (0 when none is playing).
   float CurrentVolume() const;

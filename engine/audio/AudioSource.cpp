@@ -41,6 +41,7 @@ void AudioSource::ApplyGain() {
 
 void AudioSource::Play() {
   AudioSystem* system = AudioSystem::Current();
+  paused = false;
   if (system == nullptr || !clip || clip->Frames() == 0) return;
   const float gain = HeardVolume();
   AudioSystem::Guard guard;
@@ -55,8 +56,27 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+  paused = false;
   AudioSystem::Guard guard;
   voice->playing = false;
+}
+
+void AudioSource::Pause() {
+  AudioSystem::Guard guard;
+  if (!voice->playing) return;
+  // The mixer lets go of a voice that stops; the cursor stays where it was.
+  voice->playing = false;
+  paused = true;
+}
+
+void AudioSource::UnPause() {
+  if (!paused) return;
+  paused = false;
+  AudioSystem* system = AudioSystem::Current();
+  if (system == nullptr) return;
+  AudioSystem::Guard guard;
+  voice->playing = true;
+  system->Start(voice);
 }
 
 bool AudioSource::IsPlaying() const {

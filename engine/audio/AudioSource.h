@@ -38,6 +38,11 @@ class AudioSource : public Component {
   // From the start of the clip; a playing source restarts.
   void Play();
   void Stop();
+  // Stands still where it is; UnPause goes on from there. A source that is
+  // not playing does not pause.
+  void Pause();
+  void UnPause();
+  bool IsPaused() const { return paused; }
   bool IsPlaying() const;
   // Seconds into the clip.
   float PlaybackTime() const;
@@ -52,6 +57,7 @@ class AudioSource : public Component {
   std::shared_ptr<AudioVoice> voice;
   float volume = 1.0f;
   float pitch = 1.0f;
+  bool paused = false;
 };
 
 }  // namespace engine

@@ -196,6 +196,7 @@ void PUController::UnlockPowerUp(PUType type) {
 PUBehavior* PUController::GetPowerUpBehavior(PUType type) { return Registered(type); }
 
 void PUController::ResetBehaviors() {
+  UnselectPowerUp();
   for (PUBehavior* behavior : S().activePowerUps) behavior->ResetBehavior();
 }
 

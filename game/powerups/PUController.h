@@ -60,7 +60,7 @@ class PUController final : public engine::Component {
   // Marks a booster as shown unlocked; a second call does nothing.
   static void UnlockPowerUp(PUType type);
   static PUBehavior* GetPowerUpBehavior(PUType type);
-  // The level ended: every behaviour drops what it runs.
+  // The level ended: no booster stays selected, every behaviour drops what it runs.
   static void ResetBehaviors();
   static void GiveDebugAmount();
   static void ResetDebugAmount();

@@ -17,7 +17,7 @@ bool PUTimerBehavior::IsActive() const { return GameController::Data().GameplayT
 bool PUTimerBehavior::Activate() {
   if (timerSettings == nullptr) return false;
   SetIsBusy(true);
-  SetCountdownRunning(false);
+  HoldCountdown(true);
   engine::Weak<PUTimerBehavior> self(this);
   timer = std::make_unique<PUTimer>(timerSettings->TimeFreezeDuration(), [self] {
     if (PUTimerBehavior* behavior = self.Get()) behavior->OnFreezeEnded();
@@ -29,20 +29,20 @@ void PUTimerBehavior::OnFreezeEnded() {
   // The timer's own call is running: let it finish before the timer goes.
   std::unique_ptr<PUTimer> ended = std::move(timer);
   SetIsBusy(false);
-  SetCountdownRunning(true);
+  HoldCountdown(false);
 }
 
 void PUTimerBehavior::ResetBehavior() {
   if (timer) {
     timer->Disable();
     timer.reset();
-    SetCountdownRunning(true);
+    HoldCountdown(false);
   }
   SetIsBusy(false);
 }
 
-void PUTimerBehavior::SetCountdownRunning(bool running) {
-  if (GameplayTimer* countdown = LevelController::GameplayTimer()) countdown->SetIsActive(running);
+void PUTimerBehavior::HoldCountdown(bool held) {
+  if (GameplayTimer* countdown = LevelController::GameplayTimer()) countdown->SetHeld(TimerHold::Freeze, held);
 }
 
 }  // namespace Brakmor

@@ -24,7 +24,9 @@ class PUTimerBehavior final : public PUBehavior {
 
  private:
   void OnFreezeEnded();
-  static void SetCountdownRunning(bool running);
+  // The freeze is one of the countdown's holders: its end lets go of its
+  // own hold only, never of a pause or an ad that holds the clock too.
+  static void HoldCountdown(bool held);
 
   std::unique_ptr<PUTimer> timer;
   const PUTimerSettings* timerSettings = nullptr;

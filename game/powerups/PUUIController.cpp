@@ -56,6 +56,8 @@ void PUUIController::OnLevelStarted(int levelNumber) {
 }
 
 void PUUIController::OnLevelFinished() {
+  // A booster picked but not spent is not carried into the next level.
+  PUController::UnselectPowerUp();
   for (PUUIBehavior* button : UIBehaviors()) {
     PUBehavior* behavior = button->Behavior();
     if (!behavior->IsActive()) continue;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/GameplayTimer.h"
@@ -55,13 +57,13 @@ TEST_F(GameplayTimerTest, ExpiresExactlyOnceAndStopsAtZero) {
   EXPECT_EQ(timer.CurrentTimeSpan(), TimeSpan{});
 }
 
-TEST_F(GameplayTimerTest, PauseResumeResetAndRevive) {
+TEST_F(GameplayTimerTest, AHoldKeepsTheTimeAndResetAndReviveStartOver) {
   timer.SetMaxTime(20.0f);
   timer.Begin();
   Tick(0.3f);
-  timer.Pause();
+  timer.SetHeld(Brakmor::TimerHold::Pause, true);
   Tick(5.0f);
-  timer.Resume();
+  timer.SetHeld(Brakmor::TimerHold::Pause, false);
   EXPECT_NEAR(timer.CurrentTime(), 19.7f, 1e-5f);
 
   timer.Reset();  // stage completed
@@ -75,6 +77,43 @@ TEST_F(GameplayTimerTest, PauseResumeResetAndRevive) {
   timer.Begin();
   EXPECT_FLOAT_EQ(timer.CurrentTime(), 30.0f);
   EXPECT_TRUE(timer.IsActive());
+}
+
+// Each holder holds on its own: the clock runs only once every one has let
+// go, and a stage's start or stop leaves the holds as they are.
+TEST_F(GameplayTimerTest, TheClockRunsOnlyWhenEveryHolderHasLetGo) {
+  using Brakmor::TimerHold;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool runs;
+    std::vector<std::string> holders;
+  };
+  timer.SetMaxTime(60.0f);
+  const std::vector<Step> steps = {
+      {"begun", [&] { timer.Begin(); }, true, {}},
+      {"paused", [&] { timer.SetHeld(TimerHold::Pause, true); }, false, {"Pause"}},
+      {"frozen too", [&] { timer.SetHeld(TimerHold::Freeze, true); }, false, {"Pause", "Freeze"}},
+      {"the freeze ends", [&] { timer.SetHeld(TimerHold::Freeze, false); }, false, {"Pause"}},
+      {"the next stage begins", [&] { timer.Reset(); timer.Begin(); }, false, {"Pause"}},
+      {"an ad comes up", [&] { timer.SetHeld(TimerHold::FullScreenAd, true); }, false, {"Pause", "FullScreenAd"}},
+      {"paused twice", [&] { timer.SetHeld(TimerHold::Pause, true); }, false, {"Pause", "FullScreenAd"}},
+      {"continued", [&] { timer.SetHeld(TimerHold::Pause, false); }, false, {"FullScreenAd"}},
+      {"the offer lets go unheld", [&] { timer.SetHeld(TimerHold::ReplayOffer, false); }, false, {"FullScreenAd"}},
+      {"the ad closes", [&] { timer.SetHeld(TimerHold::FullScreenAd, false); }, true, {}},
+      {"a tutorial stops it", [&] { timer.SetIsActive(false); }, false, {}},
+      {"held while stopped", [&] { timer.SetHeld(TimerHold::ReplayOffer, true); }, false, {"ReplayOffer"}},
+      {"let go, still stopped", [&] { timer.SetHeld(TimerHold::ReplayOffer, false); }, false, {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    const float before = timer.CurrentTime();
+    Tick(0.5f);
+    EXPECT_EQ(timer.IsActive(), step.runs);
+    EXPECT_EQ(timer.CurrentTime() < before, step.runs);
+    EXPECT_EQ(timer.Holders(), step.holders);
+  }
 }
 
 TEST(TimeSpanTest, RoundsToTheNearestMillisecond) {

@@ -7,16 +7,21 @@
 #include <vector>
 
 #include "core/audio/AudioController.h"
+#include "core/audio/MusicSource.h"
 #include "economy/CurrenciesController.h"
 #include "economy/CurrenciesDatabase.h"
 #include "economy/lives/LivesManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/io/FileWriter.h"
 #include "engine/json/ContentFile.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/time/Time.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/board/PlankBehavior.h"
 #include "game/board/ScrewBehavior.h"
+#include "game/powerups/PUBehavior.h"
 #include "game/powerups/PUController.h"
 #include "game/powerups/PUUIController.h"
 #include "game/powerups/PUUIPurchasePanel.h"
@@ -47,6 +52,7 @@ constexpr int THREE_STAGES_LEVEL = 0;
 constexpr int NOT_THE_LAST_LEVEL = 2;
 // A plank pinned by screws at (-1, -1) and (1, -1).
 constexpr int TWO_SCREWS_LEVEL = 4;
+constexpr int BEFORE_TWO_SCREWS_LEVEL = 3;
 
 // The game scene with coins, lives and the offline ads, saving into a
 // folder of each test's own; pages are reached through taps on their buttons.
@@ -477,6 +483,183 @@ TEST_F(LevelPagesTest, NextAsksForAnInterstitialAndHomeGivesALifeBack) {
     EXPECT_EQ(UIController::IsDisplayed<Brakmor::UIMainMenu>(), !c.toTheGame);
     EXPECT_EQ(interstitials, 1);
     EXPECT_EQ(LivesManager::Lives(), c.toTheGame ? 3 : 4);
+  }
+}
+
+
+// What a player can open over the board and close again: the pause page or
+// the replay-stage offer.
+struct Holder {
+  const char* name;
+  engine::Weak<engine::Button> Brakmor::UIGame::*open;
+  Brakmor::TimerHold hold;
+};
+const Holder HOLDERS[] = {{"pause", &Brakmor::UIGame::exitButton, Brakmor::TimerHold::Pause},
+                          {"replay offer", &Brakmor::UIGame::replayButton, Brakmor::TimerHold::ReplayOffer}};
+
+Brakmor::UIGame& Game() { return *UIController::GetPage<Brakmor::UIGame>(); }
+bool IsOpen(const Holder& holder) {
+  return holder.hold == Brakmor::TimerHold::Pause ? UIController::IsDisplayed<Brakmor::UIPause>()
+                                                  : Game().replayPopupBehavior.Get()->IsOpened();
+}
+
+// Opened as the last plank of a stage falls, the page or offer still holds
+// the clock once the next stage has begun, until the player closes it.
+TEST_F(LevelPagesTest, APageOpenedAsAStageEndsHoldsTheNextStagesClock) {
+  for (const Holder& holder : HOLDERS) {
+    SCOPED_TRACE(holder.name);
+    TearDown();
+    SetUp();
+    Play(THREE_STAGES_LEVEL, 60.0f);
+    for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
+    TapButtonOf((Game().*holder.open).Get());
+    ASSERT_TRUE(RunUntil([] { return LevelController::StageId() == 1 && !Loader().Planks().empty(); }, 4.0f));
+    Frames(60);
+    EXPECT_TRUE(IsOpen(holder));
+    EXPECT_FALSE(Timer().IsActive());
+    EXPECT_FLOAT_EQ(Timer().CurrentTime(), 60.0f);
+    if (holder.hold == Brakmor::TimerHold::Pause) {
+      TapButtonOf(Pause().continueButton.Get());
+    } else {
+      TapButtonOf(Game().replayPopupBehavior.Get()->exitButton.Get());
+    }
+    Frames(30);
+    EXPECT_FALSE(IsOpen(holder));
+    EXPECT_TRUE(Timer().IsActive());
+    EXPECT_LT(Timer().CurrentTime(), 60.0f);
+  }
+}
+
+// Opened as the level's last plank falls, the page or offer closes with
+// the level: the next level opens on the board with its clock running.
+TEST_F(LevelPagesTest, APageOpenedAsTheLevelEndsClosesWithIt) {
+  for (const Holder& holder : HOLDERS) {
+    SCOPED_TRACE(holder.name);
+    TearDown();
+    SetUp();
+    Play(BEFORE_TWO_SCREWS_LEVEL, 60.0f);
+    TapButtonOf((Game().*holder.open).Get());
+    Win();
+    EXPECT_FALSE(IsOpen(holder));
+    EXPECT_TRUE(Timer().Holders().empty());
+    GameController::LoadNextLevel();
+    Frames(30);
+    EXPECT_FALSE(IsOpen(holder));
+    EXPECT_TRUE(Timer().IsActive());
+    TapBoard({-1.0f, -1.0f});  // the board takes taps again
+    EXPECT_EQ(Brakmor::ScrewBehavior::SelectedScrew(), ScrewAt({-1.0f, -1.0f}));
+  }
+}
+
+// A freeze is one holder among others: ending under the pause page it
+// leaves the clock held, and a pause closed during a freeze leaves it frozen.
+TEST_F(LevelPagesTest, AFreezeAndThePauseEachHoldTheClock) {
+  for (const bool freezeEndsFirst : {true, false}) {
+    SCOPED_TRACE(freezeEndsFirst);
+    TearDown();
+    SetUp();
+    Play(TWO_SCREWS_LEVEL, 60.0f);
+    Brakmor::PUController::AddPowerUp(Brakmor::PUType::Timer, 1);
+    ASSERT_TRUE(Brakmor::PUController::UsePowerUp(Brakmor::PUType::Timer));
+    const Brakmor::PUBehavior& freeze = *Brakmor::PUController::GetPowerUpBehavior(Brakmor::PUType::Timer);
+    const float held = Timer().CurrentTime();
+    OpenPause();
+    if (freezeEndsFirst) {
+      ASSERT_TRUE(RunUntil([&] { return !freeze.IsBusy(); }, 12.0f));
+      Frames(30);
+      EXPECT_FALSE(Timer().IsActive());
+      EXPECT_FLOAT_EQ(Timer().CurrentTime(), held);
+      TapButtonOf(Pause().continueButton.Get());
+      Frames(30);
+    } else {
+      TapButtonOf(Pause().continueButton.Get());
+      Frames(30);
+      EXPECT_TRUE(freeze.IsBusy());
+      EXPECT_FALSE(Timer().IsActive());
+      ASSERT_TRUE(RunUntil([&] { return !freeze.IsBusy(); }, 12.0f));
+      Frames(1);
+    }
+    EXPECT_TRUE(Timer().IsActive());
+    EXPECT_LT(Timer().CurrentTime(), held);
+  }
+}
+
+// An interstitial or a rewarded video over a level holds game time, the
+// countdown and the music until it closes; then all go on from there.
+TEST_F(LevelPagesTest, AFullScreenAdHoldsTheGameUntilItCloses) {
+  struct Case {
+    const char* ad;
+    bool interstitial;
+  };
+  for (const Case& c : {Case{"interstitial", true}, Case{"rewarded video", false}}) {
+    SCOPED_TRACE(c.ad);
+    TearDown();
+    SetUp();
+    engine::AudioSystem audio(*engine, engine::AudioSystem::Output::Silent);
+    Play(TWO_SCREWS_LEVEL, 60.0f);
+    Frames(60);  // the first ads have loaded
+    const engine::AudioSource& music =
+        *Brakmor::MusicSource::ActiveMusicSource()->GetComponent<engine::AudioSource>();
+    if (c.interstitial) {
+      Brakmor::AdsManager::ShowInterstitial({}, true);
+    } else {
+      Brakmor::AdsManager::ShowRewardBasedVideo([](bool) {}, true);
+    }
+    const float gameTime = engine::Time::GameTime();
+    const float countdown = Timer().CurrentTime();
+    const float playback = music.PlaybackTime();
+    Frames(120);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::GameTime(), gameTime);
+    EXPECT_FLOAT_EQ(Timer().CurrentTime(), countdown);
+    EXPECT_EQ(Timer().Holders(), std::vector<std::string>{"FullScreenAd"});
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_FLOAT_EQ(music.PlaybackTime(), playback);
+
+    Brakmor::AdDummyController& ads = *testing_support::DummyAds();
+    TapScreen(testing_support::CentreOf(c.interstitial ? ads.interstitialCloseButton : ads.rewardedVideoRewardButton));
+    Frames(30);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_GT(engine::Time::GameTime(), gameTime);
+    EXPECT_TRUE(Timer().IsActive());
+    EXPECT_LT(Timer().CurrentTime(), countdown);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_GT(music.PlaybackTime(), playback);
+  }
+}
+
+// However a level is left, a booster picked and not spent is picked no more.
+TEST_F(LevelPagesTest, LeavingALevelUnselectsTheBooster) {
+  struct Case {
+    const char* way;
+    float stageSeconds;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"completed", 60.0f, [this] { Win(); }},
+      {"failed", 2.0f, [this] { FailOnTime(); }},
+      {"quit", 60.0f,
+       [this] {
+         OpenPause();
+         AskToQuit();
+         TapButtonOf(Pause().levelQuitPopUp.Get()->confirmButton.Get());
+         ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIMainMenu>(); }, 1.0f));
+       }},
+      {"replayed", 60.0f,
+       [this] {
+         GameController::ReplayLevel();
+         Frames(60);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    TearDown();
+    SetUp();
+    Play(TWO_SCREWS_LEVEL, c.stageSeconds);
+    ASSERT_TRUE(Brakmor::PUController::SelectPowerUp(Brakmor::PUType::DestroyPlank));
+    c.leave();
+    EXPECT_EQ(Brakmor::PUController::SelectedPU(), nullptr);
+    EXPECT_FALSE(Brakmor::PUController::GetPowerUpBehavior(Brakmor::PUType::DestroyPlank)->IsSelected());
   }
 }
 

@@ -203,6 +203,24 @@ TEST_F(UIGameTest, HidingThePageRemovesTheHintAtOnce) {
   EXPECT_FLOAT_EQ(Indicator().alpha, 0.0f);
 }
 
+// A message left up by a tutorial never outlives the page: showing and
+// hiding it both take the box down.
+TEST_F(UIGameTest, ShowingOrHidingThePageTakesTheMessageBoxDown) {
+  const engine::GameObject& box = game->MessageBox().rectTransform.Get()->GetGameObject();
+  for (const bool showing : {true, false}) {
+    SCOPED_TRACE(showing);
+    if (!showing) UIController::ShowPage<UIGame>();
+    game->MessageBox().Activate("Tap the screw", glm::vec3(0.0f), 40);
+    ASSERT_TRUE(box.ActiveSelf());
+    if (showing) {
+      UIController::ShowPage<UIGame>();
+    } else {
+      UIController::HidePage<UIGame>();
+    }
+    EXPECT_FALSE(box.ActiveSelf());
+  }
+}
+
 TEST_F(UIGameTest, TheLevelLabelAnimatesOnceWhenShownTwice) {
   game->UpdateLevelNumber(3);
   EXPECT_EQ(UILevelNumberText::LevelNumberText()->Text(), "LEVEL 3");

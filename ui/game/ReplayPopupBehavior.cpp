@@ -38,7 +38,7 @@ void ReplayPopupBehavior::Show() {
   const int cost = GameController::Data().ReplayStageCost();
   if (engine::Label* text = coinsText.Get()) text->SetText(std::to_string(cost));
   if (UICurrencyButton* coins = coinsButton.Get()) coins->Init(cost);
-  if (GameController::Data().GameplayTimerEnabled()) PauseTimer(true);
+  HoldTimer(true);
 }
 
 void ReplayPopupBehavior::Hide() {
@@ -51,11 +51,22 @@ void ReplayPopupBehavior::Hide() {
   TweenExtensions::KillActive(slideCase);
   engine::Weak<ReplayPopupBehavior> self(this);
   slideCase = DOAnchoredPosition(*p, HIDDEN_POSITION, DURATION)->SetEasing(Ease::Type::SineIn)->OnComplete([self] {
-    ReplayPopupBehavior* popup = self.Get();
-    if (popup == nullptr) return;
-    if (engine::Canvas* c = popup->canvas.Get()) c->SetEnabled(false);
-    if (GameController::Data().GameplayTimerEnabled()) popup->PauseTimer(false);
+    if (ReplayPopupBehavior* popup = self.Get()) popup->Closed();
   });
+}
+
+void ReplayPopupBehavior::Close() {
+  if (!IsOpened()) return;
+  TweenExtensions::KillActive(fadeCase);
+  TweenExtensions::KillActive(slideCase);
+  if (engine::Image* fade = fadeImage.Get()) fade->color = fade->color.WithAlpha(0.0f);
+  if (engine::RectTransform* p = panel.Get()) p->SetAnchoredPosition(HIDDEN_POSITION);
+  Closed();
+}
+
+void ReplayPopupBehavior::Closed() {
+  if (engine::Canvas* c = canvas.Get()) c->SetEnabled(false);
+  HoldTimer(false);
 }
 
 void ReplayPopupBehavior::OnAdsButtonClicked() {
@@ -77,12 +88,9 @@ void ReplayPopupBehavior::OnCoinsButtonClicked() {
   GameController::ReplayStage();
 }
 
-void ReplayPopupBehavior::PauseTimer(bool paused) const {
-  if (gameplayTimer == nullptr) return;
-  if (paused) {
-    gameplayTimer->Pause();
-  } else {
-    gameplayTimer->Resume();
+void ReplayPopupBehavior::HoldTimer(bool held) const {
+  if (gameplayTimer != nullptr && GameController::Data().GameplayTimerEnabled()) {
+    gameplayTimer->SetHeld(TimerHold::ReplayOffer, held);
   }
 }
 

@@ -2,9 +2,9 @@
 // The replay-stage offer of the game page: the stage starts over from its
 // layout with a fresh countdown, paid with replayStageCost coins through
 // the buy button (which the player can press only while the coins cover
-// it) or with a rewarded video. It slides up over a dimmed page; while it
-// is open the countdown is paused, and it runs on only once the closing
-// slide has ended.
+// it) or with a rewarded video. It slides up over a dimmed page; from its
+// opening until its closing slide has ended it holds the countdown, also
+// across the start of a stage built behind it.
 #include "core/tween/TweenCase.h"
 #include "economy/ui/UICurrencyButton.h"
 #include "engine/objects/Component.h"
@@ -36,19 +36,23 @@ class ReplayPopupBehavior final : public engine::Component {
 
   void Show();
   void Hide();
+  // Gone at once, without its slide: the level it was offered in is over.
+  void Close();
   void OnAdsButtonClicked();
   // The buy button has taken the coins: the stage starts over.
   void OnCoinsButtonClicked();
 
   bool IsOpened() const;
-  // The countdown the offer pauses (the level controller's), or nullptr.
+  // The countdown the offer holds (the level controller's), or nullptr.
   void SetTimer(GameplayTimer* timer) { gameplayTimer = timer; }
 
  protected:
   void Awake() override;
 
  private:
-  void PauseTimer(bool paused) const;
+  void HoldTimer(bool held) const;
+  // Switched off and the countdown let go, after the slide or without it.
+  void Closed();
 
   GameplayTimer* gameplayTimer = nullptr;
   TweenCaseRef fadeCase;

@@ -48,6 +48,7 @@ void UIGame::PlayShowAnimation() {
   exitButtonFadeAnimation.Show(BUTTON_FADE_DURATION);
   SetObjectActive(replayButton.Get(), true);
   replayButtonFadeAnimation.Show(BUTTON_FADE_DURATION);
+  messageBox.Disable();
   UILevelNumberText::Show(false);
   if (GameController::Data().GameplayTimerEnabled() && levelTimer != nullptr) {
     if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Show(*levelTimer);
@@ -62,6 +63,7 @@ void UIGame::PlayHideAnimation() {
   replayButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, false, [self] {
     if (UIGame* page = self.Get()) UIController::OnPageClosed(*page);
   });
+  messageBox.Disable();
   UILevelNumberText::Hide(false);
   if (GameController::Data().GameplayTimerEnabled()) {
     if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Hide();
@@ -120,6 +122,11 @@ void UIGame::ShowExitPopUp() {
 void UIGame::ShowReplayPopup() {
   AudioController::PlaySound(AudioController::AudioClips().buttonSound);
   if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->Show();
+}
+
+void UIGame::CloseLevelPopups() {
+  UIController::DisablePage<UIPause>();
+  if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->Close();
 }
 
 void UIGame::ActivateTutorial() {

@@ -62,6 +62,9 @@ class UIGame final : public UIPage {
   // The exit button: opens the pause page.
   void ShowExitPopUp();
   void ShowReplayPopup();
+  // The level is over: its pause page and replay-stage offer close at once
+  // and let go of the countdown, so neither carries into the next level.
+  void CloseLevelPopups();
   // The page stripped down for the first level's tutorial: no exit, level
   // label, replay or booster buttons, and no countdown.
   void ActivateTutorial();

@@ -1,5 +1,7 @@
 #include "ui/pause/UIPause.h"
 
+#include <typeindex>
+
 #include "core/audio/AudioController.h"
 #include "core/tween/Ease.h"
 #include "core/tween/TweenExtensions.h"
@@ -19,6 +21,18 @@ void UIPause::Init() {
   if (engine::Button* close = closeButton.Get()) close->onClick.Add([this] { OnContinueButtonClicked(); });
   if (engine::Button* quit = quitButton.Get()) quit->onClick.Add([this] { OnQuitButtonClicked(); });
   ListenToQuitPopUp();
+  // However the page goes (continue, quit, the end of the level), the board
+  // takes taps again and the countdown is let go; by then the hide
+  // animation is over, so the tap that closed the page moves no screw.
+  engine::Weak<UIPause> self(this);
+  UIController::PageClosed().Add([self](UIPage& page, std::type_index) {
+    if (UIPause* pause = self.Get(); pause == &page) pause->OnClosed();
+  });
+}
+
+void UIPause::OnClosed() {
+  if (GameplayTimer* timer = LevelController::GameplayTimer()) timer->SetHeld(TimerHold::Pause, false);
+  UIController::OnPopupWindowClosed(*this);
 }
 
 void UIPause::OnEnable() { ListenToQuitPopUp(); }
@@ -53,13 +67,8 @@ void UIPause::PlayShowAnimation() {
   PlayBackgroundFade(BACKGROUND_ALPHA, [self] {
     if (UIPause* page = self.Get()) UIController::OnPageOpened(*page);
   });
-  timerPaused = false;
   if (GameController::Data().GameplayTimerEnabled()) {
-    GameplayTimer* timer = LevelController::GameplayTimer();
-    if (timer != nullptr && timer->IsActive()) {
-      timer->Pause();
-      timerPaused = true;
-    }
+    if (GameplayTimer* timer = LevelController::GameplayTimer()) timer->SetHeld(TimerHold::Pause, true);
   }
   UIController::OnPopupWindowOpened(*this);
 }
@@ -71,13 +80,9 @@ void UIPause::PlayHideAnimation() {
                     ->SetEasing(Ease::Type::SineIn);
   }
   engine::Weak<UIPause> self(this);
-  // The board takes taps again once the page has gone, so the tap that
-  // closed it moves no screw.
+  // A page switched off meanwhile (its level ended) has closed already.
   PlayBackgroundFade(0.0f, [self] {
-    if (UIPause* page = self.Get()) {
-      UIController::OnPopupWindowClosed(*page);
-      UIController::OnPageClosed(*page);
-    }
+    if (UIPause* page = self.Get(); page != nullptr && page->IsPageDisplayed()) UIController::OnPageClosed(*page);
   });
 }
 
@@ -94,12 +99,7 @@ void UIPause::PlayBackgroundFade(float alpha, SimpleCallback onCompleted) {
 
 void UIPause::OnContinueButtonClicked() {
   AudioController::PlaySound(AudioController::AudioClips().buttonSound);
-  const bool resume = timerPaused;
-  timerPaused = false;
-  UIController::HidePage<UIPause>([resume] {
-    if (!resume || !GameController::Data().GameplayTimerEnabled()) return;
-    if (GameplayTimer* timer = LevelController::GameplayTimer()) timer->Resume();
-  });
+  UIController::HidePage<UIPause>();
 }
 
 void UIPause::OnQuitButtonClicked() {
@@ -116,7 +116,6 @@ void UIPause::ExitPopUpConfirmExitButton() {
   Overlay::Show(OVERLAY_DURATION, [self] {
     if (UIPause* page = self.Get()) {
       if (UILevelQuitPopUp* popup = page->levelQuitPopUp.Get()) popup->Hide();
-      UIController::OnPopupWindowClosed(*page);
     }
     UIController::DisablePage<UIPause>();
     UIController::DisablePage<UIGame>();

@@ -1,7 +1,8 @@
 #pragma once
 // The pause page, opened by the game page's exit button: the board dimmed
-// and a card sliding up with continue, close and quit. The level's
-// countdown stands still for as long as the page is open; quit asks first
+// and a card sliding up with continue, close and quit. The page holds the
+// level's countdown from the moment it opens until it has closed, across
+// the start of the next stage too; quit asks first
 // (UILevelQuitPopUp) and, confirmed, leaves for the menu behind the overlay,
 // costing a life only when the lives are full. While the page is open the
 // board takes no taps.
@@ -52,12 +53,11 @@ class UIPause final : public UIPage, public IPopupWindow {
   void PlayBackgroundFade(float alpha, SimpleCallback onCompleted);
   // Once per enabling: the page is enabled before it is wired, so Init listens too.
   void ListenToQuitPopUp();
+  // The page has gone, with its animation or without.
+  void OnClosed();
 
   engine::EventToken confirmToken = 0;
   engine::EventToken cancelToken = 0;
-  // The countdown ran when the page opened (a freeze or a tutorial may
-  // hold it already): only a clock this page stopped is started again.
-  bool timerPaused = false;
   bool quitting = false;
   TweenCaseRef panelCase;
   TweenCaseRef backgroundCase;

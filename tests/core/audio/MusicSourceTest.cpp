@@ -111,6 +111,34 @@ TEST_F(MusicSourceTest, TheMusicChannelSetsTheVolumeAsItIsAndSoundChangesAreIgno
   EXPECT_FLOAT_EQ(SourceOf(menu).Volume(), 0.5f) << "no longer listening";
 }
 
+// Held, the music stands where it is, and a track activated meanwhile waits
+// at its start; let go, each goes on from where it stood.
+TEST_F(MusicSourceTest, HeldMusicStandsStillAndGoesOnFromThere) {
+  MusicSource& menu = Music("Menu Music", 1.0f);
+  MusicSource& level = Music("Level Music", 1.0f);
+  menu.Activate();
+  Frames(30);
+  MusicSource::SetHeld(true);
+  const float stood = SourceOf(menu).PlaybackTime();
+  Frames(30);
+  EXPECT_FALSE(SourceOf(menu).IsPlaying());
+  EXPECT_FLOAT_EQ(SourceOf(menu).PlaybackTime(), stood);
+  MusicSource::SetHeld(false);
+  Frames(30);
+  EXPECT_TRUE(SourceOf(menu).IsPlaying());
+  EXPECT_NEAR(SourceOf(menu).PlaybackTime(), stood + 0.5f, 0.05f);
+
+  MusicSource::SetHeld(true);
+  level.Activate();
+  Frames(30);
+  EXPECT_FALSE(SourceOf(level).IsPlaying());
+  EXPECT_FLOAT_EQ(SourceOf(level).PlaybackTime(), 0.0f);
+  MusicSource::SetHeld(false);
+  Frames(30);
+  EXPECT_TRUE(SourceOf(level).IsPlaying());
+  EXPECT_GT(SourceOf(level).PlaybackTime(), 0.4f);
+}
+
 TEST_F(MusicSourceTest, AFadeCallsBackWhenItEnds) {
   MusicSource& menu = Music("Menu Music", 1.0f);
   menu.Activate();
