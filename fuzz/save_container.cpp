@@ -5,6 +5,13 @@
 
 #include "core/save/SaveFileCodec.h"
 #include "core/save/SaveSalvage.h"
+#include "engine/log/Log.h"
+
+// Every refused field is a warning: millions of them would only slow the run.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);

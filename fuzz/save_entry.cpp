@@ -6,6 +6,7 @@
 #include "core/save/SavedDataContainer.h"
 #include "core/save/SimpleSave.h"
 #include "economy/Currency.h"
+#include "engine/log/Log.h"
 #include "fuzz/FuzzInput.h"
 #include "game/level/LevelSave.h"
 #include "game/powerups/PUSave.h"
@@ -21,6 +22,12 @@ void RestoreAs(const std::string& text) {
 }
 
 }  // namespace
+
+// Every refused field is a warning: millions of them would only slow the run.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   RestoreAs<Brakmor::LevelSave, Brakmor::PUSave, Brakmor::Currency::Save, Brakmor::SkinControllerSave,
