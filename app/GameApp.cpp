@@ -82,7 +82,14 @@ constexpr int AUTOPLAY_LOADING_FRAMES = 3600;
 
 int GameApp::Run() {
   engine::Application::Reset();
-  engine::DataDirectory::Set(options.dataDir.empty() ? engine::DataDirectory::Default() : options.dataDir);
+  const std::string dataError =
+      engine::DataDirectory::Set(options.dataDir.empty() ? engine::DataDirectory::Default() : options.dataDir);
+  if (!dataError.empty()) {
+    // Every save would fail: refuse to start rather than lose the player's progress.
+    std::fprintf(stderr, "screwboard: %s: %s\n", options.dataDir.empty() ? "the data folder" : "--data-dir",
+                 dataError.c_str());
+    return 2;
+  }
   engine::Preferences::Load(engine::DataDirectory::Get());
   engine::ContentFile::SetRoot(FindContent(options.contentDir));
   GameClock::SetOffset(options.clockOffset);

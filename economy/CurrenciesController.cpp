@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "core/common/SaturatingAdd.h"
 #include "core/save/SaveController.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -42,11 +43,6 @@ void Change(CurrencyType type, int amount, int difference) {
   currency->SetAmount(amount);
   SaveController::MarkAsSaveIsRequired();
   currency->OnCurrencyChanged.Invoke(*currency, difference);
-}
-
-// a + b held to the 32-bit range: a balance never wraps round to the other sign.
-int Saturated(long long sum) {
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -93,11 +89,11 @@ bool CurrenciesController::HasAmount(CurrencyType type, int amount) {
 void CurrenciesController::Set(CurrencyType type, int amount) { Change(type, amount, 0); }
 
 void CurrenciesController::Add(CurrencyType type, int amount) {
-  if (const Currency* currency = Find(type)) Change(type, Saturated(static_cast<long long>(currency->Amount()) + amount), amount);
+  if (const Currency* currency = Find(type)) Change(type, SaturatingAdd(currency->Amount(), amount), amount);
 }
 
 void CurrenciesController::Substract(CurrencyType type, int amount) {
-  if (const Currency* currency = Find(type)) Change(type, Saturated(static_cast<long long>(currency->Amount()) - amount), -amount);
+  if (const Currency* currency = Find(type)) Change(type, SaturatingAdd(currency->Amount(), -static_cast<long long>(amount)), -amount);
 }
 
 std::vector<engine::EventToken> CurrenciesController::SubscribeGlobalCallback(CurrencyCallback::Handler callback) {

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "core/save/ISaveObject.h"
+#include "core/save/SaveFieldClamp.h"
 #include "economy/CurrencyType.h"
 #include "engine/events/Event.h"
 #include "engine/image/Picture.h"
@@ -55,6 +56,8 @@ class Currency {
   // The persisted balance; -1 in a record no run has written yet.
   struct Save : ISaveObject {
     std::int32_t amount = -1;
+
+    void ClampLoaded(SaveFieldClamp& clamp) override { clamp.Amount("amount", amount); }
 
     static constexpr auto Fields() { return std::tuple{engine::Field("amount", &Save::amount)}; }
   };

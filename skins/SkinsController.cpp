@@ -51,12 +51,29 @@ void SkinsController::InitProvider(AbstractSkinsDatabase& database) {
     ISkinData* skin = database.GetSkinData(i);
     for (int s = 0; s < save->SelectedSkinsCount(); ++s) {
       if (skin->Hash() != save->GetSelectedSkin(s)) continue;
-      SelectionOf(&database) = skin;
-      return;
+      if (skin->IsUnlocked()) {
+        SelectionOf(&database) = skin;
+        return;
+      }
+      // An edited or damaged save selects a skin the player does not own.
+      engine::Log::Warning("[Skin Controller] The saved selection '" + skin->ID() +
+                           "' is not unlocked; the first unlocked skin is selected instead");
+      if (ISkinData* owned = FirstUnlocked(database)) {
+        SelectionOf(&database) = owned;
+        return;
+      }
     }
   }
   // A new player, or the saved skin was removed from the game.
   UnlockAndSelectDefaultSkin(database);
+}
+
+ISkinData* SkinsController::FirstUnlocked(AbstractSkinsDatabase& database) {
+  for (int i = 0; i < database.SkinsCount(); ++i) {
+    ISkinData* skin = database.GetSkinData(i);
+    if (skin != nullptr && skin->IsUnlocked()) return skin;
+  }
+  return nullptr;
 }
 
 void SkinsController::OnDestroy() {

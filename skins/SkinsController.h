@@ -92,6 +92,8 @@ class SkinsController final : public engine::Component, public ISkinsProvider {
 
  private:
   void InitProvider(AbstractSkinsDatabase& database);
+  // The first skin of the database the player owns, or nullptr.
+  static ISkinData* FirstUnlocked(AbstractSkinsDatabase& database);
   // The skin whose id hashes as skinId's, in database order; nullptr when none.
   ISkinData* Find(std::string_view skinId) const;
   ISkinData*& SelectionOf(AbstractSkinsDatabase* database);

@@ -19,3 +19,10 @@ refused() {
 refused --skin ''
 refused --taps /
 refused --taps ''
+# A data folder that is a file: every save would fail, so the game refuses to start.
+data_file="$(mktemp)"
+output="$("$binary" --headless --frames 1 --data-dir "$data_file" 2>&1)"
+status=$?
+rm -f "$data_file"
+if [ "$status" -ne 2 ]; then echo "--data-dir FILE: expected exit status 2, got $status"; exit 1; fi
+case "$output" in *"is not a folder"*) ;; *) echo "--data-dir FILE: no clear message: $output"; exit 1 ;; esac

@@ -31,9 +31,12 @@ class NrbfReader {
   // Deepest nesting of objects written inside other objects.
   static constexpr int MAX_DEPTH = 64;
   // The memory a document may take: this many times the stream's size, plus
-  // the allowance. A save file the game writes needs far less.
-  static constexpr std::int64_t MEMORY_PER_BYTE = 2;
-  static constexpr std::int64_t MEMORY_ALLOWANCE = std::int64_t{8} << 20;
+  // the allowance. An entry of a save file takes about 600 bytes decoded
+  // however short its text (two references, an object and a string record),
+  // so the allowance admits saves of 30,000 entries of the shortest texts
+  // the game writes ("{}", 1 MB) and 40,000 of a typical record (1.8 MB).
+  static constexpr std::int64_t MEMORY_PER_BYTE = 4;
+  static constexpr std::int64_t MEMORY_ALLOWANCE = std::int64_t{16} << 20;
 
   // Answers "" on success, else what is wrong and at which byte; `out` is
   // then incomplete and must not be used.

@@ -6,6 +6,8 @@
 // Each record that can hold values the game cannot use names its fields and
 // their ranges in its own ClampLoaded (ISaveObject); every correction is
 // logged as a warning naming the entry and the field.
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,13 @@ class SaveFieldClamp {
                                         entry, field, value, min, max, corrected));
     value = corrected;
     ++corrections;
+  }
+
+  // A count the player owns (coins, boosters): 0 and up, or -1 for a record
+  // that has not yet been given its starting amount. Additions saturate, so
+  // the largest int is a balance the game itself can store.
+  void Amount(std::string_view field, std::int32_t& value) {
+    if (value != -1) Range<std::int32_t>(field, value, 0, std::numeric_limits<std::int32_t>::max());
   }
 
   int Corrections() const { return corrections; }

@@ -28,10 +28,19 @@ class Serializer {
   // The same for any path (the save inspector names its file), without
   // logging: answers the error of a write in the calling thread, or "".
   static std::string WriteFile(const GlobalSave& save, const std::string& path, bool inBackground);
+  // A refused file is kept beside the save as "save.refused-YYYYMMDD-HHMMSS"
+  // (the time in UTC), the newest this many of them.
+  static constexpr const char* REFUSED_SUFFIX = ".refused-";
+  static constexpr std::size_t MAX_REFUSED_KEPT = 3;
+
   // The stored container, or a new empty one when the file is missing
-  // (logged only with `logIfMissing`) or cannot be read (logged with the
-  // decoder's message).
+  // (logged only with `logIfMissing`). A file that cannot be read is logged
+  // with the decoder's message and kept (KeepRefused); the entries that can
+  // still be found in it are recovered (SaveSalvage), the rest start afresh.
   static std::unique_ptr<GlobalSave> Deserialize(const std::string& fileName, bool logIfMissing);
+  // Copies the file at `path` beside it under a refused name, removing the
+  // oldest beyond MAX_REFUSED_KEPT; answers the copy's path, or "" (logged).
+  static std::string KeepRefused(const std::string& path);
   // The container stored at `path`, or nullptr with `error` saying why not.
   static std::unique_ptr<GlobalSave> ReadFile(const std::string& path, std::string& error);
   // Queued behind the writes asked for before, so that none brings it back.

@@ -84,6 +84,30 @@ class RepeatedKeys {
   std::string repeated;
 };
 
+// Stops the parse of a text that nests deeper or holds more values than any
+// file the game reads, before its tree takes memory out of proportion to it
+// (a few megabytes of "[" would otherwise cost a gigabyte).
+class ParseBounds {
+ public:
+  struct Exceeded {
+    std::string what;
+  };
+
+  void Event(int depth, nlohmann::json::parse_event_t event) {
+    using Event = nlohmann::json::parse_event_t;
+    if ((event == Event::object_start || event == Event::array_start) && depth >= JsonReader::MAX_DEPTH) {
+      throw Exceeded{"is refused: it nests objects and arrays more than " + std::to_string(JsonReader::MAX_DEPTH) + " deep"};
+    }
+    if ((event == Event::value || event == Event::object_start || event == Event::array_start) &&
+        ++values > JsonReader::MAX_VALUES) {
+      throw Exceeded{"is refused: it holds more than " + std::to_string(JsonReader::MAX_VALUES) + " values"};
+    }
+  }
+
+ private:
+  std::size_t values = 0;
+};
+
 // The parser's own text, after its "[json.exception...]" tag and, for a
 // syntax error, after the place it gives: what it met and what it expected.
 std::string Reason(const nlohmann::json::exception& error, const char* after) {
@@ -96,13 +120,15 @@ std::string Reason(const nlohmann::json::exception& error, const char* after) {
 
 bool JsonReader::Parse(std::string_view text, nlohmann::json& out) {
   RepeatedKeys keys;
+  ParseBounds bounds;
   try {
-    if (strictFields) {
-      out = nlohmann::json::parse(text, [&keys](int depth, nlohmann::json::parse_event_t event,
-                                                nlohmann::json& parsed) { return keys.Event(depth, event, parsed); });
-    } else {
-      out = nlohmann::json::parse(text);
-    }
+    out = nlohmann::json::parse(text, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+      bounds.Event(depth, event);
+      return !strictFields || keys.Event(depth, event, parsed);
+    });
+  } catch (const ParseBounds::Exceeded& exceeded) {
+    Fail("", exceeded.what);
+    return false;
   } catch (const nlohmann::json::parse_error& error) {
     Fail("", "is not valid JSON at " + Place(text, error.byte == 0 ? 0 : error.byte - 1) + Reason(error, ": "));
     return false;

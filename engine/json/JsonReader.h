@@ -11,6 +11,7 @@
 // with a problem, like one the text lacks, keeps its default.
 #include <cmath>
 #include <cstdio>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -36,6 +37,12 @@ class JsonReader {
   // (content: catches misspelt names); save texts leave them alone.
   explicit JsonReader(bool strictFields) : strictFields(strictFields) {}
 
+  // Deepest nesting of objects and arrays, and most values, one text may
+  // hold: far beyond every content file and save entry, far below what
+  // would cost memory out of proportion to the text.
+  static constexpr int MAX_DEPTH = 64;
+  static constexpr std::size_t MAX_VALUES = std::size_t{1} << 20;
+
   template <class T>
   void Read(const nlohmann::json& json, T& out, const std::string& path) {
     ReadValue(json, out, path);
@@ -51,6 +58,11 @@ class JsonReader {
     ReadValue(json, out, "");
   }
 
+  // Parses text within the bounds above; answers false after recording the
+  // problem (a syntax error with its line and column, a bound exceeded, and
+  // with strictFields a key repeated in one object).
+  bool Parse(std::string_view text, nlohmann::json& out);
+
   const std::vector<JsonProblem>& Problems() const { return problems; }
   bool Ok() const { return problems.empty(); }
   void Fail(const std::string& path, std::string problem) { problems.push_back({path, std::move(problem)}); }
@@ -60,8 +72,6 @@ class JsonReader {
     return path.empty() ? std::string(name) : path + "." + std::string(name);
   }
   static const char* TypeName(const nlohmann::json& j) { return j.type_name(); }
-  // Answers false after recording the problem.
-  bool Parse(std::string_view text, nlohmann::json& out);
 
   template <class T>
   void ReadValue(const nlohmann::json& j, T& out, const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -31,10 +32,15 @@ const std::string& DataDirectory::Get() {
   return Stored();
 }
 
-void DataDirectory::Set(std::string path) {
+std::string DataDirectory::Set(std::string path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
+  std::string error;
+  if (!std::filesystem::is_directory(path)) {
+    error = path + (std::filesystem::exists(path) ? " is not a folder" : " cannot be made: " + ec.message());
+  }
   Stored() = std::move(path);
+  return error;
 }
 
 std::string DataDirectory::File(const std::string& name) { return Get() + "/" + name; }

@@ -1,11 +1,15 @@
 #include "engine/prefs/Preferences.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileWriter.h"
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -39,8 +43,10 @@ void Preferences::Load(const std::string& directory) {
   if (!in) return;
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  // The shared reader's bounds: a damaged file costs no more than its size.
+  nlohmann::json parsed;
+  JsonReader reader(false);
+  if (!reader.Parse(text.str(), parsed) || !parsed.is_object()) {
     Log::Error(Format("[Preferences]: {0} is unreadable; starting with no preferences", s.path));
     return;
   }
@@ -61,12 +67,21 @@ void Preferences::DeleteAll() {
 
 float Preferences::GetFloat(const std::string& key, float fallback) {
   const nlohmann::json* v = Find(key, "f");
-  return v && v->is_number() ? v->get<float>() : fallback;
+  // A number beyond the float range would be undefined to convert.
+  return v && v->is_number() && std::fabs(v->get<double>()) <= std::numeric_limits<float>::max() ? v->get<float>()
+                                                                                                  : fallback;
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {
   const nlohmann::json* v = Find(key, "i");
-  return v && v->is_number_integer() ? v->get<int>() : fallback;
+  if (!v || !v->is_number_integer()) return fallback;
+  if (v->is_number_unsigned()) {
+    const auto value = v->get<std::uint64_t>();
+    return value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(value) : fallback;
+  }
+  const auto value = v->get<std::int64_t>();
+  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? static_cast<int>(value)
+                                                                                               : fallback;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/audio/AudioController.h"
+#include "core/common/SaturatingAdd.h"
 #include "core/save/SaveController.h"
 #include "economy/CurrenciesController.h"
 #include "engine/log/Format.h"
@@ -70,7 +71,7 @@ void PlayActivationSound(const PUBehavior& behavior) {
 // The use succeeded: sound, one fewer, the bar told, Used raised.
 void OnUsed(PUBehavior& behavior) {
   PlayActivationSound(behavior);
-  ChangeAmount(behavior, AmountOf(behavior) - 1);
+  ChangeAmount(behavior, SaturatingAdd(AmountOf(behavior), -1));
   if (PUUIController* bar = S().powerUpsUIController.Get()) bar->OnPowerUpUsed(behavior);
   PUController::Used().Invoke(behavior.Settings().Type());
 }
@@ -109,7 +110,7 @@ void PUController::OnDestroy() {
 void PUController::AddPowerUp(PUType type, int amount) {
   PUBehavior* behavior = Registered(type);
   if (behavior == nullptr) return;
-  ChangeAmount(*behavior, AmountOf(*behavior) + amount);
+  ChangeAmount(*behavior, SaturatingAdd(AmountOf(*behavior), amount));
   RedrawBar();
 }
 
@@ -119,7 +120,7 @@ bool PUController::PurchasePowerUp(PUType type) {
   const PUSettings& settings = behavior->Settings();
   if (!CurrenciesController::HasAmount(settings.GetCurrencyType(), settings.Price())) return false;
   CurrenciesController::Substract(settings.GetCurrencyType(), settings.Price());
-  ChangeAmount(*behavior, AmountOf(*behavior) + settings.PurchaseAmount());
+  ChangeAmount(*behavior, SaturatingAdd(AmountOf(*behavior), settings.PurchaseAmount()));
   RedrawBar();
   return true;
 }

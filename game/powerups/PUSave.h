@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/save/ISaveObject.h"
+#include "core/save/SaveFieldClamp.h"
 #include "engine/json/Fields.h"
 
 namespace Brakmor {
@@ -15,6 +16,8 @@ struct PUSave : ISaveObject {
 
   std::int32_t Amount = -1;
   bool IsUnlocked = false;
+
+  void ClampLoaded(SaveFieldClamp& clamp) override { clamp.Amount("Amount", Amount); }
 
   static constexpr auto Fields() {
     return std::tuple{engine::Field("Amount", &PUSave::Amount), engine::Field("IsUnlocked", &PUSave::IsUnlocked)};

@@ -109,6 +109,26 @@ TEST_F(CurrenciesControllerTest, ABalanceHoldsAtTheLimitsOfItsRange) {
   EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), std::numeric_limits<int>::min());
 }
 
+TEST(CurrencySaveTest, AStoredBalanceOutOfRangeIsBroughtIntoItWithAWarning) {
+  struct Case {
+    const char* stored;
+    int read;
+    bool warned;
+  };
+  const Case cases[] = {{"-100", 0, true},
+                        {"-2147483648", 0, true},
+                        {"-1", -1, false},  // not yet given its starting amount
+                        {"0", 0, false},
+                        {"2147483647", std::numeric_limits<int>::max(), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine::LogCapture log;
+    Brakmor::SavedDataContainer entry(1, std::string("{\"amount\":") + c.stored + "}", false);
+    EXPECT_EQ(entry.Restore<Currency::Save>("currency:0")->amount, c.read);
+    EXPECT_EQ(log.ContainsFragment("Save entry \"currency:0\": amount was"), c.warned);
+  }
+}
+
 TEST_F(CurrenciesControllerTest, HasAmountAndPrices) {
   CurrenciesController::Set(CurrencyType::Coins, 300);
   const Brakmor::CurrencyPrice price{CurrencyType::Coins, 300};

@@ -76,6 +76,17 @@ TEST_F(SkinsTest, ASavedSelectionOfARemovedSkinFallsBackToTheFirstSkin) {
   EXPECT_EQ(SelectionSave().selectedSkins, (std::vector<std::int32_t>{NameHash("wood"), NameHash("badge-star")}));
 }
 
+TEST_F(SkinsTest, ASavedSelectionOfALockedSkinSelectsTheFirstUnlockedInstead) {
+  Start().UnlockSkin("night", false);
+  SelectionSave().Update({NameHash("pastel"), NameHash("badge-star")});
+  engine::LogCapture log;
+  SkinsController& skins = Restart();
+  EXPECT_EQ(skins.GetSelectedSkin<Brakmor::PlanksSkinsDatabase>()->ID(), "wood");
+  EXPECT_FALSE(skins.IsSkinUnlocked("pastel"));
+  EXPECT_TRUE(log.ContainsFragment("'pastel' is not unlocked"));
+  EXPECT_EQ(SelectionSave().selectedSkins, (std::vector<std::int32_t>{NameHash("wood"), NameHash("badge-star")}));
+}
+
 TEST_F(SkinsTest, IdsNoDatabaseHoldsAreLoggedAndChangeNothing) {
   SkinsController& skins = Start();
   int events = 0;

@@ -2,6 +2,10 @@
 // them, lose focus, start again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/common/NameHash.h"
 #include "core/save/SaveCallbackReceiver.h"
 #include "core/save/SaveFileCodec.h"
@@ -119,7 +123,7 @@ TEST_F(SaveControllerTest, ACorruptFileLogsTheDecoderErrorStartsCleanAndIsReplac
       std::make_shared<Brakmor::SavedDataContainer>(Brakmor::NameHash("level"), R"({"MaxReachedLevelIndex":4})", true));
   file.Flush(false);
   std::string bytes = SaveFileCodec::Encode(file);
-  bytes.resize(bytes.size() - 20);  // cut off mid-entry
+  bytes.resize(bytes.find("MaxReached"));  // cut off in the only entry's text
   WriteBytes(SavePath(), bytes);
 
   engine::LogCapture log;
@@ -127,13 +131,72 @@ TEST_F(SaveControllerTest, ACorruptFileLogsTheDecoderErrorStartsCleanAndIsReplac
   std::string decoderError;
   EXPECT_EQ(SaveFileCodec::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, decoderError),
             nullptr);
-  EXPECT_TRUE(log.Contains("[Save Controller]: The save file could not be read: " + decoderError)) << decoderError;
+  EXPECT_TRUE(log.ContainsFragment("[Save Controller]: The save file could not be read: " + decoderError + "; it is kept as"))
+      << decoderError;
   EXPECT_TRUE(log.Contains("[Save Controller]: Save is loaded!"));
   EXPECT_EQ(SaveController::GetSaveObject<LevelRecord>("level")->MaxReachedLevelIndex, 0);
   EXPECT_EQ(ReadBytes(SavePath()), bytes) << "the damaged file stays until the next save";
 
   SaveController::Save(true, false);
   EXPECT_EQ(EntryOf(*DecodeFile(SavePath()), "level")->Json().substr(0, 26), R"({"MaxReachedLevelIndex":0,)");
+}
+
+// The files kept beside the save after refusals, oldest first.
+std::vector<std::filesystem::path> Refused(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().rfind("save.refused-", 0) == 0) kept.push_back(entry.path());
+  }
+  std::sort(kept.begin(), kept.end());
+  return kept;
+}
+
+TEST_F(SaveControllerTest, ADamagedFileIsKeptBesideTheSaveAndEveryWholeEntryIsRecovered) {
+  std::filesystem::create_directories(dir);
+  GlobalSave file;
+  for (const auto& [name, text] : {std::pair{"level", R"({"MaxReachedLevelIndex":4})"},
+                                   std::pair{"audio", R"({"amount":31})"},
+                                   std::pair{"currency:0", R"({"amount":25})"}}) {
+    file.saveObjectsList.push_back(std::make_shared<Brakmor::SavedDataContainer>(Brakmor::NameHash(name), text, true));
+  }
+  file.Flush(false);
+  std::string bytes = SaveFileCodec::Encode(file);
+  // The middle entry's text length no longer fits: the whole stream is refused.
+  const size_t text = bytes.find(R"({"amount":31})");
+  ASSERT_NE(text, std::string::npos);
+  bytes[text - 1] = static_cast<char>(0xFF);
+  WriteBytes(SavePath(), bytes);
+
+  engine::LogCapture log;
+  Start();
+  EXPECT_TRUE(log.ContainsFragment("[Save Controller]: The save file could not be read: "));
+  EXPECT_TRUE(log.ContainsFragment("2 entries of the damaged save file were recovered"));
+  ASSERT_EQ(Refused(dir).size(), 1u);
+  EXPECT_EQ(ReadBytes(Refused(dir)[0]), bytes) << "the refused file is kept as it was";
+  EXPECT_TRUE(log.ContainsFragment("it is kept as " + Refused(dir)[0].string()));
+  EXPECT_EQ(SaveController::GetSaveObject<LevelRecord>("level")->MaxReachedLevelIndex, 4);
+  EXPECT_EQ(SaveController::GetSaveObject<CoinsRecord>("currency:0")->amount, 25);
+  EXPECT_EQ(SaveController::GetSaveObject<CoinsRecord>("audio")->amount, 0) << "the damaged entry starts afresh";
+
+  SaveController::Save(true, false);
+  EXPECT_EQ(EntryOf(*DecodeFile(SavePath()), "level")->Json().substr(0, 26), R"({"MaxReachedLevelIndex":4,)");
+  EXPECT_EQ(Refused(dir).size(), 1u);
+}
+
+TEST_F(SaveControllerTest, OnlyTheNewestFewRefusedFilesAreKept) {
+  std::filesystem::create_directories(dir);
+  std::vector<std::string> kept;
+  for (int i = 0; i < 5; ++i) {
+    WriteBytes(SavePath(), "refused " + std::to_string(i));
+    kept.push_back(Brakmor::Serializer::KeepRefused(SavePath().string()));
+  }
+  const auto left = Refused(dir);
+  ASSERT_EQ(left.size(), Brakmor::Serializer::MAX_REFUSED_KEPT);
+  std::vector<std::string> texts;
+  for (const auto& path : left) texts.push_back(ReadBytes(path));
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"refused 2", "refused 3", "refused 4"}));
+  EXPECT_EQ(ReadBytes(kept.back()), "refused 4");
 }
 
 TEST_F(SaveControllerTest, OneLiveObjectPerNameForTheWholeRun) {

@@ -81,3 +81,30 @@ TEST(SaveFileCodec, AStreamOfOtherClassesIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saves of many entries as the game writes them decode: 20,000 entries of a
+// skin record (910 KB) and more: 30,000 of the shortest text, "{}".
+TEST(SaveFileCodec, SavesOfManyEntriesAsTheGameWritesThemDecode) {
+  struct Case {
+    int entries;
+    std::string text;
+  };
+  const Case cases[] = {{20'000, R"({"IsUnlocked":true})"}, {20'000, "{}"}, {30'000, "{}"}, {40'000, R"({"IsUnlocked":true})"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.entries) + " entries of " + c.text);
+    GlobalSave save;
+    for (int i = 0; i < c.entries; ++i) {
+      save.saveObjectsList.push_back(std::make_shared<Brakmor::SavedDataContainer>(i, c.text, true));
+    }
+    save.Flush(false);
+    const std::string bytes = SaveFileCodec::Encode(save);
+    std::string error;
+    const auto back = Decode(bytes, error);
+    ASSERT_NE(back, nullptr) << error << " (" << bytes.size() << " bytes)";
+    EXPECT_EQ(back->saveObjects.size(), static_cast<size_t>(c.entries));
+  }
+}
+
+}  // namespace

@@ -73,3 +73,40 @@ TEST(JsonTextProblems, OneKeyPerObjectIsFineAcrossObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text nested deeper or holding more values than any file the game reads is
+// refused before its tree is built, in save texts and content alike.
+TEST(JsonTextProblems, TextsBeyondTheDepthOrValueBoundsAreRefusedWholeAndCheaply) {
+  const size_t depth = engine::JsonReader::MAX_DEPTH;
+  std::string manyValues = "[";
+  for (size_t i = 0; i <= engine::JsonReader::MAX_VALUES; ++i) manyValues += "0,";
+  manyValues.back() = ']';
+  struct Case {
+    std::string text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {std::string(depth + 1, '[') + std::string(depth + 1, ']'), "is refused: it nests objects and arrays more than 64 deep"},
+      {std::string(16 << 20, '['), "is refused: it nests objects and arrays more than 64 deep"},
+      {"{\"leaves\":" + manyValues + "}", "is refused: it holds more than 1048576 values"},
+  };
+  for (const bool strict : {true, false}) {
+    for (const Case& c : cases) {
+      Tree tree;
+      engine::JsonReader reader(strict);
+      reader.ReadText(c.text, tree);
+      ASSERT_EQ(reader.Problems().size(), 1u);
+      EXPECT_EQ(reader.Problems()[0].path, "");
+      EXPECT_EQ(reader.Problems()[0].problem, c.problem);
+    }
+  }
+  // Just within the bounds: read.
+  std::string deepest = "{\"leaves\":" + std::string(depth - 2, '[') + std::string(depth - 2, ']') + "}";
+  engine::JsonReader reader(false);
+  nlohmann::json parsed;
+  EXPECT_TRUE(reader.Parse(deepest, parsed)) << reader.Problems().front().problem;
+}
+
+}  // namespace

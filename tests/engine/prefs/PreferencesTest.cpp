@@ -44,6 +44,22 @@ TEST(PreferencesTest, AnUnreadableFileStartsEmpty) {
   EXPECT_EQ(Preferences::GetInt("a"), 3);
 }
 
+TEST(PreferencesTest, ValuesOutsideTheirTypeAndDeeplyNestedFilesGiveTheFallback) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.File(Preferences::FILE_NAME))
+      << R"({"big":{"f":1e300,"i":4294967296},"neg":{"i":-2147483649},"ok":{"f":0.5,"i":-7}})";
+  Preferences::Load(dir.Path());
+  EXPECT_EQ(Preferences::GetFloat("big", 2.0f), 2.0f);
+  EXPECT_EQ(Preferences::GetInt("big", 3), 3);
+  EXPECT_EQ(Preferences::GetInt("neg", 3), 3);
+  EXPECT_EQ(Preferences::GetFloat("ok"), 0.5f);
+  EXPECT_EQ(Preferences::GetInt("ok"), -7);
+
+  std::ofstream(dir.File(Preferences::FILE_NAME)) << R"({"deep":)" << std::string(100000, '[') << std::string(100000, ']') << "}";
+  Preferences::Load(dir.Path());
+  EXPECT_FALSE(Preferences::HasKey("deep"));
+}
+
 TEST(FileWriterTest, AFailedWriteLeavesTheOldFileAndReportsTheError) {
   testing_support::TempDir dir;
   const std::string path = dir.File("save");

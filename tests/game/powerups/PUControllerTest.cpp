@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -227,6 +228,25 @@ TEST_F(PUControllerTest, BuyingTakesThePriceInCoinsOrNothingAtAll) {
               c.bought ? c.coinsOverPrice : settings.Price() + c.coinsOverPrice);
     EXPECT_EQ(Amount(PUType::DestroyPlank), before + (c.bought ? settings.PurchaseAmount() : 0));
   }
+}
+
+TEST_F(PUControllerTest, AmountsStayInRangeWhenLoadedAndWhenAddedToAtTheLargestCount) {
+  {
+    engine::LogCapture log;
+    Brakmor::SavedDataContainer entry(1, R"({"Amount":-100,"IsUnlocked":true})", false);
+    EXPECT_EQ(entry.Restore<PUSave>("powerUp_Timer")->Amount, 0);
+    EXPECT_TRUE(log.ContainsFragment("Save entry \"powerUp_Timer\": Amount was -100"));
+  }
+  StartCurrencies();
+  Build();
+  const int most = std::numeric_limits<int>::max();
+  PUController::SetPowerUpAmount(PUType::Timer, most);
+  PUController::AddPowerUp(PUType::Timer, 5);
+  EXPECT_EQ(Amount(PUType::Timer), most);
+  PUController::SetPowerUpAmount(PUType::DestroyPlank, most);
+  Brakmor::CurrenciesController::Set(Brakmor::CurrencyType::Coins, SettingsOf(PUType::DestroyPlank).Price());
+  EXPECT_TRUE(PUController::PurchasePowerUp(PUType::DestroyPlank));
+  EXPECT_EQ(Amount(PUType::DestroyPlank), most);
 }
 
 TEST_F(PUControllerTest, ATypeTheDatabaseLacksIsWarnedAboutAndChangesNothing) {
