@@ -265,3 +265,13 @@ TAPS
 run selected-quit content 540 i-selected-quit --level 10
 check selected-quit 'state["displayedLevelIndex"] == 0' 'not state["boosters"]["RemoveScrew"]["selected"]' \
   'state["boosters"]["RemoveScrew"]["amount"] == 2' 'state["selectedScrew"] is not None'
+
+# Level 13: the freeze used, then tapped again with none left: its purchase
+# popup is up when the countdown runs out, and is gone in the replayed level.
+cat <<'TAPS' | taps purchase-lost
+400 button Booster Timer
+460 button Booster Timer
+7000 button Replay Button
+TAPS
+run purchase-lost content 7600 i-purchase-lost --level 13
+check purchase-lost 'state["displayedLevelIndex"] == 12' 'state["popups"] == []' '"Buy Booster Button" not in names'

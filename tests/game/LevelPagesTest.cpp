@@ -551,6 +551,25 @@ TEST_F(LevelPagesTest, APageOpenedAsTheLevelEndsClosesWithIt) {
   }
 }
 
+// A purchase popup still open when the countdown runs out is gone with the
+// level: the replayed level's board takes taps.
+TEST_F(LevelPagesTest, APurchaseOfferedAsTheLevelIsLostClosesWithIt) {
+  UseBoosterBarBoosters();
+  Play(TWO_SCREWS_LEVEL, 2.0f);
+  Brakmor::PUUIController& bar = *Brakmor::PUController::PowerUpsUIController();
+  TapButtonOf(bar.GetPanel(Brakmor::PUType::RemoveScrew)->button.Get());
+  Frames(1);
+  ASSERT_TRUE(bar.PowerUpPurchasePanel()->IsOpened());
+  FailOnTime();
+  EXPECT_FALSE(bar.PowerUpPurchasePanel()->IsOpened());
+  TapButtonOf(GameOver().replayButton.Get());
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGame>() && LevelController::IsLevelLoaded(); }, 4.0f));
+  Frames(60);
+  EXPECT_FALSE(bar.PowerUpPurchasePanel()->IsOpened());
+  TapBoard({-1.0f, -1.0f});
+  EXPECT_EQ(Brakmor::ScrewBehavior::SelectedScrew(), ScrewAt({-1.0f, -1.0f}));
+}
+
 // A freeze is one holder among others: ending under the pause page it
 // leaves the clock held, and a pause closed during a freeze leaves it frozen.
 TEST_F(LevelPagesTest, AFreezeAndThePauseEachHoldTheClock) {

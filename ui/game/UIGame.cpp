@@ -5,6 +5,7 @@
 #include "core/tween/ui/UITweenCases.h"
 #include "engine/objects/GameObject.h"
 #include "game/GameController.h"
+#include "game/powerups/PUUIPurchasePanel.h"
 #include "ui/NotchSaveArea.h"
 #include "ui/UIController.h"
 #include "ui/pause/UIPause.h"
@@ -127,6 +128,12 @@ void UIGame::ShowReplayPopup() {
 void UIGame::CloseLevelPopups() {
   UIController::DisablePage<UIPause>();
   if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->Close();
+  // A purchase offered as the countdown ran out is not carried into the next level.
+  if (PUUIController* bar = powerUpsUIController.Get()) {
+    if (PUUIPurchasePanel* purchase = bar->PowerUpPurchasePanel(); purchase != nullptr && purchase->IsOpened()) {
+      purchase->ClosePurchasePUPanel();
+    }
+  }
 }
 
 void UIGame::ActivateTutorial() {
