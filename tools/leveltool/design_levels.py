@@ -25,6 +25,9 @@ FIRST_NEW = 51
 REPLACED = {6: 7, 15: 27, 19: 18, 21: 31, 27: 42, 33: 38, 34: 19, 36: 30, 37: 30, 49: 29}
 BOOSTERS = ["Timer", "AddExtraHole", "RemoveScrew", "DestroyPlank"]
 TRIES = 6
+# Seeds whose board the autoplayer found stuck on the live board (the
+# physics and the solver's model parted): skipped.
+SKIPPED_SEEDS = {106: [106], 134: [134], 168: [168]}
 STAGE_DIFFICULTY = 10
 
 
@@ -48,6 +51,13 @@ def plan(level):
     return target, min(5, max(1, math.ceil(target / STAGE_DIFFICULTY)))
 
 
+def tolerance(stages):
+    """How near the target a level must come: within 1.5, and for levels of
+    three stages or more within one per stage, where the finer share of each
+    stage would leave few boards to choose from."""
+    return 1.5 if stages <= 2 else float(stages)
+
+
 def top_fields(level, old):
     """The level's own fields ahead of its stages, as text."""
     fields = {}
@@ -69,8 +79,10 @@ def design(tool, folder, level):
             old = json.load(f)
     for attempt in range(TRIES):
         seed = level + 1000 * attempt
+        if seed in SKIPPED_SEEDS.get(level, []):
+            continue
         run = subprocess.run([tool, "generate", "--seed", str(seed), "--difficulty", str(target),
-                              "--stages", str(stages), "--tolerance", "1.5"],
+                              "--stages", str(stages), "--tolerance", str(tolerance(stages))],
                              capture_output=True, text=True)
         if run.returncode == 0:
             text = run.stdout
