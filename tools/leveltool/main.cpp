@@ -186,10 +186,10 @@ int Stats(const std::string& content, const std::vector<std::string>& named) {
   for (unsigned t = 0; t < threads; ++t) workers.emplace_back(work);
   for (std::thread& worker : workers) worker.join();
 
-  std::printf("| %-15s | stages | planks | screws | free  | layers | %10s | dead ends | dead ends  | path  | solutions | chance | spare | difficulty |\n"
-              "| %-15s |        |        |        | holes |        | %10s | 1st moves | on path    | share |           | moves  | s     |            |\n",
-              "level", "shortest", "", "");
-  std::printf("|-----------------|--------|--------|--------|-------|--------|------------|-----------|------------|-------|-----------|--------|-------|------------|\n");
+  std::printf("| %-15s | stages | planks | screws | free holes | layers | shortest | dead-end 1st moves | "
+              "dead ends on path | path share | solutions | chance moves | spare s | difficulty |\n",
+              "level");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const StatsRow& row : rows) {
     if (row.text.empty()) continue;
     std::printf("%s\n", row.text.c_str());
