@@ -48,16 +48,16 @@ expect 1 "none" -- stats "$dir/stuck.json"
 # game's checks pass, the solver clears without leaving anything to chance,
 # and whose difficulty lies within the tolerance of the target.
 gen() { "$tool" generate --seed "$1" --difficulty "$2" --stages "$3" --tolerance 1 --out "$4"; }
-if ! gen 11 9 2 "$dir/gen_a.json" || ! gen 11 9 2 "$dir/gen_b.json"; then echo "FAIL: generate exited non-zero"; fail=1; fi
+if ! gen 11 14 2 "$dir/gen_a.json" || ! gen 11 14 2 "$dir/gen_b.json"; then echo "FAIL: generate exited non-zero"; fail=1; fi
 if ! cmp -s "$dir/gen_a.json" "$dir/gen_b.json"; then echo "FAIL: generate gave two files for one seed"; fail=1; fi
-gen 12 9 2 "$dir/gen_c.json"
+gen 12 14 2 "$dir/gen_c.json"
 if cmp -s "$dir/gen_a.json" "$dir/gen_c.json"; then echo "FAIL: generate gave one file for two seeds"; fail=1; fi
 expect 0 "1 level files, 2 stages: no problems" -- validate "$dir/gen_a.json"
 for f in gen_a gen_c; do
   row=$("$tool" stats "$dir/$f.json" | grep "$f.json")
   difficulty=$(printf '%s\n' "$row" | awk -F'|' '{gsub(/ /, "", $15); print $15}')
   chance=$(printf '%s\n' "$row" | awk -F'|' '{gsub(/ /, "", $13); print $13}')
-  if ! awk -v d="$difficulty" 'BEGIN { exit !(d >= 8 && d <= 10) }'; then echo "FAIL: $f: difficulty $difficulty, wanted 9 +- 1"; fail=1; fi
+  if ! awk -v d="$difficulty" 'BEGIN { exit !(d >= 13 && d <= 15) }'; then echo "FAIL: $f: difficulty $difficulty, wanted 14 +- 1"; fail=1; fi
   if [ "$chance" != "0+0" ]; then echo "FAIL: $f: moves left to chance $chance"; fail=1; fi
 done
 expect 0 "stage 2:" -- solve "$dir/gen_a.json"
