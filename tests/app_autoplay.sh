@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The built-in solver plays levels headless through taps: every level of each
 # range given must print "completed" and the run must exit with status 0.
-# Usage: app_autoplay.sh BINARY RANGE... (a range is "" for all levels, N or A-B).
+# A failure names the seed; the game's line names the level and the move.
+# Usage: app_autoplay.sh BINARY SEED RANGE... (a range is "" for all levels, N or A-B).
 set -u
 binary="$1"
-shift
+seed="$2"
+shift 2
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 for range in "$@"; do
   if [ -z "$range" ]; then set -- --autoplay; else set -- --autoplay "$range"; fi
-  "$binary" --headless "$@" --seed 7 --data-dir "$dir/data-$range" > "$dir/out.txt" 2>"$dir/err.txt"
+  "$binary" --headless "$@" --seed "$seed" --data-dir "$dir/data-$range" > "$dir/out.txt" 2>"$dir/err.txt"
   status=$?
   cat "$dir/out.txt"
   if [ -z "$range" ]; then
@@ -21,8 +23,12 @@ for range in "$@"; do
     expected=1
   fi
   completed="$(grep -c '^level [0-9]*: completed ([0-9]* moves, [0-9.]* s)$' "$dir/out.txt")"
-  if [ "$completed" -ne "$expected" ]; then echo "range '$range': $completed of $expected levels completed"; exit 1; fi
-  if [ "$status" -ne 0 ]; then echo "range '$range': expected exit status 0, got $status"; exit 1; fi
+  if [ "$completed" -ne "$expected" ]; then
+    echo "seed $seed, range '$range': $completed of $expected levels completed:"
+    grep FAILED "$dir/out.txt" | sed "s/^/seed $seed: /"
+    exit 1
+  fi
+  if [ "$status" -ne 0 ]; then echo "seed $seed, range '$range': expected exit status 0, got $status"; exit 1; fi
 done
 # A run cut short by its frame limit reports every level it did not finish.
 "$binary" --headless --autoplay 1-3 --frames 30 --seed 7 --data-dir "$dir/short" > "$dir/out.txt" 2>/dev/null

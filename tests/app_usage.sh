@@ -2,7 +2,7 @@
 # Unknown options and bad values print the usage and exit with status 2.
 set -u
 binary="$1"
-for args in "--no-such-option" "--frames -3" "--frames" "--frame-dt zero" "--seed x" "--level 0" "--skin" "--autoplay 0" "--autoplay 3-2" "--autoplay x" "--autoplay 2-" "--autoplay 51" "--booster" "--booster Freeze" "--screen" "--screen 540" "--screen 540x" "--screen 100x960" "--screen 540x5000" "--screen axb"; do
+for args in "--no-such-option" "--frames -3" "--frames" "--frame-dt zero" "--seed x" "--level 0" "--skin" "--autoplay 0" "--autoplay 3-2" "--autoplay x" "--autoplay 2-" "--autoplay 201" "--booster" "--booster Freeze" "--screen" "--screen 540" "--screen 540x" "--screen 100x960" "--screen 540x5000" "--screen axb"; do
   # shellcheck disable=SC2086
   output="$("$binary" $args 2>&1)"
   status=$?

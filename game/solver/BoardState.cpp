@@ -91,6 +91,17 @@ int BoardState::PinCount(int plank) const {
   return n;
 }
 
+int BoardState::ScrewsStillPinning() const {
+  std::vector<bool> pinning(occupied.size(), false);
+  for (size_t p = 0; p < planks.size(); ++p) {
+    if (!planks[p].onBoard) continue;
+    for (int pin : Pins(static_cast<int>(p))) {
+      if (pin != NO_PIN) pinning[static_cast<size_t>(pin)] = true;
+    }
+  }
+  return static_cast<int>(std::count(pinning.begin(), pinning.end(), true));
+}
+
 int BoardState::PivotOf(int plank) const {
   for (int pin : Pins(plank)) {
     if (pin != NO_PIN) return pin;

@@ -61,6 +61,12 @@ class BoardState {
   // Moves so far that let a plank go nearly upright with two ways to fall.
   int Gambles() const { return gambles; }
   int PinCount(int plank) const;
+  // A lower bound on the moves left: every screw that still pins a plank has
+  // to move at least once, and one move moves one screw. A move lowers it by
+  // at most one (only the moved screw can stop pinning: planks fall only once
+  // no screw pins them), so a search guided by it reaches the first clear
+  // board the shortest way.
+  int ScrewsStillPinning() const;
   // Per hole of the plank: the board hole whose screw pins it, or NO_PIN.
   std::span<const int> Pins(int plank) const;
 

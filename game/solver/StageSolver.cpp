@@ -7,25 +7,6 @@
 #include "game/solver/VisitedBoards.h"
 
 namespace Brakmor {
-namespace {
-
-// A lower bound on the moves left: every screw that still pins a plank has
-// to move at least once, and one move moves one screw. A move lowers it by
-// at most one (only the moved screw can stop pinning: planks fall only once
-// no screw pins them), so the first clear board the search reaches is
-// reached the shortest way.
-int ScrewsStillPinning(const BoardState& board) {
-  std::vector<bool> pinning(board.Occupied().size(), false);
-  for (size_t p = 0; p < board.Planks().size(); ++p) {
-    if (!board.Planks()[p].onBoard) continue;
-    for (int pin : board.Pins(static_cast<int>(p))) {
-      if (pin != BoardState::NO_PIN) pinning[static_cast<size_t>(pin)] = true;
-    }
-  }
-  return static_cast<int>(std::count(pinning.begin(), pinning.end(), true));
-}
-
-}  // namespace
 
 SolverResult StageSolver::Solve(const BoardState& start) const {
   SolverResult result;
@@ -71,7 +52,7 @@ SolverResult StageSolver::Solve(const BoardState& start) const {
   VisitedBoards cheapest;
   cheapest.TryEmplace(start.Key(), 0);
   std::priority_queue<Open> open;
-  open.push(Entry(ScrewsStillPinning(start), 0, 0, start.Key()));
+  open.push(Entry(start.ScrewsStillPinning(), 0, 0, start.Key()));
   BoardState parent = start;
   BoardState here = start;
   while (!open.empty()) {
@@ -107,7 +88,7 @@ SolverResult StageSolver::Solve(const BoardState& start) const {
         if (*seen <= cost) continue;
         *seen = cost;
       }
-      const int estimate = cost + ScrewsStillPinning(board);
+      const int estimate = cost + board.ScrewsStillPinning();
       nodes.push_back({top.node, static_cast<std::int16_t>(move.from), static_cast<std::int16_t>(move.to)});
       if (cheapest.Size() >= boardCap) {
         result.outcome = SolverResult::Outcome::GaveUp;

@@ -44,6 +44,26 @@ expect 1 "cannot be opened" -- validate "$dir/missing.json"
 expect 0 "1 level files, 2 stages: no problems" -- validate "$dir/stuck.json"
 expect 1 "stage 2: no solution: no sequence of moves clears it" -- solve "$dir/stuck.json"
 expect 1 "none" -- stats "$dir/stuck.json"
+# The generator: the same seed and options give the same file, which the
+# game's checks pass, the solver clears without leaving anything to chance,
+# and whose difficulty lies within the tolerance of the target.
+gen() { "$tool" generate --seed "$1" --difficulty "$2" --stages "$3" --tolerance 1 --out "$4"; }
+if ! gen 11 14 2 "$dir/gen_a.json" || ! gen 11 14 2 "$dir/gen_b.json"; then echo "FAIL: generate exited non-zero"; fail=1; fi
+if ! cmp -s "$dir/gen_a.json" "$dir/gen_b.json"; then echo "FAIL: generate gave two files for one seed"; fail=1; fi
+gen 12 14 2 "$dir/gen_c.json"
+if cmp -s "$dir/gen_a.json" "$dir/gen_c.json"; then echo "FAIL: generate gave one file for two seeds"; fail=1; fi
+expect 0 "1 level files, 2 stages: no problems" -- validate "$dir/gen_a.json"
+for f in gen_a gen_c; do
+  row=$("$tool" stats "$dir/$f.json" | grep "$f.json")
+  difficulty=$(printf '%s\n' "$row" | awk -F'|' '{gsub(/ /, "", $15); print $15}')
+  chance=$(printf '%s\n' "$row" | awk -F'|' '{gsub(/ /, "", $13); print $13}')
+  if ! awk -v d="$difficulty" 'BEGIN { exit !(d >= 13 && d <= 15) }'; then echo "FAIL: $f: difficulty $difficulty, wanted 14 +- 1"; fail=1; fi
+  if [ "$chance" != "0+0" ]; then echo "FAIL: $f: moves left to chance $chance"; fail=1; fi
+done
+expect 0 "stage 2:" -- solve "$dir/gen_a.json"
+expect 1 "no board met difficulty 0.5" -- generate --seed 1 --difficulty 0.5 --tolerance 0.1
+expect 2 "usage:" -- generate --seed 1
+expect 2 "usage:" -- generate --seed x --difficulty 5
 expect 2 "usage:" --
 expect 2 "usage:" -- solve
 expect 2 "usage:" -- frobnicate

@@ -3,23 +3,33 @@
 //   leveltool [--content DIR] validate [FILES]   checks level files (default: every
 //                                                level content/levels/database.json lists)
 //   leveltool [--content DIR] solve FILE         prints the shortest solution of each stage
-//   leveltool [--content DIR] stats [FILES]      a table per level: stages, planks, screws,
-//                                                free holes, shortest solution, first moves
-//                                                that lead to a dead end
+//   leveltool [--content DIR] stats [FILES]      a table per level: its size, shortest
+//                                                solution, dead ends, solutions, moves left
+//                                                to chance, spare time and difficulty
+//                                                (columns: content/levels/README.md)
+//   leveltool [--content DIR] generate --seed N --difficulty D [--stages K]
+//             [--tolerance T] [--out FILE]       designs a level (LevelGenerator) and writes
+//                                                it to FILE or prints it
 //
 // Exit codes: 0 all good, 1 a file has a problem or a stage has no solution
 // found, 2 bad arguments.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <thread>
 #include <string>
 #include <vector>
 
 #include "engine/log/Format.h"
+#include "engine/json/ContentFile.h"
+#include "game/GameData.h"
 #include "game/solver/BoardState.h"
 #include "game/solver/StageSolver.h"
 #include "tools/leveltool/LevelFile.h"
+#include "tools/leveltool/LevelGenerator.h"
+#include "tools/leveltool/LevelMeasure.h"
 
 namespace {
 
@@ -34,7 +44,8 @@ int Usage() {
   std::fputs(
       "usage: leveltool [--content DIR] validate [FILES]\n"
       "       leveltool [--content DIR] solve FILE\n"
-      "       leveltool [--content DIR] stats [FILES]\n",
+      "       leveltool [--content DIR] stats [FILES]\n"
+      "       leveltool [--content DIR] generate --seed N --difficulty D [--stages K] [--tolerance T] [--out FILE]\n",
       stderr);
   return 2;
 }
@@ -109,37 +120,51 @@ struct StatsRow {
   std::vector<std::string> failures;
 };
 
-// One table row: the level's totals, its stages' shortest solutions joined
-// by "+", and how many legal first moves (over all stages) make it unsolvable.
-StatsRow LevelStats(const LevelFile& file) {
-  const StageSolver solver;
+// The stage countdown of the content's game settings, for stages without their own.
+float Countdown(const std::string& content) {
+  engine::ContentFile::SetRoot(content);
+  Brakmor::GameData data;
+  if (!Brakmor::GameData::Load(data).empty() || !data.GameplayTimerEnabled()) return 90.0f;
+  return data.GameplayTimerValue();
+}
+
+std::string Joined(const std::vector<Brakmor::StageMeasure>& stages, int Brakmor::StageMeasure::*field) {
+  std::string text;
+  for (const Brakmor::StageMeasure& s : stages) {
+    if (!text.empty()) text += "+";
+    text += s.outcome == SolverResult::Outcome::Solved || field != &Brakmor::StageMeasure::shortest
+                ? std::to_string(s.*field)
+                : "none";
+  }
+  return text;
+}
+
+// One table row: the level's totals and its stages' shortest solutions
+// joined by "+" (see the level folder's README for the columns).
+StatsRow LevelStats(const LevelFile& file, float countdown) {
   StatsRow row;
-  size_t planks = 0, screws = 0, free = 0, firstMoves = 0, deadEnds = 0;
-  std::string shortest;
+  const leveltool::LevelMeasure m = leveltool::LevelMeasure::Of(file.level, countdown);
   const std::vector<Brakmor::StageData>& stages = file.level.Stages();
-  for (size_t s = 0; s < stages.size(); ++s) {
+  for (size_t s = 0; s < m.stages.size(); ++s) {
+    if (m.stages[s].outcome == SolverResult::Outcome::Solved) continue;
     const BoardState start(BoardInput::FromStage(stages[s]));
-    planks += stages[s].PlanksData().size();
-    for (bool occupied : start.Occupied()) (occupied ? screws : free) += 1;
-    const SolverResult result = solver.Solve(start);
-    if (!shortest.empty()) shortest += "+";
-    if (result.outcome == SolverResult::Outcome::Solved) {
-      shortest += std::to_string(result.moves.size());
-    } else {
-      shortest += "none";
-      row.failures.push_back(file.path + ": stage " + std::to_string(s + 1) + ": " + WhyNot(result));
-    }
-    for (const BoardMove& move : start.LegalMoves()) {
-      ++firstMoves;
-      if (solver.Solve(start.Apply(move)).outcome == SolverResult::Outcome::Unsolvable) ++deadEnds;
-    }
+    row.failures.push_back(file.path + ": stage " + std::to_string(s + 1) + ": " +
+                           WhyNot(StageSolver().Solve(start)));
   }
   const size_t slash = file.path.rfind('/');
   const std::string name = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
-  const std::string dead = std::to_string(deadEnds) + " of " + std::to_string(firstMoves);
-  char line[256];
-  std::snprintf(line, sizeof line, "| %-15s | %6zu | %6zu | %6zu | %10zu | %8s | %20s |", name.c_str(), stages.size(),
-                planks, screws, free, shortest.c_str(), dead.c_str());
+  const std::string first = std::to_string(m.FirstDeadEnds()) + " of " + std::to_string(m.FirstMoves());
+  const std::string path = std::to_string(m.PathDeadEnds()) + " of " + std::to_string(m.PathMoves());
+  const std::string solutions = m.Solutions() >= Brakmor::StageMeasure::SOLUTION_CAP
+                                    ? std::to_string(Brakmor::StageMeasure::SOLUTION_CAP) + "+"
+                                    : std::to_string(m.Solutions());
+  char line[320];
+  std::snprintf(line, sizeof line,
+                "| %-15s | %6zu | %6d | %6d | %5d | %6d | %10s | %9s | %10s | %4.0f%% | %9s | %6s | %5.0f | %10.1f |",
+                name.c_str(), stages.size(), m.planks, m.screws, m.freeHoles, m.layers,
+                Joined(m.stages, &Brakmor::StageMeasure::shortest).c_str(), first.c_str(), path.c_str(),
+                100.0f * m.PathDeadEndShare(), solutions.c_str(),
+                Joined(m.stages, &Brakmor::StageMeasure::gambles).c_str(), m.spareSeconds, m.Difficulty());
   row.text = line;
   return row;
 }
@@ -147,12 +172,13 @@ StatsRow LevelStats(const LevelFile& file) {
 int Stats(const std::string& content, const std::vector<std::string>& named) {
   bool ok = false;
   const std::vector<LevelFile> files = ReadAll(content, named, ok);
+  const float countdown = Countdown(content);
   // Levels are independent searches: run them side by side, print in order.
   std::vector<StatsRow> rows(files.size());
   std::atomic<size_t> next{0};
   const auto work = [&] {
     for (size_t i = next++; i < files.size(); i = next++) {
-      if (files[i].problems.empty()) rows[i] = LevelStats(files[i]);
+      if (files[i].problems.empty()) rows[i] = LevelStats(files[i], countdown);
     }
   };
   std::vector<std::thread> workers;
@@ -160,8 +186,10 @@ int Stats(const std::string& content, const std::vector<std::string>& named) {
   for (unsigned t = 0; t < threads; ++t) workers.emplace_back(work);
   for (std::thread& worker : workers) worker.join();
 
-  std::printf("| %-15s | stages | planks | screws | free holes | shortest | dead-end first moves |\n", "level");
-  std::printf("|-----------------|--------|--------|--------|------------|----------|----------------------|\n");
+  std::printf("| %-15s | stages | planks | screws | free holes | layers | shortest | dead-end 1st moves | "
+              "dead ends on path | path share | solutions | chance moves | spare s | difficulty |\n",
+              "level");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (const StatsRow& row : rows) {
     if (row.text.empty()) continue;
     std::printf("%s\n", row.text.c_str());
@@ -169,6 +197,49 @@ int Stats(const std::string& content, const std::vector<std::string>& named) {
     if (!row.failures.empty()) ok = false;
   }
   return ok ? 0 : 1;
+}
+
+// `generate` takes its options as NAME VALUE pairs.
+int Generate(const std::string& content, const std::vector<std::string>& args) {
+  std::map<std::string, std::string> given;
+  for (size_t i = 0; i + 1 < args.size(); i += 2) given[args[i]] = args[i + 1];
+  if (args.size() % 2 != 0 || !given.contains("--seed") || !given.contains("--difficulty")) return Usage();
+  leveltool::GenerateOptions options;
+  try {
+    for (const auto& [name, value] : given) {
+      size_t used = 0;
+      if (name == "--seed") options.seed = std::stoull(value, &used);
+      else if (name == "--difficulty") options.difficulty = std::stof(value, &used);
+      else if (name == "--stages") options.stages = std::stoi(value, &used);
+      else if (name == "--tolerance") options.tolerance = std::stof(value, &used);
+      else if (name != "--out") return Usage();
+      if (name != "--out" && used != value.size()) return Usage();
+    }
+  } catch (const std::exception&) {
+    return Usage();
+  }
+  if (options.difficulty <= 0.0f || options.stages < 1 || options.stages > 5 || options.tolerance <= 0.0f) {
+    return Usage();
+  }
+  options.countdown = Countdown(content);
+  const std::optional<std::string> text = leveltool::LevelGenerator::Generate(options);
+  if (!text) {
+    std::fprintf(stderr, "no board met difficulty %g within %g in %d attempts a stage\n",
+                 static_cast<double>(options.difficulty), static_cast<double>(options.tolerance), options.attempts);
+    return 1;
+  }
+  if (!given.contains("--out")) {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
+  std::ofstream out(given["--out"], std::ios::binary | std::ios::trunc);
+  out << *text;
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "%s: cannot be written\n", given["--out"].c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -183,6 +254,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return Usage();
   const std::string command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "generate") return Generate(content, rest);
   for (const std::string& arg : rest) {
     if (arg.rfind("-", 0) == 0) return Usage();
   }
