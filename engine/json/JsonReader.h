@@ -50,6 +50,9 @@ class JsonReader {
     if (!Parse(text, json)) return;
     ReadValue(json, out, "");
   }
+  // The parse alone, for a file whose entries the caller reads itself;
+  // answers false after recording the problem.
+  bool Parse(std::string_view text, nlohmann::json& out);
 
   const std::vector<JsonProblem>& Problems() const { return problems; }
   bool Ok() const { return problems.empty(); }
@@ -60,8 +63,6 @@ class JsonReader {
     return path.empty() ? std::string(name) : path + "." + std::string(name);
   }
   static const char* TypeName(const nlohmann::json& j) { return j.type_name(); }
-  // Answers false after recording the problem.
-  bool Parse(std::string_view text, nlohmann::json& out);
 
   template <class T>
   void ReadValue(const nlohmann::json& j, T& out, const std::string& path) {

@@ -48,10 +48,10 @@ std::vector<std::string> PUDatabase::Load(PUDatabase& out, const std::string& re
   std::string text;
   std::vector<std::string> errors;
   if (!engine::ContentFile::ReadText(relative, text, errors)) return errors;
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) return {engine::ContentFile::Describe(relative, engine::JsonProblem{"", "is not valid JSON"})};
-
   engine::JsonReader reader(true);
+  nlohmann::json json;
+  if (!reader.Parse(text, json)) return engine::ContentFile::Describe(relative, reader.Problems());
+
   PUDatabase read;
   if (!json.is_object()) {
     reader.Fail("", std::string("expected an object, found ") + json.type_name());

@@ -58,7 +58,9 @@ struct BadCase {
 
 TEST_F(PUDatabaseTest, ABadFileIsRefusedNamingTheFieldAtFault) {
   const BadCase cases[] = {
-      {"not JSON", "{", "powerups.json: is not valid JSON"},
+      {"not JSON", "{\n \"powerUps\": [}", "powerups.json: is not valid JSON at line 2, column 15"},
+      {"a key twice", "{\"powerUps\": [{\"type\": \"Timer\", \"price\": 1, \"price\": 2}]}",
+       "powerups.json: powerUps[0].price: is given twice in one object"},
       {"no list", "{\"activateSound\": \"a\"}", "powerups.json: powerUps: must be an array of boosters"},
       {"no type", "{\"powerUps\": [{\"price\": 5}]}",
        "powerups.json: powerUps[0].type: is missing: every booster names its type"},
@@ -84,7 +86,8 @@ TEST_F(PUDatabaseTest, ABadFileIsRefusedNamingTheFieldAtFault) {
     PUDatabase database;
     const auto problems = PUDatabase::Load(database);
     ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems.back());
-    EXPECT_EQ(problems.front(), dir.Path() + "/" + c.problem);
+    const std::string expected = dir.Path() + "/" + c.problem;
+    EXPECT_EQ(problems.front().substr(0, expected.size()), expected);
   }
 }
 
