@@ -66,7 +66,7 @@ TEST_F(ModuleListFileTest, BadListsAreRefusedWithFileAndField) {
       {R"({"modules": [7]})", "modules.json: modules[0]: expected an object or null, found number"},
       {R"({"module": []})", "modules.json: module: is not a known field"},
       // Read as every content file is: the place of a syntax error, a key given twice.
-      {"{\"modules\": [\n  {\"module\": \"Tween\",}]}", "modules.json: is not valid JSON at line 2, column 21"},
+      {"{\"modules\": [\n  {\"module\": \"Tween\",}]}", "modules.json: is not valid JSON at line 2, column 22"},
       {R"({"modules": [{"module": "Tween", "module": "Haptic"}]})",
        "modules.json: modules[0].module: is given twice in one object"},
       {R"({"modules": [{"module": "Tween", "settings": {"tweensUpdateCount": 1e999}}]})",

@@ -19,7 +19,7 @@ std::string Row(int holes, bool screws) {
   std::string text = R"({"holePositions":[)";
   for (int i = 0; i < holes; ++i) {
     text += (i ? "," : "") + std::string(R"({"position":[)") + std::to_string(-2.0 + 0.5 * (i % 9)) + "," +
-            std::to_string(-3.0 + 0.5 * (i / 9)) + ",0]" + (screws || i == 0 ? R"(,"hasScrew":true})" : "}");
+            std::to_string(-3.0 + 0.5 * (i / 9 % 90)) + ",0]" + (screws || i == 0 ? R"(,"hasScrew":true})" : "}");
   }
   return text + R"(],"planksData":[{"plankType":"Custom_shape_Dot","position":[-2,-3,0],"screwsPositions":[[0,0,0]]}]})";
 }
