@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   xvfb xauth
+  python3
 )
 
 if [ "${1:-}" = "--web" ]; then
