@@ -25,16 +25,6 @@ std::vector<std::string> AdsSettings::Load(AdsSettings& out, const std::string& 
   AdsSettings read;
   std::vector<std::string> problems = engine::ContentFile::Load(relative, read);
   if (!problems.empty()) return problems;
-  std::vector<engine::JsonProblem> found;
-  for (const auto& [name, delay] : {std::pair{"interstitialFirstStartDelay", read.interstitialFirstStartDelay},
-                                    std::pair{"interstitialStartDelay", read.interstitialStartDelay},
-                                    std::pair{"interstitialShowingDelay", read.interstitialShowingDelay}}) {
-    if (delay < 0.0f) found.push_back({name, "must not be negative"});
-  }
-  if (read.networkContainer.appOpenAdExpirationHoursTime < 0) {
-    found.push_back({"networkContainer.appOpenAdExpirationHoursTime", "must not be negative"});
-  }
-  if (!found.empty()) return engine::ContentFile::Describe(relative, found);
   out = std::move(read);
   return {};
 }

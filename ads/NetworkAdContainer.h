@@ -42,7 +42,7 @@ struct NetworkAdContainer {
                       engine::Field("androidAppOpenId", &C::androidAppOpenId),
                       engine::Field("iosAppOpenId", &C::iosAppOpenId),
                       engine::Field("useAppOpenAd", &C::useAppOpenAd),
-                      engine::Field("appOpenAdExpirationHoursTime", &C::appOpenAdExpirationHoursTime),
+                      engine::Field("appOpenAdExpirationHoursTime", &C::appOpenAdExpirationHoursTime, engine::Limits{0, 720}),
                       engine::Field("bannerType", &C::bannerType),
                       engine::Field("bannerPosition", &C::bannerPosition)};
   }

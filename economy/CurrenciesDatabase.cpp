@@ -14,7 +14,6 @@ std::vector<std::string> CurrenciesDatabase::Load(CurrenciesDatabase& out, const
   for (std::size_t i = 0; i < read.currencies.size(); ++i) {
     const Currency& currency = read.currencies[i];
     const std::string path = "currencies[" + std::to_string(i) + "]";
-    if (currency.defaultAmount < 0) found.push_back({path + ".defaultAmount", "must not be negative"});
     if (!CurrencyIcons::Exists(currency.icon)) {
       found.push_back({path + ".icon", "\"" + currency.icon + "\" is not an icon (known: coin)"});
     }

@@ -45,7 +45,7 @@ struct FloatingCloudCase {
 
   static constexpr auto Fields() {
     return std::tuple{engine::Field("addToCloud", &FloatingCloudCase::addToCloud),
-                      engine::Field("radius", &FloatingCloudCase::radius),
+                      engine::Field("radius", &FloatingCloudCase::radius, engine::Limits{0, 2000}),
                       engine::Field("appearAudioClip", &FloatingCloudCase::appearAudioClip),
                       engine::Field("collectAudioClip", &FloatingCloudCase::collectAudioClip)};
   }
@@ -92,7 +92,7 @@ class Currency {
 
   static constexpr auto Fields() {
     return std::tuple{engine::Field("currencyType", &Currency::currencyType),
-                      engine::Field("defaultAmount", &Currency::defaultAmount), engine::Field("icon", &Currency::icon),
+                      engine::Field("defaultAmount", &Currency::defaultAmount, engine::Limits{0, 1'000'000'000}), engine::Field("icon", &Currency::icon),
                       engine::Field("data", &Currency::data), engine::Field("floatingCloud", &Currency::floatingCloud)};
   }
 

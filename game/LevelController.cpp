@@ -99,8 +99,19 @@ void LevelController::Init() {
 void LevelController::SkinSelected(const ISkinData& skinData) {
   const auto* plankSkin = dynamic_cast<const PlankSkinData*>(&skinData);
   if (plankSkin == nullptr) return;
+  // The stage's screws, planks and holes belong to the loaded skin's pools:
+  // the new skin waits until the stage is taken down.
+  pendingSkin = &plankSkin->PlanksSkinData();
+  if (!stageLoader->StageLoaded()) RemoveStage(false);
+}
+
+void LevelController::RemoveStage(bool withParticle) {
+  stageLoader->UnloadStage(withParticle);
+  if (pendingSkin == nullptr) return;
+  const PlanksSkinData& skin = *pendingSkin;
+  pendingSkin = nullptr;
   skinManager->UnloadSkin();
-  ApplySkin(plankSkin->PlanksSkinData());
+  ApplySkin(skin);
 }
 
 void LevelController::ApplySkin(const PlanksSkinData& skin) {
@@ -168,7 +179,7 @@ void LevelController::UnloadLevel() {
   State& s = S();
   ++s.levelRun;
   if (LevelController* self = s.instance) {
-    self->stageLoader->UnloadStage(false);
+    self->RemoveStage(false);
     PUController::ResetBehaviors();
     if (self->obstructedHolesChecker) {
       self->StopRoutine(self->obstructedHolesChecker);
@@ -181,7 +192,7 @@ void LevelController::UnloadLevel() {
 void LevelController::ReloadStage() {
   State& s = S();
   if (s.instance == nullptr || s.level == nullptr) return;
-  s.instance->stageLoader->UnloadStage(false);
+  s.instance->RemoveStage(false);
   s.stage = &s.level->Stages()[static_cast<size_t>(s.stageId)];
   s.destroyedPlanksCounter = 0;
   LoadCurrentStageNextFrame();
@@ -258,7 +269,7 @@ void LevelController::CheckStageCompleted() {
     SimpleCallback onMaxFade = [run] {
       State& now = S();
       if (now.levelRun != run || now.instance == nullptr) return;
-      now.instance->stageLoader->UnloadStage(true);
+      now.instance->RemoveStage(true);
       now.stage = &now.level->Stages()[static_cast<size_t>(now.stageId)];
       now.destroyedPlanksCounter = 0;
       PlayLevelSound(AudioController::AudioClips().levelComplete);

@@ -81,7 +81,8 @@ class LevelController final : public engine::Component {
   // The progress record, nullptr before Init.
   static LevelSave* GetLevelSave();
   static Brakmor::StageLoader* StageLoader();
-  // The board skin stages are built in, nullptr before Init.
+  // The board skin stages are built in, nullptr before Init; a skin selected
+  // during a stage becomes it when the stage is taken down.
   static const PlanksSkinData* LoadedSkin();
   static Brakmor::GameplayTimer* GameplayTimer();
   static bool IsRaycastEnabled();
@@ -100,7 +101,11 @@ class LevelController final : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // A board skin selected while a stage is built is loaded once the stage
+  // is taken down (RemoveStage), before the next one is built.
   void SkinSelected(const ISkinData& skinData);
+  // Takes the stage down, then loads a board skin selected meanwhile.
+  void RemoveStage(bool withParticle);
   // Loads the board skin's pools; the backdrop around the board takes its colour.
   void ApplySkin(const PlanksSkinData& skin);
   static void OnGameplayTimerFinished();
@@ -115,6 +120,7 @@ class LevelController final : public engine::Component {
   engine::RoutineHandle obstructedHolesChecker;
   engine::EventToken skinSelectedToken = 0;
   std::unique_ptr<SkinsManager> skinManager;
+  const PlanksSkinData* pendingSkin = nullptr;
   std::unique_ptr<Brakmor::StageLoader> stageLoader;
   std::unique_ptr<Brakmor::GameplayTimer> gameplayTimer;
 };

@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   xvfb xauth
-  clang
+  clang python3
 )
 
 if [ "${1:-}" = "--web" ]; then

@@ -24,9 +24,9 @@ struct AudioInitModule final : InitModule {
   void CreateComponent(engine::GameObject& initializerObject) const override;
 
   static constexpr auto Fields() {
-    return std::tuple{engine::Field("audioSourcesPoolSize", &AudioInitModule::audioSourcesPoolSize),
-                      engine::Field("maxDistance", &AudioInitModule::maxDistance),
-                      engine::Field("spread", &AudioInitModule::spread)};
+    return std::tuple{engine::Field("audioSourcesPoolSize", &AudioInitModule::audioSourcesPoolSize, engine::Limits{1, 64}),
+                      engine::Field("maxDistance", &AudioInitModule::maxDistance, engine::Limits{0, 10'000}),
+                      engine::Field("spread", &AudioInitModule::spread, engine::Limits{0, 360})};
   }
 };
 

@@ -29,9 +29,15 @@ const InitModuleCatalog::Entry* InitModuleCatalog::Find(std::string_view path) c
   return nullptr;
 }
 
-std::vector<std::string> InitModuleCatalog::KnownPaths() const {
+std::vector<std::string> InitModuleCatalog::KnownPaths() const { return PathsOf(false); }
+
+std::vector<std::string> InitModuleCatalog::CorePaths() const { return PathsOf(true); }
+
+std::vector<std::string> InitModuleCatalog::PathsOf(bool coreOnly) const {
   std::vector<const Entry*> sorted;
-  for (const Entry& entry : entries) sorted.push_back(&entry);
+  for (const Entry& entry : entries) {
+    if (entry.registration.core || !coreOnly) sorted.push_back(&entry);
+  }
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const Entry* a, const Entry* b) { return a->registration.order > b->registration.order; });
   std::vector<std::string> paths;

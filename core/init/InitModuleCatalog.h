@@ -46,8 +46,12 @@ class InitModuleCatalog {
   const Entry* Find(std::string_view path) const;
   // The registered paths, highest order first (ties in the order added).
   std::vector<std::string> KnownPaths() const;
+  // The same, only the core modules: every module list holds each once.
+  std::vector<std::string> CorePaths() const;
 
  private:
+  std::vector<std::string> PathsOf(bool coreOnly) const;
+
   std::vector<Entry> entries;
 };
 

@@ -8,7 +8,9 @@
 //                {"module": "Tween"}]}
 // `module` is a registration path from the catalog; `settings` holds the
 // module's fields (left out: its defaults). A module name the catalog does
-// not know is refused like any other content problem, with file and field.
+// not know is refused like any other content problem, with file and field;
+// so is a module listed twice, or a list without one of the catalog's core
+// modules (the game cannot run without them).
 #include <memory>
 #include <string>
 #include <typeinfo>

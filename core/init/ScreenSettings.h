@@ -44,7 +44,7 @@ struct ScreenSettings final : InitModule {
     return std::tuple{engine::Field("setFrameRateAutomatically", &ScreenSettings::setFrameRateAutomatically),
                       engine::Field("defaultFrameRate", &ScreenSettings::defaultFrameRate),
                       engine::Field("batterySaveFrameRate", &ScreenSettings::batterySaveFrameRate),
-                      engine::Field("sleepTimeout", &ScreenSettings::sleepTimeout)};
+                      engine::Field("sleepTimeout", &ScreenSettings::sleepTimeout, engine::Limits{-2, 86'400})};
   }
 };
 

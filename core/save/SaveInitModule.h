@@ -20,7 +20,7 @@ struct SaveInitModule final : InitModule {
   std::string_view ModuleName() const override { return MODULE_NAME; }
   void CreateComponent(engine::GameObject& initializerObject) const override;
 
-  static constexpr auto Fields() { return std::tuple{engine::Field("autoSaveDelay", &SaveInitModule::autoSaveDelay)}; }
+  static constexpr auto Fields() { return std::tuple{engine::Field("autoSaveDelay", &SaveInitModule::autoSaveDelay, engine::Limits{0, 3600})}; }
 };
 
 }  // namespace Brakmor

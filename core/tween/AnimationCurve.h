@@ -17,9 +17,9 @@ struct Keyframe {
   float outTangent = 0.0f;  // slope leaving this key
 
   static constexpr auto Fields() {
-    return std::tuple{engine::Field("time", &Keyframe::time), engine::Field("value", &Keyframe::value),
-                      engine::Field("inTangent", &Keyframe::inTangent),
-                      engine::Field("outTangent", &Keyframe::outTangent)};
+    return std::tuple{engine::Field("time", &Keyframe::time, engine::Limits{-1000, 1000}), engine::Field("value", &Keyframe::value, engine::Limits{-1000, 1000}),
+                      engine::Field("inTangent", &Keyframe::inTangent, engine::Limits{-1e6, 1e6}),
+                      engine::Field("outTangent", &Keyframe::outTangent, engine::Limits{-1e6, 1e6})};
   }
 };
 

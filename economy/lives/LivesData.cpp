@@ -10,8 +10,6 @@ std::vector<std::string> LivesData::Load(LivesData& out, const std::string& rela
   std::vector<std::string> problems = engine::ContentFile::Load(relative, read);
   if (!problems.empty()) return problems;
   std::vector<engine::JsonProblem> found;
-  if (read.maxLivesCount < 1) found.push_back({"maxLivesCount", "must be at least 1"});
-  if (read.oneLifeRestorationDuration < 1) found.push_back({"oneLifeRestorationDuration", "must be at least 1 second"});
   for (const auto& [name, format] : {std::pair{"timespanFormat", &read.timespanFormat},
                                      std::pair{"longTimespanFormat", &read.longTimespanFormat},
                                      std::pair{"daysTimespanFormat", &read.daysTimespanFormat}}) {

@@ -30,8 +30,8 @@ struct LivesData {
   static std::vector<std::string> Load(LivesData& out, const std::string& relative = FILE_NAME);
 
   static constexpr auto Fields() {
-    return std::tuple{engine::Field("maxLivesCount", &LivesData::maxLivesCount),
-                      engine::Field("oneLifeRestorationDuration", &LivesData::oneLifeRestorationDuration),
+    return std::tuple{engine::Field("maxLivesCount", &LivesData::maxLivesCount, engine::Limits{1, 100}),
+                      engine::Field("oneLifeRestorationDuration", &LivesData::oneLifeRestorationDuration, engine::Limits{1, 604'800}),
                       engine::Field("fullText", &LivesData::fullText),
                       engine::Field("timespanFormat", &LivesData::timespanFormat),
                       engine::Field("longTimespanFormat", &LivesData::longTimespanFormat),

@@ -14,7 +14,8 @@
 // A number a designer may only set within a range declares it too:
 //   engine::Field("screwMovementDuration", &GameData::screwMovementDuration, engine::Limits{0.01, 5})
 // and the reader refuses a value outside it. On a toggle (a record with
-// `enabled` and `value`), the range holds for the value while it is enabled.
+// `enabled` and `value`), the range holds for the value while it is enabled;
+// on a vector (glm) or a list, for each of its numbers.
 #include <tuple>
 
 namespace engine {

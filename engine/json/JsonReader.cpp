@@ -1,6 +1,8 @@
 #include "engine/json/JsonReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "engine/math/HexColor.h"
@@ -16,6 +18,27 @@ std::string Place(std::string_view text, size_t offset) {
   const size_t lineStart = before.rfind('\n');
   const size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Where the first number too large for a double starts, outside strings;
+// the parser names such a number without its place. npos when none.
+size_t OverflowingNumber(std::string_view text) {
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const size_t end = text.find_first_not_of("+-.0123456789eE", i);
+      const std::string number(text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+      if (!std::isfinite(std::strtod(number.c_str(), nullptr))) return i;
+      i += number.size() - 1;
+    }
+  }
+  return std::string_view::npos;
 }
 
 // Follows the parse to find a key that one object holds twice, and names it
@@ -133,8 +156,10 @@ bool JsonReader::Parse(std::string_view text, nlohmann::json& out) {
     Fail("", "is not valid JSON at " + Place(text, error.byte == 0 ? 0 : error.byte - 1) + Reason(error, ": "));
     return false;
   } catch (const nlohmann::json::exception& error) {
-    // A number too large for any type ("1e500"): the parser names it.
-    Fail("", "is not valid JSON" + Reason(error, "] "));
+    // A number too large for any type ("1e500"): the parser names it, the text tells where it is.
+    const size_t number = OverflowingNumber(text);
+    Fail("", "is not valid JSON" + (number == std::string_view::npos ? "" : " at " + Place(text, number)) +
+                 Reason(error, "] "));
     return false;
   }
   if (!keys.Repeated().empty()) {

@@ -57,6 +57,9 @@ class JsonReader {
     if (!Parse(text, json)) return;
     ReadValue(json, out, "");
   }
+  // The parse alone, for a file whose entries the caller reads itself;
+  // answers false after recording the problem.
+  bool Parse(std::string_view text, nlohmann::json& out);
 
   // Parses text within the bounds above; answers false after recording the
   // problem (a syntax error with its line and column, a bound exceeded, and
@@ -135,6 +138,11 @@ class JsonReader {
       }
     } else if constexpr (requires { value.enabled; value.value; }) {
       if (value.enabled) CheckLimits(value.value, limits, Join(path, "value"));
+    } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3>) {
+      for (int i = 0; i < T::length(); ++i) CheckLimits(value[i], limits, path + "[" + std::to_string(i) + "]");
+    } else if constexpr (requires { typename T::value_type; value.size(); } && !std::is_same_v<T, std::string>) {
+      // a list: the range holds for each of its numbers
+      for (size_t i = 0; i < value.size(); ++i) CheckLimits(value[i], limits, path + "[" + std::to_string(i) + "]");
     }  // limits declare nothing for other kinds of members
   }
   static std::string Number(double v, int digits) {

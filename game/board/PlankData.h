@@ -31,12 +31,12 @@ class PlankData {
     using engine::Field;
     return std::tuple{Field("type", &PlankData::type),
                       Field("shape", &PlankData::shape),
-                      Field("scaleFactor", &PlankData::scaleFactor),
-                      Field("density", &PlankData::density),
-                      Field("friction", &PlankData::friction),
-                      Field("linearDrag", &PlankData::linearDrag),
-                      Field("angularDrag", &PlankData::angularDrag),
-                      Field("gravityScale", &PlankData::gravityScale)};
+                      Field("scaleFactor", &PlankData::scaleFactor, engine::Limits{0, 10}),
+                      Field("density", &PlankData::density, engine::Limits{0, 100}),
+                      Field("friction", &PlankData::friction, engine::Limits{0, 10}),
+                      Field("linearDrag", &PlankData::linearDrag, engine::Limits{0, 100}),
+                      Field("angularDrag", &PlankData::angularDrag, engine::Limits{0, 100}),
+                      Field("gravityScale", &PlankData::gravityScale, engine::Limits{0.1, 10})};
   }
 
  private:

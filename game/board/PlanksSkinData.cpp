@@ -45,18 +45,6 @@ std::vector<std::string> PlanksSkinData::Validate() const {
     problems.push_back("layerPatterns: must name one pattern per layer colour (" + std::to_string(layerColors.size()) +
                        "), or none; it names " + std::to_string(layerPatterns.size()));
   }
-  auto within = [&problems](const char* field, float value, float low, float high) {
-    if (!(value >= low && value <= high)) {
-      problems.push_back(std::string(field) + ": must lie within " + engine::Format("{0}", low) + " and " +
-                         engine::Format("{0}", high));
-    }
-  };
-  within("plank.grainStrength", plank.grainStrength, 0.0f, 1.0f);
-  within("plank.lightStrength", plank.lightStrength, 0.0f, 1.0f);
-  within("plank.bevelStrength", plank.bevelStrength, 0.0f, 1.0f);
-  within("plank.bevelWidth", plank.bevelWidth, 0.0f, 0.5f);
-  within("plank.outlineWidth", plank.outlineWidth, 0.0f, 0.2f);
-  within("board.grainSpacing", board.grainSpacing, 0.1f, 10.0f);
   if (!(board.size.x > 0.0f && board.size.y > 0.0f)) problems.emplace_back("board.size: must be above 0");
   if (!(baseHole.radius > 0.0f)) problems.emplace_back("baseHole.radius: must be above 0");
   if (!(plankHole.radius > 0.0f)) problems.emplace_back("plankHole.radius: must be above 0");

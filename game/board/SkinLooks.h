@@ -32,14 +32,14 @@ struct BoardLook {
   static constexpr auto Fields() {
     using engine::Field;
     return std::tuple{Field("material", &BoardLook::material),
-                      Field("size", &BoardLook::size),
-                      Field("cornerRadius", &BoardLook::cornerRadius),
+                      Field("size", &BoardLook::size, engine::Limits{0, 30}),
+                      Field("cornerRadius", &BoardLook::cornerRadius, engine::Limits{0, 5}),
                       Field("color", &BoardLook::color),
                       Field("frameColor", &BoardLook::frameColor),
-                      Field("frameWidth", &BoardLook::frameWidth),
+                      Field("frameWidth", &BoardLook::frameWidth, engine::Limits{0, 2}),
                       Field("shadowColor", &BoardLook::shadowColor),
                       Field("grainColor", &BoardLook::grainColor),
-                      Field("grainSpacing", &BoardLook::grainSpacing),
+                      Field("grainSpacing", &BoardLook::grainSpacing, engine::Limits{0.1, 10}),
                       Field("rivetColor", &BoardLook::rivetColor),
                       Field("backgroundColor", &BoardLook::backgroundColor)};
   }
@@ -63,12 +63,12 @@ struct PlankLook {
   static constexpr auto Fields() {
     using engine::Field;
     return std::tuple{Field("material", &PlankLook::material),
-                      Field("grainStrength", &PlankLook::grainStrength),
-                      Field("lightStrength", &PlankLook::lightStrength),
-                      Field("bevelWidth", &PlankLook::bevelWidth),
-                      Field("bevelStrength", &PlankLook::bevelStrength),
+                      Field("grainStrength", &PlankLook::grainStrength, engine::Limits{0, 1}),
+                      Field("lightStrength", &PlankLook::lightStrength, engine::Limits{0, 1}),
+                      Field("bevelWidth", &PlankLook::bevelWidth, engine::Limits{0, 0.5}),
+                      Field("bevelStrength", &PlankLook::bevelStrength, engine::Limits{0, 1}),
                       Field("outlineColor", &PlankLook::outlineColor),
-                      Field("outlineWidth", &PlankLook::outlineWidth)};
+                      Field("outlineWidth", &PlankLook::outlineWidth, engine::Limits{0, 0.2})};
   }
 };
 
@@ -81,7 +81,7 @@ struct BaseHoleLook {
 
   static constexpr auto Fields() {
     using engine::Field;
-    return std::tuple{Field("radius", &BaseHoleLook::radius), Field("rimColor", &BaseHoleLook::rimColor),
+    return std::tuple{Field("radius", &BaseHoleLook::radius, engine::Limits{0, 2}), Field("rimColor", &BaseHoleLook::rimColor),
                       Field("depthColor", &BaseHoleLook::depthColor), Field("floorColor", &BaseHoleLook::floorColor)};
   }
 };
@@ -95,7 +95,7 @@ struct PlankHoleLook {
 
   static constexpr auto Fields() {
     using engine::Field;
-    return std::tuple{Field("radius", &PlankHoleLook::radius), Field("outlineWidth", &PlankHoleLook::outlineWidth),
+    return std::tuple{Field("radius", &PlankHoleLook::radius, engine::Limits{0, 2}), Field("outlineWidth", &PlankHoleLook::outlineWidth, engine::Limits{0, 1}),
                       Field("outlineShade", &PlankHoleLook::outlineShade)};
   }
 };
@@ -109,7 +109,7 @@ struct ScrewLook {
 
   static constexpr auto Fields() {
     using engine::Field;
-    return std::tuple{Field("radius", &ScrewLook::radius), Field("rimColor", &ScrewLook::rimColor),
+    return std::tuple{Field("radius", &ScrewLook::radius, engine::Limits{0, 2}), Field("rimColor", &ScrewLook::rimColor),
                       Field("headColor", &ScrewLook::headColor), Field("slotColor", &ScrewLook::slotColor),
                       Field("shineColor", &ScrewLook::shineColor)};
   }

@@ -20,7 +20,7 @@ class HoleData {
   bool HasScrew() const { return hasScrew; }
 
   static constexpr auto Fields() {
-    return std::tuple{engine::Field("position", &HoleData::position), engine::Field("hasScrew", &HoleData::hasScrew)};
+    return std::tuple{engine::Field("position", &HoleData::position, engine::Limits{-50, 50}), engine::Field("hasScrew", &HoleData::hasScrew)};
   }
 
  private:

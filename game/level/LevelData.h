@@ -27,11 +27,11 @@ class LevelData {
     using engine::Field;
     return std::tuple{
         Field("stages", &LevelData::stages),
-        Field("invalidStageIndex", &LevelData::invalidStageIndex),
-        Field("presentHolesCount", &LevelData::presentHolesCount),
-        Field("requiredHolesCount", &LevelData::requiredHolesCount),
+        Field("invalidStageIndex", &LevelData::invalidStageIndex, engine::Limits{0, 1000}),
+        Field("presentHolesCount", &LevelData::presentHolesCount, engine::Limits{0, 2000}),
+        Field("requiredHolesCount", &LevelData::requiredHolesCount, engine::Limits{0, 2000}),
         Field("useInRandomizer", &LevelData::useInRandomizer),
-        Field("overrideLevelReward", &LevelData::overrideLevelReward),
+        Field("overrideLevelReward", &LevelData::overrideLevelReward, engine::Limits{0, 1'000'000}),
         Field("powerUpsReward", &LevelData::powerUpsReward),
     };
   }

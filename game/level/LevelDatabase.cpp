@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -19,6 +20,20 @@ struct DatabaseFile {
   std::vector<std::string> levels;
   static constexpr auto Fields() { return std::tuple{engine::Field("levels", &DatabaseFile::levels)}; }
 };
+
+// A listed file that is a link (or lies in a linked folder) must still end
+// inside the content folder: answers where it leads when it does not.
+std::optional<std::filesystem::path> LinkOutside(const std::string& inContent) {
+  std::error_code error;
+  const std::filesystem::path root = std::filesystem::weakly_canonical(engine::ContentFile::Root(), error);
+  if (error) return std::nullopt;
+  const std::filesystem::path target =
+      std::filesystem::weakly_canonical(engine::ContentFile::PathOf(inContent), error);
+  if (error) return std::nullopt;  // nothing there: reading it says so
+  const std::filesystem::path relative = target.lexically_relative(root);
+  if (!relative.empty() && *relative.begin() != "..") return std::nullopt;
+  return target;
+}
 
 std::string FolderOf(const std::string& file) {
   const size_t slash = file.rfind('/');
@@ -49,6 +64,12 @@ std::vector<LevelDatabase::ListedFile> LevelDatabase::ListedFiles(const std::str
         *inContent.begin() == "..") {
       errors.push_back(ContentFile::Describe(
           databaseFile, engine::JsonProblem{entry, "\"" + name + "\" lies outside the content folder"}));
+      continue;
+    }
+    if (const std::optional<std::filesystem::path> target = LinkOutside(inContent.string())) {
+      errors.push_back(ContentFile::Describe(
+          databaseFile, engine::JsonProblem{entry, "\"" + name + "\" leads to " + target->string() +
+                                                       ", outside the content folder"}));
       continue;
     }
     if (!seen.insert(inContent.string()).second) {

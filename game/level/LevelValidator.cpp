@@ -43,9 +43,6 @@ void ValidatePlank(const PlankLevelData& plank, const std::string& path, std::ve
   // The reader refuses numbers that are no shape, so only a plank that names
   // no type at all still holds the no-shape default.
   if (plank.PlankType() == PlankType{}) problems.push_back({path + ".plankType", "is missing"});
-  if (plank.PlankLayer() < 0) {
-    problems.push_back({path + ".plankLayer", Format("must be 0 or more, found {0}", plank.PlankLayer())});
-  }
   const glm::vec3& scale = plank.Scale();
   if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
     // The plank's holes are placed by dividing by the scale.
@@ -71,9 +68,6 @@ void ValidateStage(const StageData& stage, const std::string& path, std::vector<
   const std::vector<PlankLevelData>& planks = stage.PlanksData();
   if (holes.empty()) problems.push_back({path + ".holePositions", "a stage needs at least one board hole"});
   if (planks.empty()) problems.push_back({path + ".planksData", "a stage needs at least one plank"});
-  if (stage.TimerOverrideEnabled() && stage.TimerOverride() <= 0.0f) {
-    problems.push_back({path + ".timerOverride.value", "must be above 0 seconds when enabled"});
-  }
 
   if (OverLimits(stage, path, &problems)) return;
 
@@ -146,16 +140,6 @@ std::vector<JsonProblem> LevelValidator::Validate(const LevelData& level) {
   }
   for (size_t s = 0; s < level.Stages().size(); ++s) {
     ValidateStage(level.Stages()[s], "stages[" + std::to_string(s) + "]", problems);
-  }
-  if (level.OverrideLevelReward().enabled && level.OverrideLevelReward().value < 0) {
-    problems.push_back({"overrideLevelReward.value", "must be 0 or more coins when enabled"});
-  }
-  const std::vector<PUPrice>& rewards = level.PowerUpsReward();
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    if (rewards[i].amount <= 0) {
-      problems.push_back({"powerUpsReward[" + std::to_string(i) + "].amount",
-                          Format("must be above 0, found {0}", rewards[i].amount)});
-    }
   }
   return problems;
 }

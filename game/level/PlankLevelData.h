@@ -35,11 +35,11 @@ class PlankLevelData {
     using engine::Field;
     return std::tuple{
         Field("plankType", &PlankLevelData::plankType),
-        Field("plankLayer", &PlankLevelData::plankLayer),
-        Field("position", &PlankLevelData::position),
-        Field("rotation", &PlankLevelData::rotation),
-        Field("scale", &PlankLevelData::scale),
-        Field("screwsPositions", &PlankLevelData::screwsPositions),
+        Field("plankLayer", &PlankLevelData::plankLayer, engine::Limits{0, 63}),
+        Field("position", &PlankLevelData::position, engine::Limits{-50, 50}),
+        Field("rotation", &PlankLevelData::rotation, engine::Limits{-3600, 3600}),
+        Field("scale", &PlankLevelData::scale, engine::Limits{-100, 100}),
+        Field("screwsPositions", &PlankLevelData::screwsPositions, engine::Limits{-50, 50}),
     };
   }
 

@@ -27,7 +27,7 @@ class StageData {
   static constexpr auto Fields() {
     using engine::Field;
     return std::tuple{Field("holePositions", &StageData::holePositions), Field("planksData", &StageData::planksData),
-                      Field("timerOverride", &StageData::timerOverride)};
+                      Field("timerOverride", &StageData::timerOverride, engine::Limits{0.5, 3600})};
   }
 
  private:

@@ -49,7 +49,7 @@ class PUTimerSettings final : public PUSettings {
 
   static constexpr auto Fields() {
     return std::tuple_cat(BaseFields(),
-                          std::tuple{engine::Field("timeFreezeDuration", &PUTimerSettings::timeFreezeDuration)});
+                          std::tuple{engine::Field("timeFreezeDuration", &PUTimerSettings::timeFreezeDuration, engine::Limits{1, 600})});
   }
 
  private:

@@ -48,10 +48,10 @@ std::vector<std::string> PUDatabase::Load(PUDatabase& out, const std::string& re
   std::string text;
   std::vector<std::string> errors;
   if (!engine::ContentFile::ReadText(relative, text, errors)) return errors;
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) return {engine::ContentFile::Describe(relative, engine::JsonProblem{"", "is not valid JSON"})};
-
   engine::JsonReader reader(true);
+  nlohmann::json json;
+  if (!reader.Parse(text, json)) return engine::ContentFile::Describe(relative, reader.Problems());
+
   PUDatabase read;
   if (!json.is_object()) {
     reader.Fail("", std::string("expected an object, found ") + json.type_name());
@@ -80,16 +80,6 @@ std::vector<std::string> PUDatabase::Load(PUDatabase& out, const std::string& re
                                       " a second time: each booster appears once");
     }
     listed[index] = true;
-    for (const auto& [name, value] : {std::pair{"defaultAmount", settings->DefaultAmount()},
-                                      std::pair{"price", settings->Price()},
-                                      std::pair{"purchaseAmount", settings->PurchaseAmount()},
-                                      std::pair{"requiredLevel", settings->RequiredLevel()}}) {
-      if (value < 0) reader.Fail(path + "." + name, "must not be negative");
-    }
-    if (const auto* timer = dynamic_cast<const PUTimerSettings*>(settings.get());
-        timer != nullptr && !(timer->TimeFreezeDuration() > 0.0f)) {
-      reader.Fail(path + ".timeFreezeDuration", "must be longer than 0 seconds");
-    }
     read.powerUps.push_back(std::move(settings));
   }
   if (!reader.Ok()) return engine::ContentFile::Describe(relative, reader.Problems());

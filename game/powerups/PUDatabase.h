@@ -19,8 +19,8 @@ class PUDatabase {
   static constexpr const char* FILE_NAME = "powerups.json";
 
   // Reads the database from the content folder; answers the problems as
-  // "FILE: FIELD: PROBLEM" lines (a type listed twice, negative amounts or
-  // prices, a freeze that is not longer than 0 s).
+  // "FILE: FIELD: PROBLEM" lines (a type listed twice, a number outside
+  // its range).
   static std::vector<std::string> Load(PUDatabase& out, const std::string& relative = FILE_NAME);
 
   const std::vector<std::unique_ptr<PUSettings>>& PowerUps() const { return powerUps; }

@@ -12,7 +12,7 @@ struct PUPrice {
   int amount = 0;
 
   static constexpr auto Fields() {
-    return std::tuple{engine::Field("powerUpType", &PUPrice::powerUpType), engine::Field("amount", &PUPrice::amount)};
+    return std::tuple{engine::Field("powerUpType", &PUPrice::powerUpType), engine::Field("amount", &PUPrice::amount, engine::Limits{1, 1000})};
   }
 };
 

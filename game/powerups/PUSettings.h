@@ -65,15 +65,15 @@ class PUSettings {
     return std::tuple{engine::Field("type", &PUSettings::type),
                       engine::Field("icon", &PUSettings::icon),
                       engine::Field("customAudioClip", &PUSettings::customAudioClip),
-                      engine::Field("defaultAmount", &PUSettings::defaultAmount),
+                      engine::Field("defaultAmount", &PUSettings::defaultAmount, engine::Limits{0, 1000}),
                       engine::Field("description", &PUSettings::description),
-                      engine::Field("requiredLevel", &PUSettings::requiredLevel),
+                      engine::Field("requiredLevel", &PUSettings::requiredLevel, engine::Limits{0, 100'000}),
                       engine::Field("visualiseActiveState", &PUSettings::visualiseActiveState),
                       engine::Field("backgroundColor", &PUSettings::backgroundColor),
                       engine::Field("purchaseOption", &PUSettings::purchaseOption),
                       engine::Field("currencyType", &PUSettings::currencyType),
-                      engine::Field("price", &PUSettings::price),
-                      engine::Field("purchaseAmount", &PUSettings::purchaseAmount),
+                      engine::Field("price", &PUSettings::price, engine::Limits{0, 1'000'000}),
+                      engine::Field("purchaseAmount", &PUSettings::purchaseAmount, engine::Limits{0, 1000}),
                       engine::Field("floatingMessage", &PUSettings::floatingMessage)};
   }
 

@@ -57,7 +57,7 @@ class CurrencyDatabaseFileTest : public ::testing::Test {
 TEST_F(CurrencyDatabaseFileTest, ProblemsNameTheFileAndTheField) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {R"({"currencies": [{"currencyType": "Coins", "defaultAmount": -1, "icon": "coin"}]})",
-       "currencies.json: currencies[0].defaultAmount: must not be negative"},
+       "currencies.json: currencies[0].defaultAmount: must lie within 0 .. 1000000000, found -1"},
       {R"({"currencies": [{"currencyType": "Coins", "icon": "gem"}]})",
        "currencies.json: currencies[0].icon: \"gem\" is not an icon (known: coin)"},
       {R"({"currencies": []})", "currencies.json: currencies: lists no currency"},

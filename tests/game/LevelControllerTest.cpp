@@ -3,7 +3,9 @@
 #include "core/audio/AudioController.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
+#include "game/board/PlankSkinData.h"
 #include "game/powerups/PUController.h"
+#include "skins/SkinsController.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIController.h"
 #include "ui/complete/UIComplete.h"
@@ -219,6 +221,42 @@ TEST_F(LevelControllerTest, LeavingAndStartingLevelsKeepsOneObstructedHolesCheck
   StartLevel(1);
   Frames(2);
   EXPECT_EQ(LevelController::RunningObstructedHolesCheckers(), 1);
+}
+
+// The stage's objects come from the loaded skin's pools: a skin chosen in
+// play must not tear them down under the stage (the board check and the
+// stage's removal would reach freed objects). It is loaded once the stage
+// is taken down, and the next stage is built in it.
+TEST_F(LevelControllerTest, ASkinChosenDuringAStageWaitsForTheStageToBeTakenDown) {
+  Build();
+  StartLevel(2);
+  Brakmor::SkinsController& skins = *Brakmor::SkinsController::Instance();
+  const auto* night = dynamic_cast<const Brakmor::PlankSkinData*>(skins.GetSkinData("night"));
+  ASSERT_NE(night, nullptr);
+  const Brakmor::PlanksSkinData* before = LevelController::LoadedSkin();
+  ASSERT_NE(before, &night->PlanksSkinData());
+  const size_t screws = Loader().Screws().size();
+
+  skins.SelectSkin("night");
+  Frames(90);  // the obstructed-holes check walks the stage's board holes
+  EXPECT_EQ(LevelController::LoadedSkin(), before);
+  EXPECT_EQ(Loader().Screws().size(), screws);
+  for (Brakmor::ScrewBehavior* screw : Loader().Screws()) EXPECT_TRUE(screw->GetGameObject().ActiveSelf());
+
+  GameController::LoadLevel(1);
+  Frames(15);
+  EXPECT_EQ(LevelController::LoadedSkin(), &night->PlanksSkinData());
+  EXPECT_TRUE(Loader().StageLoaded());
+}
+
+// Without a stage there is nothing to wait for.
+TEST_F(LevelControllerTest, ASkinChosenInTheMenuIsLoadedAtOnce) {
+  Build();
+  Brakmor::SkinsController& skins = *Brakmor::SkinsController::Instance();
+  const auto* night = dynamic_cast<const Brakmor::PlankSkinData*>(skins.GetSkinData("night"));
+  ASSERT_NE(night, nullptr);
+  skins.SelectSkin("night");
+  EXPECT_EQ(LevelController::LoadedSkin(), &night->PlanksSkinData());
 }
 
 }  // namespace

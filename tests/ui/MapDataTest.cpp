@@ -59,7 +59,7 @@ TEST(MapDataTest, BadMapsNameTheFileAndTheField) {
       {R"({"chunks": [{"picture": "lake", "levels": [[100, 500], [300, 400]]}]})",
        "map.json: chunks[0].levels[1]: must lie higher than the level before it"},
       {R"({"chunks": [{"picture": "lake", "size": [0, 2400], "levels": [[0, 10]]}]})",
-       "map.json: chunks[0].size: must be at least 100 x 100"},
+       "map.json: chunks[0].size[0]: must lie within 100 .. 5000, found 0"},
   };
   for (const auto& c : cases) {
     MapData map;

@@ -29,9 +29,6 @@ std::vector<std::string> MapData::Check(const std::string& file) const {
       for (const std::string& name : names) known += (known.empty() ? "" : ", ") + name;
       found.push_back({at + ".picture", "unknown picture \"" + chunk.picture + "\" (known: " + known + ")"});
     }
-    if (!(chunk.size.x >= 100.0f) || !(chunk.size.y >= 100.0f)) {
-      found.push_back({at + ".size", "must be at least 100 x 100"});
-    }
     if (chunk.levels.empty()) found.push_back({at + ".levels", "a chunk needs at least one level button"});
     for (size_t i = 0; i < chunk.levels.size(); ++i) {
       const glm::vec2 p = chunk.levels[i];

@@ -27,8 +27,8 @@ struct MapChunkData {
 
   static constexpr auto Fields() {
     using D = MapChunkData;
-    return std::tuple{engine::Field("picture", &D::picture), engine::Field("size", &D::size),
-                      engine::Field("levels", &D::levels)};
+    return std::tuple{engine::Field("picture", &D::picture), engine::Field("size", &D::size, engine::Limits{100, 5000}),
+                      engine::Field("levels", &D::levels, engine::Limits{0, 5000})};
   }
 };
 

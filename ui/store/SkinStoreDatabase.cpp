@@ -31,7 +31,6 @@ std::vector<std::string> SkinStoreDatabase::Load(SkinStoreDatabase& out, const P
       }
     }
   }
-  if (read.coinsForAdsAmount < 1) problem("coinsForAdsAmount", "must be at least 1");
   for (size_t i = 0; i < read.products.size(); ++i) {
     const SkinStoreProductData& product = read.products[i];
     const std::string at = "products[" + std::to_string(i) + "]";
@@ -55,8 +54,6 @@ std::vector<std::string> SkinStoreDatabase::Load(SkinStoreDatabase& out, const P
     }
     if (product.GetPurchaseType() == SkinStoreProductData::PurchaseType::RewardedVideo && product.Cost() < 1) {
       problem(at + ".cost", "a video product needs at least 1 video");
-    } else if (product.Cost() < 0) {
-      problem(at + ".cost", "must not be negative");
     }
   }
   if (errors.empty()) out = std::move(read);

@@ -38,7 +38,7 @@ class SkinStoreDatabase {
   static constexpr auto Fields() {
     using engine::Field;
     return std::tuple{Field("tabs", &SkinStoreDatabase::tabs), Field("products", &SkinStoreDatabase::products),
-                      Field("coinsForAdsAmount", &SkinStoreDatabase::coinsForAdsAmount),
+                      Field("coinsForAdsAmount", &SkinStoreDatabase::coinsForAdsAmount, engine::Limits{1, 1'000'000}),
                       Field("currencyForAds", &SkinStoreDatabase::currencyForAds)};
   }
 

@@ -37,14 +37,14 @@ class SkinStoreProductData {
   static constexpr auto Fields() {
     using engine::Field;
     return std::tuple{Field("uniqueId", &SkinStoreProductData::uniqueId),
-                      Field("id", &SkinStoreProductData::id),
-                      Field("tabId", &SkinStoreProductData::tabId),
+                      Field("id", &SkinStoreProductData::id, engine::Limits{0, 1'000'000}),
+                      Field("tabId", &SkinStoreProductData::tabId, engine::Limits{0, 1000}),
                       Field("isDummy", &SkinStoreProductData::isDummy),
                       Field("name", &SkinStoreProductData::name),
                       Field("skinId", &SkinStoreProductData::skinId),
                       Field("purchaseType", &SkinStoreProductData::purchaseType),
                       Field("currency", &SkinStoreProductData::currency),
-                      Field("cost", &SkinStoreProductData::cost)};
+                      Field("cost", &SkinStoreProductData::cost, engine::Limits{0, 1'000'000})};
   }
 
  private:

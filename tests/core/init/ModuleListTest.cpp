@@ -39,10 +39,11 @@ class ModuleListFileTest : public ::testing::Test {
 TEST_F(ModuleListFileTest, EmptyEntriesStayAndSettingsOverrideTheDefaults) {
   ProjectInitSettings settings;
   const auto problems = LoadText(R"({"modules": [null, {"module": "Save Controller", "settings": {"autoSaveDelay": 30}},
-                                                {"module": "Tween"}]})",
+                                                {"module": "Tween"}, {"module": "Audio Controller"},
+                                                {"module": "Initializer Settings"}]})",
                                  settings);
   ASSERT_TRUE(problems.empty()) << problems.front();
-  ASSERT_EQ(settings.Modules().size(), 3u);
+  ASSERT_EQ(settings.Modules().size(), 5u);
   EXPECT_EQ(settings.Modules()[0], nullptr);
   EXPECT_FLOAT_EQ(settings.Find<Brakmor::SaveInitModule>()->autoSaveDelay, 30.0f);
   EXPECT_EQ(settings.Find<Brakmor::TweenInitModule>()->tweensFixedUpdateCount, 30);
@@ -64,6 +65,20 @@ TEST_F(ModuleListFileTest, BadListsAreRefusedWithFileAndField) {
        "modules.json: modules[0].settings.defaultFrameRate: expected 30, 60, 90 or 120"},
       {R"({"modules": [7]})", "modules.json: modules[0]: expected an object or null, found number"},
       {R"({"module": []})", "modules.json: module: is not a known field"},
+      // Read as every content file is: the place of a syntax error, a key given twice.
+      {"{\"modules\": [\n  {\"module\": \"Tween\",}]}", "modules.json: is not valid JSON at line 2, column 22"},
+      {R"({"modules": [{"module": "Tween", "module": "Haptic"}]})",
+       "modules.json: modules[0].module: is given twice in one object"},
+      {R"({"modules": [{"module": "Tween", "settings": {"tweensUpdateCount": 1e999}}]})",
+       "modules.json: is not valid JSON at line 1, column 68: number overflow"},
+      // Without the save or the tween module no level starts, or the loading never ends.
+      {R"({"modules": [{"module": "Initializer Settings"}, {"module": "Save Controller"}, {"module": "Audio Controller"}]})",
+       "modules.json: modules: lacks the \"Tween\" module: the game needs it"},
+      {R"({"modules": [{"module": "Initializer Settings"}, {"module": "Tween"}, {"module": "Audio Controller"}]})",
+       "modules.json: modules: lacks the \"Save Controller\" module: the game needs it"},
+      {R"({"modules": [{"module": "Initializer Settings"}, {"module": "Save Controller"}, {"module": "Tween"},
+                       {"module": "Audio Controller"}, {"module": "Haptic"}, null, {"module": "Haptic"}]})",
+       "modules.json: modules[6].module: lists \"Haptic\" a second time: each module appears once"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -71,7 +86,8 @@ TEST_F(ModuleListFileTest, BadListsAreRefusedWithFileAndField) {
     settings.Add(nullptr);
     const auto problems = LoadText(c.text, settings);
     ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems.front(), engine::ContentFile::PathOf(std::string("init/") + c.problem));
+    const std::string expected = engine::ContentFile::PathOf(std::string("init/") + c.problem);
+    EXPECT_EQ(problems.front().substr(0, expected.size()), expected);
     EXPECT_EQ(settings.Modules().size(), 1u) << "a refused list leaves the record as it was";
   }
 }

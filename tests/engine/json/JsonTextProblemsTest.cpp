@@ -35,7 +35,10 @@ TEST(JsonTextProblems, SyntaxErrorsAndRepeatedKeysNameTheirPlace) {
       {"{\"a\": 1,\n \"leaf\": {\"value\": }\n}", "", "is not valid JSON at line 2, column 20"},
       {"{\"a\": 1", "", "is not valid JSON at line 1, column 8"},
       {"", "", "is not valid JSON at line 1, column 1"},
-      {R"({"a": 1e500})", "", "is not valid JSON: number overflow parsing '1e500'"},
+      {R"({"a": 1e500})", "", "is not valid JSON at line 1, column 7: number overflow parsing '1e500'"},
+      // A string that looks like the number is no number; the one after it is.
+      {"{\"leaves\": [{\"value\": \"1e999\\\"\"},\n  {\"value\": -1e999}]}", "",
+       "is not valid JSON at line 2, column 13: number overflow parsing '-1e999'"},
       {R"({"a": 1, "a": 2})", "a", "is given twice in one object"},
       {R"({"leaf": {"value": 1, "value": 2}})", "leaf.value", "is given twice in one object"},
       {R"({"leaves": [{"value": 1}, {"value": 2, "value": 3}]})", "leaves[1].value", "is given twice in one object"},

@@ -71,9 +71,9 @@ TEST_F(SkinsTest, ContentErrorsNameTheFileAndTheField) {
       {[](nlohmann::json& s) { s["planksSkinData"]["plank"]["material"] = "Glass"; },
        "skins/bad.json: planksSkinData.plank.material: unknown value \"Glass\""},
       {[](nlohmann::json& s) { s["planksSkinData"]["plank"]["bevelStrength"] = 1.5; },
-       "skins/bad.json: planksSkinData.plank.bevelStrength: must lie within 0 and 1"},
+       "skins/bad.json: planksSkinData.plank.bevelStrength: must lie within 0 .. 1, found 1.5"},
       {[](nlohmann::json& s) { s["planksSkinData"]["board"]["grainSpacing"] = 0; },
-       "skins/bad.json: planksSkinData.board.grainSpacing: must lie within 0.1 and 10"},
+       "skins/bad.json: planksSkinData.board.grainSpacing: must lie within 0.1 .. 10, found 0"},
   };
   for (const Case& c : cases) {
     testing_support::TempDir dir;

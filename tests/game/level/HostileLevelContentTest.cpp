@@ -19,7 +19,7 @@ std::string Row(int holes, bool screws) {
   std::string text = R"({"holePositions":[)";
   for (int i = 0; i < holes; ++i) {
     text += (i ? "," : "") + std::string(R"({"position":[)") + std::to_string(-2.0 + 0.5 * (i % 9)) + "," +
-            std::to_string(-3.0 + 0.5 * (i / 9)) + ",0]" + (screws || i == 0 ? R"(,"hasScrew":true})" : "}");
+            std::to_string(-3.0 + 0.5 * (i / 9 % 90)) + ",0]" + (screws || i == 0 ? R"(,"hasScrew":true})" : "}");
   }
   return text + R"(],"planksData":[{"plankType":"Custom_shape_Dot","position":[-2,-3,0],"screwsPositions":[[0,0,0]]}]})";
 }
@@ -75,6 +75,37 @@ TEST(HostileLevelContent, EachFaultIsRefusedWithFileFieldAndABoundedReport) {
     }
     EXPECT_EQ(database.AmountOfLevels(), 0);
   }
+}
+
+// A listed file that is a link is followed only as far as the content folder:
+// within it the link reads as its target does, out of it the entry is refused.
+TEST(HostileLevelContent, ALinkOutOfTheContentFolderIsRefused) {
+  const std::string level = Level(Row(1, false));
+  testing_support::TempDir outside;
+  std::ofstream(outside.File("level.json")) << level;
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir.File("levels"));
+  std::ofstream(dir.File("levels/real.json")) << level;
+  std::filesystem::create_symlink(dir.File("levels/real.json"), dir.File("levels/inside.json"));
+  std::filesystem::create_symlink(outside.File("level.json"), dir.File("levels/outside.json"));
+  std::filesystem::create_directory_symlink(outside.Path(), dir.File("levels/elsewhere"));
+  engine::ContentFile::SetRoot(dir.Path());
+
+  std::ofstream(dir.File("levels/database.json")) << R"({"levels": ["inside.json"]})";
+  LevelDatabase inside;
+  EXPECT_EQ(LevelDatabase::Load(inside), std::vector<std::string>{});
+  EXPECT_EQ(inside.AmountOfLevels(), 1);
+
+  std::ofstream(dir.File("levels/database.json")) << R"({"levels": ["outside.json", "elsewhere/level.json"]})";
+  LevelDatabase database;
+  const std::vector<std::string> problems = LevelDatabase::Load(database);
+  const std::string target = std::filesystem::weakly_canonical(outside.File("level.json")).string();
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          dir.Path() + "/levels/database.json: levels[0]: \"outside.json\" leads to " + target +
+                              ", outside the content folder",
+                          dir.Path() + "/levels/database.json: levels[1]: \"elsewhere/level.json\" leads to " +
+                              target + ", outside the content folder"}));
+  EXPECT_EQ(database.AmountOfLevels(), 0);
 }
 
 }  // namespace

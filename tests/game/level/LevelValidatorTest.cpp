@@ -61,8 +61,6 @@ TEST(LevelValidator, NamesEveryFaultByItsField) {
       {R"({"stages":[{}]})",
        {"stages[0].holePositions: a stage needs at least one board hole",
         "stages[0].planksData: a stage needs at least one plank"}},
-      {Stage(screw, R"({"plankType":2,"plankLayer":-1,"screwsPositions":[[-1,0,0]]})"),
-       {"stages[0].planksData[0].plankLayer: must be 0 or more, found -1"}},
       {Stage(screw, R"({"screwsPositions":[[-1,0,0]]})"), {"stages[0].planksData[0].plankType: is missing"}},
       {Stage(screw, R"({"plankType":2,"screwsPositions":[[-1,0,0],[0,0.3,0]]})"),
        {"stages[0].planksData[0].screwsPositions[1]: the hole at (0, 0.3) does not lie inside the plank's outline "
@@ -74,23 +72,15 @@ TEST(LevelValidator, NamesEveryFaultByItsField) {
       {Stage(screw, std::string(kPlank) + R"(,{"plankType":1,"position":[0,3,0],"screwsPositions":[[0,0,0]]})"),
        {"stages[0].planksData[1]: no screw goes through any of its holes; it would fall as the stage starts"}},
       {Stage(screw + R"(,{"position":[-1.05,0.05,0]})", kPlank),
-       {"stages[0].holePositions[1]: lies within 0.1 of holePositions[0]; a screw would only ever use the first"}},
-      {R"({"stages":[{"timerOverride":{"enabled":true,"value":0},"holePositions":[{"position":[-1,0,0],)"
-       R"("hasScrew":true}],"planksData":[)" + std::string(kPlank) + "]}]}",
-       {"stages[0].timerOverride.value: must be above 0 seconds when enabled"}},
+       {"stages[0].holePositions[1]: lies within 0.1 of holePositions[0]; a screw would only ever use the first"}}
   };
   for (const Case& c : cases) EXPECT_EQ(Problems(c.level), c.expected) << c.level;
 }
 
-TEST(LevelValidator, RewardsMustGrantSomething) {
+TEST(LevelValidator, ADisabledRewardOverrideIsNotRead) {
   const std::string stages = R"("stages":[{"holePositions":[{"position":[-1,0,0],"hasScrew":true}],"planksData":[)" +
                              std::string(kPlank) + "]}]";
-  EXPECT_EQ(Problems("{" + stages + R"(,"powerUpsReward":[{"powerUpType":"Timer","amount":1},)"
-                                    R"({"powerUpType":"Timer","amount":0}],)"
-                                    R"("overrideLevelReward":{"enabled":true,"value":-5}})"),
-            (std::vector<std::string>{"overrideLevelReward.value: must be 0 or more coins when enabled",
-                                      "powerUpsReward[1].amount: must be above 0, found 0"}));
-  // A disabled override is not read, whatever it holds.
+  // Whatever it holds: its range holds only while it is enabled.
   EXPECT_EQ(Problems("{" + stages + R"(,"overrideLevelReward":{"enabled":false,"value":-5}})"),
             std::vector<std::string>{});
 }
