@@ -34,6 +34,19 @@ def Problems(stderr):
     return " | ".join(lines[-5:])
 
 
+
+def LessonClosed(before, after):
+    """A tutorial record left active, finished by the next start."""
+    return isinstance(before, dict) and isinstance(after, dict) and before.get("isActive") is True \
+        and after.get("isActive") is False and after.get("isFinished") is True
+
+
+def StockGivenBack(before, after):
+    """A booster record whose amount rose and nothing else changed."""
+    if not (isinstance(before, dict) and isinstance(after, dict)) or set(before) != set(after) or "Amount" not in before:
+        return False
+    return after["Amount"] >= before["Amount"] and all(before[k] == after[k] for k in before if k != "Amount")
+
 class Soak:
     def __init__(self, binary, savetool, content, minutes, seed, folder):
         self.binary, self.savetool, self.content = binary, savetool, content
@@ -228,10 +241,15 @@ class Soak:
             self.findings.append("progress went back from level %d to %d" % (self.max_reached, reached))
         self.max_reached = max(self.max_reached, reached)
         after = self.save_entries()
+        # A booster lesson the game was closed in ends at the next start and
+        # gives back the boosters owned before it: its record finishes and
+        # booster amounts may rise, never fall.
+        lesson_closed = any(LessonClosed(value, after.get(key)) for key, value in before.items())
         for key, value in before.items():
             if key not in after:
                 self.findings.append("entry %s of the last write is gone after the restart" % key)
-            elif value != after[key] and not (TIME_DEPENDENT_KEYS & set(value)):
+            elif value != after[key] and not (TIME_DEPENDENT_KEYS & set(value)) and not LessonClosed(value, after[key]) \
+                    and not (lesson_closed and StockGivenBack(value, after[key])):
                 self.findings.append("entry %s went from %s to %s across a restart" % (key, value, after[key]))
         for key, value in after.items():
             if value.get("IsUnlocked"):

@@ -57,13 +57,10 @@ class JsonReader {
     if (!Parse(text, json)) return;
     ReadValue(json, out, "");
   }
-  // The parse alone, for a file whose entries the caller reads itself;
-  // answers false after recording the problem.
-  bool Parse(std::string_view text, nlohmann::json& out);
-
-  // Parses text within the bounds above; answers false after recording the
-  // problem (a syntax error with its line and column, a bound exceeded, and
-  // with strictFields a key repeated in one object).
+  // Parses text within the bounds above, alone, for a file whose entries
+  // the caller reads itself; answers false after recording the problem (a
+  // syntax error with its line and column, a bound exceeded, and with
+  // strictFields a key repeated in one object).
   bool Parse(std::string_view text, nlohmann::json& out);
 
   const std::vector<JsonProblem>& Problems() const { return problems; }
