@@ -120,7 +120,7 @@ TEST(ContentRanges, AValuePastItsRangeIsRefusedWithFileAndField) {
   struct Case {
     const char* file;
     const char* pointer;  // where in the file, as a JSON pointer
-    double value;
+    nlohmann::json value;
     // The problem, from the content folder on (the ads and currency files
     // are named inside the problem of the module that reads them).
     const char* expected;
@@ -151,7 +151,10 @@ TEST(ContentRanges, AValuePastItsRangeIsRefusedWithFileAndField) {
       {"init/modules.json", "/modules/0/settings/autoSaveDelay", 1e30,
        "init/modules.json: modules[0].settings.autoSaveDelay: must lie within 0 .. 3600"},
       {"levels/level_005.json", "/stages/0/timerOverride/value", 1e30,
-       "levels/level_005.json: stages[0].timerOverride.value: must lie within 0.5 .. 3600"},
+       "levels/level_005.json: stages[0].timerOverride.value: must lie within 10 .. 3600"},
+      // A countdown no player could beat is a content fault, not a hard level.
+      {"levels/level_002.json", "/stages/0/timerOverride", nlohmann::json{{"enabled", true}, {"value", 1.5}},
+       "levels/level_002.json: stages[0].timerOverride.value: must lie within 10 .. 3600, found 1.5"},
       {"levels/level_001.json", "/stages/0/holePositions/0/position/0", 1e30,
        "levels/level_001.json: stages[0].holePositions[0].position[0]: must lie within -50 .. 50"},
   };
@@ -170,7 +173,8 @@ TEST(ContentRanges, AValuePastItsRangeIsRefusedWithFileAndField) {
     const std::vector<std::string> moduleProblems =
         Brakmor::ProjectInitSettings::Load(Brakmor::GameModules::Catalog(), modules);
     problems.insert(problems.end(), moduleProblems.begin(), moduleProblems.end());
-    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    if (problems.size() != 1u) continue;
     const std::string expected = dir.Path() + "/" + c.expected;
     EXPECT_NE(problems[0].find(expected), std::string::npos) << problems[0];
   }
