@@ -9,6 +9,7 @@
 #include "core/common/Toggle.h"
 #include "engine/json/Fields.h"
 #include "engine/math/Color.h"
+#include "game/GameplayTimer.h"
 
 namespace Brakmor {
 
@@ -43,7 +44,7 @@ class GameData {
     return std::tuple{
         Field("showTutorial", &GameData::showTutorial),
         Field("infiniteLevels", &GameData::infiniteLevels),
-        Field("gameplayTimer", &GameData::gameplayTimer, Limits{1, 3600}),
+        Field("gameplayTimer", &GameData::gameplayTimer, GameplayTimer::CONTENT_SECONDS),
         Field("coinsRewardPerLevel", &GameData::coinsRewardPerLevel, Limits{0, 1'000'000}),
         Field("replayingLevelRewardPercent", &GameData::replayingLevelRewardPercent, Limits{0, 100}),
         Field("replayStageCost", &GameData::replayStageCost, Limits{0, 1'000'000}),

@@ -17,6 +17,7 @@
 #include "core/common/TimeSpan.h"
 #include "engine/events/Event.h"
 #include "engine/json/EnumNames.h"
+#include "engine/json/Fields.h"
 
 namespace Brakmor {
 
@@ -34,6 +35,11 @@ namespace Brakmor {
 class GameplayTimer {
  public:
   using TimeSpanCallback = engine::Event<TimeSpan>;
+
+  // The countdowns content may give a stage, in seconds: under ten a
+  // player has barely taken in the board when it ends (the shortest
+  // shipped countdown is 22 s); an hour is beyond any level.
+  static constexpr engine::Limits CONTENT_SECONDS{10, 3600};
 
   float MaxTime() const { return maxTime; }
   void SetMaxTime(float seconds) { maxTime = seconds; }

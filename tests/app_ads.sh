@@ -9,24 +9,24 @@ source_content="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 cp -r "$source_content" "$dir/content"
-# Five seconds a stage: level 1 is lost about seven seconds into the run;
-# no first-level tutorial, which would hold the clock.
+# Ten seconds a stage, the shortest a stage may have: level 1 is lost about
+# twelve seconds into the run; no first-level tutorial, which would hold the clock.
 python3 - "$dir/content/game_data.json" <<'EDIT' || exit 1
 import json, sys
 path = sys.argv[1]
 data = json.load(open(path))
-data["gameplayTimer"] = {"enabled": True, "value": 5}
+data["gameplayTimer"] = {"enabled": True, "value": 10}
 data["showTutorial"] = False
 json.dump(data, open(path, "w"), indent=2)
 EDIT
 for answer in accept refuse; do
   if [ "$answer" = accept ]; then button="Rewarded Video Reward Button"; else button="Rewarded Video Close Button"; fi
   cat > "$dir/$answer.txt" <<TAPS
-# the game-over page has popped in by frame 600
-600 button Revive Button
-620 button $button
+# the game-over page has popped in by frame 900
+900 button Revive Button
+920 button $button
 TAPS
-  "$binary" --headless --level 1 --content "$dir/content" --frames 700 --taps "$dir/$answer.txt" \
+  "$binary" --headless --level 1 --content "$dir/content" --frames 1000 --taps "$dir/$answer.txt" \
     --dump-state "$dir/$answer.json" --data-dir "$dir/data-$answer" 2>/dev/null
   status=$?
   if [ "$status" -ne 0 ]; then echo "$answer: expected exit status 0, got $status"; exit 1; fi

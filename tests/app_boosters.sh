@@ -89,24 +89,26 @@ s = json.load(open(d + "/screw_without.json"))
 assert s["page"] == "UIGame" and s["selectedScrew"] == 0, (s["page"], s["selectedScrew"])
 CHECK
 
-# Timer freeze: 0.8 s on the clock, less than the plank takes to fall even
-# when the screw moves at once; the freeze (3 s here) runs from the level's
-# load to frame 302.
-slow='262 world 0 6\n268 world 3 -4\n'
-run freeze_frozen 4 290 "$slow" --booster Timer
-run freeze_resumed 4 310 "$slow" --booster Timer
-run freeze 4 500 "$slow" --booster Timer
-run freeze_without 4 400 '124 world 0 6\n127 world 3 -4\n'
+# Timer freeze: 10 s on the clock (the shortest a stage may have), running
+# from the level's load to frame 722; the screw moved at once at frame 674,
+# 0.8 s before the end, leaves the plank too little time to fall. The
+# freeze (3 s here) runs from the level's load to frame 302 and puts the end
+# off by as much, so the same late move finishes the board.
+late='674 world 0 6\n677 world 3 -4\n'
+run freeze_frozen 4 290 "$late" --booster Timer
+run freeze_resumed 4 310 "$late" --booster Timer
+run freeze 4 850 "$late" --booster Timer
+run freeze_without 4 800 "$late"
 check <<'CHECK'
 import json, sys
 d = sys.argv[1]
 s = json.load(open(d + "/freeze_frozen.json"))
 t, b = s["timer"], s["boosters"]["Timer"]
-assert not t["running"] and abs(t["timeLeft"] - 0.8) < 1e-6, t
+assert not t["running"] and t["timeLeft"] == 10, t
 assert b["busy"] and b["amount"] == 0 and 0.1 < b["freezeSecondsLeft"] < 0.3, b
 s = json.load(open(d + "/freeze_resumed.json"))
 t, b = s["timer"], s["boosters"]["Timer"]
-assert t["running"] and 0.6 < t["timeLeft"] < 0.75, t
+assert t["running"] and 9.8 < t["timeLeft"] < 9.95, t
 assert not b["busy"] and b["freezeSecondsLeft"] is None and b["amount"] == 0, b
 s = json.load(open(d + "/freeze.json"))
 assert s["page"] == "UIComplete", s["page"]

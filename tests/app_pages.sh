@@ -27,13 +27,14 @@ savetool="$3"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 cp -r "$source_content" "$dir/content"
-# Five seconds a stage: level 1 is lost about seven seconds into the run.
+# Ten seconds a stage, the shortest a stage may have: level 1 is lost about
+# twelve seconds into the run.
 cp -r "$source_content" "$dir/short"
 python3 - "$dir/short/game_data.json" <<'EDIT' || exit 1
 import json, sys
 path = sys.argv[1]
 data = json.load(open(path))
-data["gameplayTimer"] = {"enabled": True, "value": 5}
+data["gameplayTimer"] = {"enabled": True, "value": 10}
 json.dump(data, open(path, "w"), indent=2)
 EDIT
 # Interstitials at once: the first one comes as the level starts.
@@ -112,30 +113,30 @@ check quit-cancelled 'state["page"] == "UIPause"' 'not state["levelEnd"]["quitPo
   'not state["timer"]["running"]' 'state["lives"]["count"] == 5'
 
 # Revive: 30 s on the clock, the board as the countdown left it, and the level can still be won.
-printf '# lost at about frame 550\n' | taps failed
-run failed short 590 r0 --level 1
+printf '# lost at about frame 850\n' | taps failed
+run failed short 890 r0 --level 1
 cat <<'TAPS' | taps revived
-600 button Revive Button
-620 button Rewarded Video Reward Button
+900 button Revive Button
+920 button Rewarded Video Reward Button
 TAPS
-run revived short 640 r1 --level 1
+run revived short 940 r1 --level 1
 check failed 'state["page"] == "UIGameOver"' 'state["timer"]["timeLeft"] == 0'
 check revived 'state["page"] == "UIGame"' 'state["timer"]["running"]' '29 < state["timer"]["timeLeft"] <= 30' \
   'state["screws"] == other("failed")["screws"]' 'state["planks"] == other("failed")["planks"]'
 cat <<'TAPS' | taps revived-won
-600 button Revive Button
-620 button Rewarded Video Reward Button
-700 world 0 -1
-710 world 0 2
+900 button Revive Button
+920 button Rewarded Video Reward Button
+1000 world 0 -1
+1010 world 0 2
 TAPS
-run revived-won short 900 r2 --level 1
+run revived-won short 1200 r2 --level 1
 check revived-won 'state["page"] == "UIComplete"' 'state["levelSave"]["MaxReachedLevelIndex"] == 1'
 
 # Replay: a life for a fresh start of the level.
-printf '600 button Replay Button\n' | taps replayed
-run replayed short 700 r3 --level 1
+printf '900 button Replay Button\n' | taps replayed
+run replayed short 1000 r3 --level 1
 check replayed 'state["page"] == "UIGame"' 'state["lives"]["count"] == 4' 'state["levelLoaded"]' \
-  'state["timer"]["running"]' '3 < state["timer"]["timeLeft"] <= 5'
+  'state["timer"]["running"]' '8 < state["timer"]["timeLeft"] <= 10'
 
 # The complete page: 50 coins counted up and flown in, then tripled for a video.
 cat <<'TAPS' | taps multiplied
@@ -179,17 +180,17 @@ lives["livesCount"] = 0  # the restoration clock just started: twenty minutes to
 subprocess.run([tool, "put", save, "Lives", json.dumps(lives)], check=True, capture_output=True)
 EMPTY
 cp -r "$dir/l0" "$dir/l1"
-printf '600 button Replay Button\n' | taps no-lives
-run no-lives short 640 l0 --level 1
+printf '900 button Replay Button\n' | taps no-lives
+run no-lives short 940 l0 --level 1
 check no-lives 'state["page"] == "UIGameOver"' 'state["lives"]["count"] == 0' 'state["levelEnd"]["addLivesPanelOpened"]' \
   '"Add Life Button" in [b["name"] for b in state["buttons"]]'
 cat <<'TAPS' | taps life-bought
-600 button Replay Button
-640 button Add Life Button
-660 button Rewarded Video Reward Button
-720 button Replay Button
+900 button Replay Button
+940 button Add Life Button
+960 button Rewarded Video Reward Button
+1020 button Replay Button
 TAPS
-run life-bought short 780 l1 --level 1
+run life-bought short 1080 l1 --level 1
 check life-bought 'state["page"] == "UIGame"' 'state["lives"]["count"] == 0' \
   'not state["levelEnd"]["addLivesPanelOpened"]' 'state["levelLoaded"]'
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "core/save/SaveFileCodec.h"
@@ -89,6 +90,18 @@ std::pair<std::string, int> RefusedOrder(const std::string& name, size_t stampSt
   return {rest.substr(0, dash), std::atoi(rest.c_str() + dash + 1)};
 }
 
+bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(a, ec);
+  if (ec) return false;
+  if (std::filesystem::file_size(b, ec) != size || ec) return false;
+  std::ifstream first(a, std::ios::binary);
+  std::ifstream second(b, std::ios::binary);
+  return first && second &&
+         std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(second));
+}
+
 }  // namespace
 
 std::string Serializer::KeepRefused(const std::string& path) {
@@ -103,6 +116,12 @@ std::string Serializer::KeepRefused(const std::string& path) {
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind(prefix, 0) == 0) refused.emplace_back(RefusedOrder(name, prefix.size()), entry.path());
+  }
+  // The same damaged file read again (the next start before any save, or a
+  // second look at the stored save) is kept once: copies of it would push
+  // the earlier, different refused files out.
+  for (const auto& [order, kept] : refused) {
+    if (SameBytes(file, kept)) return kept.string();
   }
   // Numbered after every copy of the same second, so that it sorts last.
   int number = 1;

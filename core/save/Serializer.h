@@ -40,6 +40,8 @@ class Serializer {
   static std::unique_ptr<GlobalSave> Deserialize(const std::string& fileName, bool logIfMissing);
   // Copies the file at `path` beside it under a refused name, removing the
   // oldest beyond MAX_REFUSED_KEPT; answers the copy's path, or "" (logged).
+  // A file already kept with the same bytes is not copied again: answers
+  // the copy there is.
   static std::string KeepRefused(const std::string& path);
   // The container stored at `path`, or nullptr with `error` saying why not.
   static std::unique_ptr<GlobalSave> ReadFile(const std::string& path, std::string& error);

@@ -1,5 +1,6 @@
 #include "engine/json/ContentFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +28,23 @@ bool ContentFile::ReadText(const std::string& relative, std::string& text, std::
   buffer << in.rdbuf();
   text = buffer.str();
   return true;
+}
+
+std::string ContentFile::ListedFile(const std::string& listFile, const std::string& name, std::string& relative) {
+  namespace fs = std::filesystem;
+  const fs::path inContent = (fs::path(listFile).parent_path() / name).lexically_normal();
+  if (name.empty() || fs::path(name).is_absolute() || inContent.empty() || *inContent.begin() == "..") {
+    return "\"" + name + "\" lies outside the content folder";
+  }
+  relative = inContent.string();
+  std::error_code error;
+  const fs::path root = fs::weakly_canonical(Root(), error);
+  if (error) return "";
+  const fs::path target = fs::weakly_canonical(PathOf(relative), error);
+  if (error) return "";  // nothing there: reading it says so
+  const fs::path below = target.lexically_relative(root);
+  if (!below.empty() && *below.begin() != "..") return "";
+  return "\"" + name + "\" leads to " + target.string() + ", outside the content folder";
 }
 
 namespace {

@@ -40,6 +40,13 @@ class ContentFile {
   static std::vector<std::string> Report(const std::string& path, const std::vector<JsonProblem>& problems);
 
   static bool ReadText(const std::string& relative, std::string& text, std::vector<std::string>& errors);
+
+  // A file the content list `listFile` names (`name`, relative to the
+  // list's folder): sets `relative` to its normalised path below Root() and
+  // answers "", or answers why it is refused: the name climbs out of Root()
+  // or is absolute, or it is a link (or lies in a linked folder) leading out.
+  // A link that stays inside reads as its target does.
+  static std::string ListedFile(const std::string& listFile, const std::string& name, std::string& relative);
 };
 
 }  // namespace engine

@@ -183,7 +183,12 @@ void JsonReader::ReadColor(const nlohmann::json& j, Color& out, const std::strin
       return;
     }
     float* channels[4] = {&out.r, &out.g, &out.b, &out.a};
-    for (size_t i = 0; i < j.size(); ++i) ReadValue(j[i], *channels[i], path + "[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < j.size(); ++i) {
+      const std::string channel = path + "[" + std::to_string(i) + "]";
+      const size_t before = problems.size();
+      ReadValue(j[i], *channels[i], channel);
+      if (problems.size() == before) CheckLimits(*channels[i], Color::CHANNEL, channel);
+    }
   } else {
     ReadRecord(j, out, path);
   }

@@ -4,7 +4,8 @@
 // Supported member types: bool, integers, enumerations (as integers, or as
 // names where EnumNames<E> is specialised), float, double, std::string,
 // std::vector of any supported type, nested records, glm::vec2/vec3 (as
-// [x, y(, z)]) and Color (as {"r","g","b","a"}, [r, g, b(, a)] or "#RRGGBB(AA)").
+// [x, y(, z)]) and Color (as {"r","g","b","a"}, [r, g, b(, a)] or "#RRGGBB(AA)",
+// the channels within 0 .. 1).
 //
 // Every problem is collected with the field's path ("stages[1].planks[0].type")
 // and reading goes on, so one pass reports everything that is wrong; a member

@@ -27,8 +27,13 @@ struct Color {
 
   bool operator==(const Color&) const = default;
 
+  // A channel written as a number (in {"r": ...} or [r, g, b, a]) must lie
+  // here; one written for 0 .. 255 would paint past white.
+  static constexpr Limits CHANNEL{0, 1};
+
   static constexpr auto Fields() {
-    return std::tuple{Field("r", &Color::r), Field("g", &Color::g), Field("b", &Color::b), Field("a", &Color::a)};
+    return std::tuple{Field("r", &Color::r, CHANNEL), Field("g", &Color::g, CHANNEL), Field("b", &Color::b, CHANNEL),
+                      Field("a", &Color::a, CHANNEL)};
   }
 };
 

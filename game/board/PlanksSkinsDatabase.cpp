@@ -15,11 +15,6 @@ struct DatabaseFile {
   static constexpr auto Fields() { return std::tuple{engine::Field("skins", &DatabaseFile::skins)}; }
 };
 
-std::string FolderOf(const std::string& file) {
-  const size_t slash = file.rfind('/');
-  return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-}
-
 }  // namespace
 
 std::vector<std::string> PlanksSkinsDatabase::Load(PlanksSkinsDatabase& out, const std::string& databaseFile) {
@@ -32,11 +27,14 @@ std::vector<std::string> PlanksSkinsDatabase::Load(PlanksSkinsDatabase& out, con
     return {ContentFile::Describe(databaseFile, JsonProblem{"skins", "lists no skin; the board needs at least one"})};
   }
 
-  const std::string folder = FolderOf(databaseFile);
   std::vector<PlankSkinData> skins(list.skins.size());
   for (size_t i = 0; i < list.skins.size(); ++i) {
     const std::string entry = "skins[" + std::to_string(i) + "]";
-    const std::string skinFile = folder + list.skins[i];
+    std::string skinFile;
+    if (const std::string outside = ContentFile::ListedFile(databaseFile, list.skins[i], skinFile); !outside.empty()) {
+      errors.push_back(ContentFile::Describe(databaseFile, JsonProblem{entry, outside}));
+      continue;
+    }
     std::string text;
     std::vector<std::string> unreadable;
     if (!ContentFile::ReadText(skinFile, text, unreadable)) {

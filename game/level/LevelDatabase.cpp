@@ -1,8 +1,6 @@
 #include "game/level/LevelDatabase.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 #include <set>
 #include <tuple>
 
@@ -21,25 +19,6 @@ struct DatabaseFile {
   static constexpr auto Fields() { return std::tuple{engine::Field("levels", &DatabaseFile::levels)}; }
 };
 
-// A listed file that is a link (or lies in a linked folder) must still end
-// inside the content folder: answers where it leads when it does not.
-std::optional<std::filesystem::path> LinkOutside(const std::string& inContent) {
-  std::error_code error;
-  const std::filesystem::path root = std::filesystem::weakly_canonical(engine::ContentFile::Root(), error);
-  if (error) return std::nullopt;
-  const std::filesystem::path target =
-      std::filesystem::weakly_canonical(engine::ContentFile::PathOf(inContent), error);
-  if (error) return std::nullopt;  // nothing there: reading it says so
-  const std::filesystem::path relative = target.lexically_relative(root);
-  if (!relative.empty() && *relative.begin() != "..") return std::nullopt;
-  return target;
-}
-
-std::string FolderOf(const std::string& file) {
-  const size_t slash = file.rfind('/');
-  return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-}
-
 }  // namespace
 
 std::vector<LevelDatabase::ListedFile> LevelDatabase::ListedFiles(const std::string& databaseFile, std::vector<std::string>& errors) {
@@ -53,26 +32,17 @@ std::vector<LevelDatabase::ListedFile> LevelDatabase::ListedFiles(const std::str
                                            engine::JsonProblem{"levels", "lists no level; the game needs at least one"}));
     return {};
   }
-  const std::string folder = FolderOf(databaseFile);
   std::vector<ListedFile> files;
   std::set<std::string> seen;
   for (size_t i = 0; i < list.levels.size(); ++i) {
     const std::string entry = "levels[" + std::to_string(i) + "]";
     const std::string& name = list.levels[i];
-    const std::filesystem::path inContent = std::filesystem::path(folder + name).lexically_normal();
-    if (name.empty() || std::filesystem::path(name).is_absolute() || inContent.empty() ||
-        *inContent.begin() == "..") {
-      errors.push_back(ContentFile::Describe(
-          databaseFile, engine::JsonProblem{entry, "\"" + name + "\" lies outside the content folder"}));
+    std::string inContent;
+    if (const std::string outside = ContentFile::ListedFile(databaseFile, name, inContent); !outside.empty()) {
+      errors.push_back(ContentFile::Describe(databaseFile, engine::JsonProblem{entry, outside}));
       continue;
     }
-    if (const std::optional<std::filesystem::path> target = LinkOutside(inContent.string())) {
-      errors.push_back(ContentFile::Describe(
-          databaseFile, engine::JsonProblem{entry, "\"" + name + "\" leads to " + target->string() +
-                                                       ", outside the content folder"}));
-      continue;
-    }
-    if (!seen.insert(inContent.string()).second) {
+    if (!seen.insert(inContent).second) {
       const auto first = std::find(list.levels.begin(), list.levels.end(), name);
       const std::string earlier = first == list.levels.end()
                                       ? "listed already"
@@ -80,7 +50,7 @@ std::vector<LevelDatabase::ListedFile> LevelDatabase::ListedFiles(const std::str
       errors.push_back(ContentFile::Describe(databaseFile, engine::JsonProblem{entry, "\"" + name + "\" is " + earlier}));
       continue;
     }
-    files.push_back({entry, inContent.string()});
+    files.push_back({entry, inContent});
   }
   return files;
 }

@@ -5,6 +5,7 @@
 
 #include "core/common/Toggle.h"
 #include "engine/json/Fields.h"
+#include "game/GameplayTimer.h"
 #include "game/level/HoleData.h"
 #include "game/level/PlankLevelData.h"
 
@@ -27,7 +28,7 @@ class StageData {
   static constexpr auto Fields() {
     using engine::Field;
     return std::tuple{Field("holePositions", &StageData::holePositions), Field("planksData", &StageData::planksData),
-                      Field("timerOverride", &StageData::timerOverride, engine::Limits{0.5, 3600})};
+                      Field("timerOverride", &StageData::timerOverride, GameplayTimer::CONTENT_SECONDS)};
   }
 
  private:

@@ -38,7 +38,9 @@ class GameControllerTest : public testing_support::GameSceneTest {
   // Builds the scene without running its first frame.
   void BuildScene() { Brakmor::GameScene::Build(engine->ActiveScene(), content); }
   // Lets the timer run out on the stage being played.
-  void FailLevel() { ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, 8.0f)); }
+  void FailLevel() {
+    ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, SHORTEST_COUNTDOWN + 2.0f));
+  }
 };
 
 // The first frame: a new player with the first-level tutorial waiting goes
@@ -91,7 +93,7 @@ TEST_F(GameControllerTest, AMissingLevelControllerIsLoggedAndTheRestStillStarts)
 }
 
 TEST_F(GameControllerTest, ReplayAfterAFailureRestartsTheSameLevelFromItsFirstStage) {
-  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 2.0f}}}});
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", SHORTEST_COUNTDOWN}}}});
   Build();
   StartLevel(4);  // past the fixture's levels: a random one
   const Brakmor::LevelData* level = LevelController::Level();
@@ -167,7 +169,7 @@ TEST_F(GameControllerTest, AStageReplayedAfterAPlankFellIsCompleteOnlyWhenEveryP
 // The countdown of a level left through the pause page runs out in the
 // menu: no failure sound, no game-over page, input left as it was.
 TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) {
-  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 2.0f}}}});
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", SHORTEST_COUNTDOWN}}}});
   Build();
   StartLevel(1);
   Frames(30);  // the exit button fades in
@@ -182,7 +184,8 @@ TEST_F(GameControllerTest, ACountdownRunningOutAfterLeavingTheLevelIsNoFailure) 
   EXPECT_EQ(Brakmor::LivesManager::Lives(), 4);
   ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIMainMenu>(); }, 1.0f));
   const size_t soundsBefore = Brakmor::AudioController::StartedSounds().size();
-  Frames(static_cast<int>(3.0f / DT));
+  ASSERT_TRUE(RunUntil([] { return LevelController::GameplayTimer()->CurrentTime() <= 0.0f; }, SHORTEST_COUNTDOWN));
+  Frames(60);
   EXPECT_EQ(Brakmor::AudioController::StartedSounds().size(), soundsBefore);
   EXPECT_FALSE(UIController::IsDisplayed<Brakmor::UIGameOver>());
   EXPECT_TRUE(LevelController::IsRaycastEnabled());

@@ -47,8 +47,10 @@ TEST(GameDataTest, TuningValuesOutsideTheirRangeAreRefusedWithFileAndField) {
     const char* problem;
   };
   const Case cases[] = {
-      {R"({"gameplayTimer": {"enabled": true, "value": -90}})", "gameplayTimer.value: must lie within 1 .. 3600, found -90"},
-      {R"({"gameplayTimer": {"enabled": true, "value": 0.001}})", "gameplayTimer.value: must lie within 1 .. 3600, found 0.001"},
+      {R"({"gameplayTimer": {"enabled": true, "value": -90}})", "gameplayTimer.value: must lie within 10 .. 3600, found -90"},
+      // A countdown no player could beat is a content fault, not a hard level.
+      {R"({"gameplayTimer": {"enabled": true, "value": 1.5}})", "gameplayTimer.value: must lie within 10 .. 3600, found 1.5"},
+      {R"({"gameplayTimer": {"enabled": true, "value": 9.9}})", "gameplayTimer.value: must lie within 10 .. 3600, found 9.9"},
       {R"({"screwMovementDuration": -1})", "screwMovementDuration: must lie within 0.01 .. 5, found -1"},
       {R"({"highlightSizeMultiplier": -1e30})", "highlightSizeMultiplier: must lie within 0.5 .. 5, found -1e+30"},
       {R"({"holeVisibleAmountToEnableScrew": 1.5})", "holeVisibleAmountToEnableScrew: must lie within 0 .. 1, found 1.5"},

@@ -95,7 +95,7 @@ class LevelPagesTest : public testing_support::GameSceneTest {
     Frames(1);
   }
   void FailOnTime() {
-    ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, 8.0f));
+    ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, SHORTEST_COUNTDOWN + 2.0f));
     Frames(90);  // the buttons pop in
   }
   // Every plank gone: the level is won and the complete page opens.
@@ -244,13 +244,14 @@ TEST_F(LevelPagesTest, OneStartAndItsQuitCostAtMostOneLife) {
 }
 
 // A revive renews the clock to the revive's time, whatever a stage is
-// given, and the board plays on exactly as the countdown left it.
+// given (more or less than the revive), and the board plays on exactly as
+// the countdown left it.
 TEST_F(LevelPagesTest, AReviveGivesTheReviveTimeAndKeepsTheBoard) {
   struct Case {
     float stageSeconds;
     float reviveSeconds;
   };
-  for (const Case& c : {Case{2.0f, 30.0f}, Case{3.0f, 12.0f}}) {
+  for (const Case& c : {Case{SHORTEST_COUNTDOWN, 30.0f}, Case{SHORTEST_COUNTDOWN + 2.0f, 4.0f}}) {
     SCOPED_TRACE(c.reviveSeconds);
     TearDown();
     SetUp();
@@ -282,7 +283,7 @@ TEST_F(LevelPagesTest, AReviveGivesTheReviveTimeAndKeepsTheBoard) {
 // without a life it opens the add-lives panel, whose video gives the life
 // the next replay spends.
 TEST_F(LevelPagesTest, ReplaySpendsALifeOrOffersOne) {
-  Play(THREE_STAGES_LEVEL, 2.0f);
+  Play(THREE_STAGES_LEVEL, SHORTEST_COUNTDOWN);
   LivesManager::SetLifes(3);
   FailOnTime();
   TapButtonOf(GameOver().replayButton.Get());
@@ -409,14 +410,14 @@ TEST_F(LevelPagesTest, AVideoPaysOnlyWhenItReportsItsReward) {
        [] { return Brakmor::PUController::PowerUpAmount(Brakmor::PUType::RemoveScrew) > 0; }},
       {"game-over revive",
        [this] {
-         Play(TWO_SCREWS_LEVEL, 2.0f);
+         Play(TWO_SCREWS_LEVEL, SHORTEST_COUNTDOWN);
          FailOnTime();
          return GameOver().reviveButton.Get();
        },
        [] { return !UIController::IsDisplayed<Brakmor::UIGameOver>() || Timer().IsActive(); }},
       {"add-lives panel",
        [this] {
-         Play(TWO_SCREWS_LEVEL, 2.0f);
+         Play(TWO_SCREWS_LEVEL, SHORTEST_COUNTDOWN);
          LivesManager::SetLifes(0);
          FailOnTime();
          TapButtonOf(GameOver().replayButton.Get());
@@ -555,7 +556,7 @@ TEST_F(LevelPagesTest, APageOpenedAsTheLevelEndsClosesWithIt) {
 // level: the replayed level's board takes taps.
 TEST_F(LevelPagesTest, APurchaseOfferedAsTheLevelIsLostClosesWithIt) {
   UseBoosterBarBoosters();
-  Play(TWO_SCREWS_LEVEL, 2.0f);
+  Play(TWO_SCREWS_LEVEL, SHORTEST_COUNTDOWN);
   Brakmor::PUUIController& bar = *Brakmor::PUController::PowerUpsUIController();
   TapButtonOf(bar.GetPanel(Brakmor::PUType::RemoveScrew)->button.Get());
   Frames(1);
@@ -656,7 +657,7 @@ TEST_F(LevelPagesTest, LeavingALevelUnselectsTheBooster) {
   };
   const Case cases[] = {
       {"completed", 60.0f, [this] { Win(); }},
-      {"failed", 2.0f, [this] { FailOnTime(); }},
+      {"failed", SHORTEST_COUNTDOWN, [this] { FailOnTime(); }},
       {"quit", 60.0f,
        [this] {
          OpenPause();

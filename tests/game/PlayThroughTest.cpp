@@ -60,11 +60,11 @@ TEST_F(PlayThroughTest, ALevelOfThreeStagesIsWonThroughTaps) {
 }
 
 TEST_F(PlayThroughTest, ALevelLostOnTimeIsWonAfterARevive) {
-  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 4.0f}}}, {"additionalTimerTimeOnFail", 30.0f}});
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", SHORTEST_COUNTDOWN}}}, {"additionalTimerTimeOnFail", 30.0f}});
   testing_support::StartAds();
   StartFromTheMenu();
   PlayStage(0);
-  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, 6.0f));
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, SHORTEST_COUNTDOWN + 2.0f));
   EXPECT_FALSE(LevelController::IsRaycastEnabled());
   // Stage 1 stays on the board as it was, for a revive to continue.
   EXPECT_NE(ScrewAt({-2.0f, -1.0f}), nullptr);
@@ -91,10 +91,10 @@ TEST_F(PlayThroughTest, ALevelLostOnTimeIsWonAfterARevive) {
 // falling, say) completes nothing behind the game-over page; a revive
 // counts it, and the stage it finished is done.
 TEST_F(PlayThroughTest, APlankLeavingAfterTheCountdownCountsOnlyOnARevive) {
-  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 2.0f}}}});
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", SHORTEST_COUNTDOWN}}}});
   testing_support::StartAds();
   StartFromTheMenu();
-  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, 4.0f));
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIGameOver>(); }, SHORTEST_COUNTDOWN + 2.0f));
   const int reached = LevelController::MaxReachedLevelIndex();
   for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
   Frames(60);

@@ -34,6 +34,7 @@
 #include "game/GameContent.h"
 #include "game/GameController.h"
 #include "game/GameScene.h"
+#include "game/GameplayTimer.h"
 #include "game/LevelController.h"
 #include "game/board/BaseHoleBehavior.h"
 #include "game/board/PlankBehavior.h"
@@ -52,6 +53,9 @@ namespace testing_support {
 class GameSceneTest : public EngineTest {
  protected:
   static constexpr float DT = 1.0f / 60.0f;
+  // The shortest countdown content may give a stage: tests that lose a
+  // level on time let it run out, ten seconds of frames.
+  static constexpr float SHORTEST_COUNTDOWN = static_cast<float>(Brakmor::GameplayTimer::CONTENT_SECONDS.min);
 
   void SetUp() override {
     engine::Screen::Reset();

@@ -178,6 +178,15 @@ TEST_F(SaveControllerTest, ADamagedFileIsKeptBesideTheSaveAndEveryWholeEntryIsRe
   EXPECT_EQ(SaveController::GetSaveObject<CoinsRecord>("currency:0")->amount, 25);
   EXPECT_EQ(SaveController::GetSaveObject<CoinsRecord>("audio")->amount, 0) << "the damaged entry starts afresh";
 
+  // Read again before anything replaced it, by a look at the stored save
+  // and by the next start: the same file is not kept twice.
+  const std::filesystem::path kept = Refused(dir)[0];
+  EXPECT_EQ(SaveController::GetGlobalSave()->saveObjects.size(), 2u);
+  SaveController::GetGlobalSave();
+  Start();
+  EXPECT_EQ(Refused(dir), std::vector{kept});
+  EXPECT_EQ(SaveController::GetSaveObject<LevelRecord>("level")->MaxReachedLevelIndex, 4);
+
   SaveController::Save(true, false);
   EXPECT_EQ(EntryOf(*DecodeFile(SavePath()), "level")->Json().substr(0, 26), R"({"MaxReachedLevelIndex":4,)");
   EXPECT_EQ(Refused(dir).size(), 1u);
@@ -197,6 +206,10 @@ TEST_F(SaveControllerTest, OnlyTheNewestFewRefusedFilesAreKept) {
   std::sort(texts.begin(), texts.end());
   EXPECT_EQ(texts, (std::vector<std::string>{"refused 2", "refused 3", "refused 4"}));
   EXPECT_EQ(ReadBytes(kept.back()), "refused 4");
+
+  // The newest refused file refused again pushes none of the others out.
+  EXPECT_EQ(Brakmor::Serializer::KeepRefused(SavePath().string()), kept.back());
+  EXPECT_EQ(Refused(dir), left);
 }
 
 TEST_F(SaveControllerTest, OneLiveObjectPerNameForTheWholeRun) {

@@ -3,6 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "game/LevelController.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/board/ScrewBehavior.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIController.h"
 #include "ui/complete/UIComplete.h"
@@ -54,11 +55,18 @@ TEST_F(AutoPlayerTest, AnUnwinnableBoardFailsWithItsReasonAndALevelAfterItIsWon)
   EXPECT_TRUE(again.Outcomes()[0].completed) << again.Outcomes()[0].reason;
 }
 
+// The autoplayer moves only on a board at rest with no screw lifted: a
+// screw a player lifts and keeps holds it back while the clock runs on.
 TEST_F(AutoPlayerTest, TheCountdownRunningOutFailsTheLevel) {
-  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 1.0f}}}});
-  const std::vector<std::string> lines = Play(THREE_STAGES, THREE_STAGES);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_TRUE(lines[0].starts_with("level 1: FAILED: the countdown of 1.0 s ran out in stage ")) << lines[0];
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", SHORTEST_COUNTDOWN}}}});
+  Build();
+  AutoPlayer& player = engine::GameObject::Create("Auto Player")->AddComponent<AutoPlayer>(THREE_STAGES, THREE_STAGES);
+  ASSERT_TRUE(RunUntil([] { return LevelController::IsLevelLoaded() && Loader().StageLoaded(); }, 2.0f));
+  TapBoard({0.0f, -1.0f});
+  ASSERT_NE(Brakmor::ScrewBehavior::SelectedScrew(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return player.Finished(); }, SHORTEST_COUNTDOWN + 2.0f));
+  ASSERT_EQ(player.Outcomes().size(), 1u);
+  EXPECT_EQ(player.Outcomes()[0].Line(), "level 1: FAILED: the countdown of 10.0 s ran out in stage 1 of 3 after 0 moves");
 }
 
 TEST_F(AutoPlayerTest, StoppingFailsTheLevelBeingPlayedAndTheLevelsNotReached) {

@@ -85,6 +85,38 @@ TEST_F(SkinsTest, ContentErrorsNameTheFileAndTheField) {
   }
 }
 
+// The skin list names files within the content folder, as the level list
+// does: a name climbing out of it, an absolute one, or a link leading out
+// is refused; a link within it reads as its target.
+TEST_F(SkinsTest, ASkinListedOutsideTheContentFolderIsRefused) {
+  const std::string wood = std::string(SCREWBOARD_SOURCE_CONTENT_DIR) + "/skins/wood.json";
+  testing_support::TempDir outside;
+  std::filesystem::copy_file(wood, outside.File("wood.json"));
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir.File("skins"));
+  std::filesystem::copy_file(wood, dir.File("skins/real.json"));
+  std::filesystem::create_symlink(dir.File("skins/real.json"), dir.File("skins/inside.json"));
+  std::filesystem::create_symlink(outside.File("wood.json"), dir.File("skins/outside.json"));
+  engine::ContentFile::SetRoot(dir.Path());
+
+  std::ofstream(dir.File("skins/database.json")) << R"({"skins": ["inside.json"]})";
+  Brakmor::PlanksSkinsDatabase inside;
+  EXPECT_EQ(Brakmor::PlanksSkinsDatabase::Load(inside), std::vector<std::string>{});
+  EXPECT_EQ(inside.SkinsCount(), 1);
+
+  std::ofstream(dir.File("skins/database.json"))
+      << R"({"skins": ["../../wood.json", ")" << outside.File("wood.json") << R"(", "outside.json"]})";
+  Brakmor::PlanksSkinsDatabase database;
+  const std::string list = dir.Path() + "/skins/database.json: ";
+  const std::string target = std::filesystem::weakly_canonical(outside.File("wood.json")).string();
+  EXPECT_EQ(Brakmor::PlanksSkinsDatabase::Load(database),
+            (std::vector<std::string>{list + R"(skins[0]: "../../wood.json" lies outside the content folder)",
+                                      list + "skins[1]: \"" + outside.File("wood.json") +
+                                          "\" lies outside the content folder",
+                                      list + "skins[2]: \"outside.json\" leads to " + target +
+                                          ", outside the content folder"}));
+}
+
 Brakmor::PlanksSkinData ThreeColourSkin() {
   Brakmor::PlanksSkinData data;
   engine::JsonReader reader(true);

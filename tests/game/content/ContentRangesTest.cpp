@@ -1,6 +1,6 @@
-// Every number a designer writes has a range: a value past it is refused with
-// the file and field, instead of reaching an allocation, the physics or an
-// integer conversion.
+// Every number a designer writes has a range, a colour's channels too: a
+// value past it is refused with the file and field, instead of reaching an
+// allocation, the physics, an integer conversion or the painter.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,9 +57,8 @@ concept IsToggle = requires(T t) {
 // The paths of the numbers below record T that declare no range.
 template <class T>
 void Unranged(const std::string& path, bool limited, std::vector<std::string>& out) {
-  if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
-                std::is_same_v<T, engine::Color>) {
-    // a choice, a name or a colour (whose channels are read within 0 .. 1)
+  if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+    // a choice or a name
   } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3>) {
     if (!limited) out.push_back(path);
   } else if constexpr (IsToggle<T>) {
@@ -120,7 +119,7 @@ TEST(ContentRanges, AValuePastItsRangeIsRefusedWithFileAndField) {
   struct Case {
     const char* file;
     const char* pointer;  // where in the file, as a JSON pointer
-    double value;
+    nlohmann::json value;
     // The problem, from the content folder on (the ads and currency files
     // are named inside the problem of the module that reads them).
     const char* expected;
@@ -151,7 +150,24 @@ TEST(ContentRanges, AValuePastItsRangeIsRefusedWithFileAndField) {
       {"init/modules.json", "/modules/0/settings/autoSaveDelay", 1e30,
        "init/modules.json: modules[0].settings.autoSaveDelay: must lie within 0 .. 3600"},
       {"levels/level_005.json", "/stages/0/timerOverride/value", 1e30,
-       "levels/level_005.json: stages[0].timerOverride.value: must lie within 0.5 .. 3600"},
+       "levels/level_005.json: stages[0].timerOverride.value: must lie within 10 .. 3600"},
+      // A countdown no player could beat is a content fault, not a hard level.
+      {"levels/level_002.json", "/stages/0/timerOverride", nlohmann::json{{"enabled", true}, {"value", 1.5}},
+       "levels/level_002.json: stages[0].timerOverride.value: must lie within 10 .. 3600, found 1.5"},
+      // Colour channels, written as numbers, lie within 0 .. 1 in every file
+      // (a hex text cannot leave it); 255 is a channel written for 0 .. 255.
+      {"skins/wood.json", "/planksSkinData/layerColors/0", nlohmann::json::array({1, 0.5, 255}),
+       "skins/wood.json: planksSkinData.layerColors[0][2]: must lie within 0 .. 1, found 255"},
+      {"skins/night.json", "/planksSkinData/board/frameColor", nlohmann::json{{"r", 1}, {"g", -0.5}, {"b", 0}},
+       "skins/night.json: planksSkinData.board.frameColor.g: must lie within 0 .. 1, found -0.5"},
+      {"game_data.json", "/screwHighlightColor", nlohmann::json::array({0.2, 0.9, 0.3, 1.01}),
+       "game_data.json: screwHighlightColor[3]: must lie within 0 .. 1, found 1.01"},
+      {"map.json", "/reachedCircle", nlohmann::json{{"r", 242}, {"g", 0.5}, {"b", 0.1}},
+       "map.json: reachedCircle.r: must lie within 0 .. 1, found 242"},
+      {"store/store.json", "/tabs/1/tabActiveColor", nlohmann::json::array({0.9, -1, 0.9}),
+       "store/store.json: tabs[1].tabActiveColor[1]: must lie within 0 .. 1, found -1"},
+      {"powerups.json", "/powerUps/2/backgroundColor", nlohmann::json{{"r", 0.5}, {"g", 0.5}, {"b", 0.5}, {"a", 2}},
+       "powerups.json: powerUps[2].backgroundColor.a: must lie within 0 .. 1, found 2"},
       {"levels/level_001.json", "/stages/0/holePositions/0/position/0", 1e30,
        "levels/level_001.json: stages[0].holePositions[0].position[0]: must lie within -50 .. 50"},
   };
@@ -170,7 +186,8 @@ TEST(ContentRanges, AValuePastItsRangeIsRefusedWithFileAndField) {
     const std::vector<std::string> moduleProblems =
         Brakmor::ProjectInitSettings::Load(Brakmor::GameModules::Catalog(), modules);
     problems.insert(problems.end(), moduleProblems.begin(), moduleProblems.end());
-    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    if (problems.size() != 1u) continue;
     const std::string expected = dir.Path() + "/" + c.expected;
     EXPECT_NE(problems[0].find(expected), std::string::npos) << problems[0];
   }
