@@ -41,6 +41,10 @@ MoveChoice ChooseMove(const BoardState& board, const MoveOptions& options) {
   if (!choice.moves.empty() && GameTakes(board, options, choice.moves.front())) {
     return Foreseeing(board, std::move(choice));
   }
+  // No board a move leads to can be cleared either: only a blind move is left to look for.
+  if (choice.plan.outcome == SolverResult::Outcome::Unsolvable && choice.moves.empty() && !options.blindAllowed) {
+    return choice;
+  }
 
   std::optional<std::vector<BoardMove>> best;
   std::optional<BoardMove> fewestPlanks;
