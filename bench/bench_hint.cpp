@@ -5,10 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 
-#include "engine/json/ContentFile.h"
 #include "game/autoplay/MoveChoice.h"
+#include "bench/support/ShippedLevels.h"
 #include "game/level/LevelDatabase.h"
 #include "game/solver/BoardInput.h"
 
@@ -16,15 +15,7 @@ namespace {
 
 using namespace Brakmor;
 
-const LevelDatabase& Levels() {
-  static const LevelDatabase database = [] {
-    engine::ContentFile::SetRoot(SCREWBOARD_CONTENT_DIR);
-    LevelDatabase loaded;
-    for (const std::string& error : LevelDatabase::Load(loaded)) std::fprintf(stderr, "%s\n", error.c_str());
-    return loaded;
-  }();
-  return database;
-}
+const LevelDatabase& Levels() { return bench_support::ShippedLevels(); }
 
 // Every hole may take a screw, as on a board at rest; nothing set aside.
 MoveOptions OptionsFor(const BoardState& board) {

@@ -272,10 +272,7 @@ void AutoPlayer::AwaitHint() {
 
 MoveOptions AutoPlayer::OptionsNow() const {
   MoveOptions options;
-  for (int h = 0; h < static_cast<int>(board->Input().holes.size()); ++h) {
-    const BaseHoleBehavior* hole = board->Hole(h);
-    options.holeTakesScrew.push_back(hole != nullptr && !hole->IsActive() && LiveBoard::TakesScrewNow(*hole));
-  }
+  options.holeTakesScrew = board->HolesTakingScrewNow();
   options.setAside = putDownMoves;
   if (planStage == LevelController::StageId()) {
     options.lastPlanRest = restOfPlan;

@@ -148,11 +148,7 @@ void HintController::StartPlanning() {
     return;
   }
   MoveOptions options;
-  for (int h = 0; h < static_cast<int>(reading->Input().holes.size()); ++h) {
-    const BaseHoleBehavior* boardHole = reading->Hole(h);
-    options.holeTakesScrew.push_back(boardHole != nullptr && !boardHole->IsActive() &&
-                                     LiveBoard::TakesScrewNow(*boardHole));
-  }
+  options.holeTakesScrew = reading->HolesTakingScrewNow();
   options.setAside = setAside;
   options.lastPlanRest = restOfPlan;
   options.foreseen = foreseen;

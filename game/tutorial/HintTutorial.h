@@ -13,7 +13,7 @@ class HintTutorial final : public BaseTutorial {
  public:
   static constexpr int FONT_SIZE = 52;
   // Board units: the instruction sits under the board, clear of the hand.
-  static constexpr float MESSAGE_HEIGHT = -6.2f;
+  static constexpr float MESSAGE_HEIGHT = -5.6f;
   static constexpr int STEP_SHOWN = 1;
 
   HintTutorial() : BaseTutorial(TutorialID::Hint, true) {}

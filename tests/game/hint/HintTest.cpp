@@ -76,6 +76,9 @@ class HintTest : public testing_support::GameSceneTest {
   // frame waits a millisecond for it, two seconds at most.
   void TapHint() {
     TapButtonOf(Page().hintButton.Get());
+    AwaitPlan();
+  }
+  void AwaitPlan() {
     for (int frame = 0; frame < 2000; ++frame) {
       if (Hint().CurrentPhase() != Phase::AwaitingRest && Hint().CurrentPhase() != Phase::Planning) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -255,7 +258,8 @@ TEST_F(HintTest, ABoardTakenDownWhilePlanningLeavesNothingBehind) {
     RunUntil([] { return Hint().CurrentPhase() == Phase::Planning; }, 1.0f);
     ASSERT_EQ(Hint().CurrentPhase(), Phase::Planning);
     c.act();
-    Frames(120);
+    AwaitPlan();
+    Frames(60);
     if (std::string(c.what) == "a skin picked") {
       // The skin waits for the stage to be taken down: the board stands, and so does its hint.
       EXPECT_TRUE(Hint().IsShown());
