@@ -215,11 +215,11 @@ void GameApp::AfterFrame(int frame) {
     if (options.booster) {
       LevelController::LevelLoaded().Add([this] { ApplyDevelopmentBooster(); });
     }
-    if (HintController* hint = HintController::Instance()) hint->SetPlansInBackground(!headless);
+    if (HintController* hint = HintController::Instance()) hint->SetPlansInBackground(!headless && workerThreads);
     if (options.autoplay) {
       AutoPlayer& player = engine::GameObject::Create("Auto Player")
                                ->AddComponent<AutoPlayer>(options.autoplay->first - 1, options.autoplay->last - 1);
-      player.SetPlansInBackground(!headless);
+      player.SetPlansInBackground(!headless && workerThreads);
       player.SetFollowsHints(options.hints);
       player.LevelFinished.Add([this](const LevelOutcome& outcome) {
         ++autoplayReported;
