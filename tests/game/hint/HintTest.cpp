@@ -2,8 +2,8 @@
 // watched video or not at all when the video is refused; on a locked board
 // it says so and offers the replay for nothing; the first one is the
 // lesson's gift; it follows the player's taps from the screw to its hole and
-// stands down for anything else; and a level left, a stage replayed or a
-// skin picked while it plans leaves nothing behind.
+// stands down for anything else; its button shows when it waits; and a level
+// left, a stage replayed or a skin picked while it plans leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +21,7 @@
 #include "support/GameSceneFixture.h"
 #include "support/OfflineAds.h"
 #include "ui/UIController.h"
+#include "ui/game/HintButton.h"
 #include "ui/game/UIGame.h"
 #include "ui/tutorial/TutorialCanvasController.h"
 
@@ -237,6 +238,26 @@ TEST_F(HintTest, AnotherScrewEndsTheHintAndTheHintAfterAMoveIsThePlansNext) {
     Frames(60);
   }
   EXPECT_EQ(LevelController::DisplayedLevelIndex(), SOLVABLE + 1);  // won by hints alone
+}
+
+// Asked while the screw of the last move still slides, the hint waits for
+// the board to come to rest, and the button shows it is busy meanwhile.
+TEST_F(HintTest, WhileTheHintWaitsForTheBoardItsButtonShowsItIsBusy) {
+  Start(SOLVABLE);
+  CurrenciesController::Set(CurrencyType::Coins, 10 * HINT_COST);
+  TapBoard({1.5f, 0.0f});  // into the free hole beside the plank's middle
+  TapBoard({0.05f, 0.0f});
+  ASSERT_FALSE(Brakmor::LiveBoard::IsAtRest(Loader()));
+  engine::Label& glyph = *Page().hintButton.Get()->GetComponent<Brakmor::HintButton>()->glyph.Get();
+  TapButtonOf(Page().hintButton.Get());
+  Frames(2);
+  EXPECT_EQ(Hint().CurrentPhase(), Phase::AwaitingRest);
+  EXPECT_TRUE(Hint().IsBusy());
+  EXPECT_EQ(glyph.Text(), Brakmor::HintButton::BUSY_GLYPH);
+  AwaitPlan();
+  Frames(1);
+  EXPECT_TRUE(Hint().IsShown());
+  EXPECT_EQ(glyph.Text(), Brakmor::HintButton::GLYPH);
 }
 
 // While the worker plans, the board it was read from goes: nothing of it is
