@@ -1,12 +1,14 @@
 // The hint's planning: the next move of a way out, from a board as the live
 // game reads it, on the shipped board that takes it longest (the start of
 // the stage whose plan is slowest; later hints on a stage follow that plan
-// while the board lies as foreseen). The hint must show within 0.3 s there.
+// while the board lies as foreseen). The hint must show within 0.3 s there,
+// and a slice of the plan must leave the frame most of its 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "game/autoplay/MoveChoice.h"
+#include "game/hint/HintController.h"
 #include "bench/support/ShippedLevels.h"
 #include "game/level/LevelDatabase.h"
 #include "game/solver/BoardInput.h"
@@ -71,6 +73,23 @@ void BM_HintOnSlowestBoard(benchmark::State& state) {
   state.counters["moves"] = static_cast<double>(choice.moves.size());
 }
 BENCHMARK(BM_HintOnSlowestBoard)->Unit(benchmark::kMillisecond);
+
+// Where there is no worker thread the same search runs a slice a frame: the
+// frame's share of the work, the slowest board's first slice.
+void BM_HintSliceOnSlowestBoard(benchmark::State& state) {
+  const Slowest& slowest = SlowestStage();
+  if (slowest.stage == nullptr) {
+    state.SkipWithError("no levels");
+    return;
+  }
+  const BoardState start(BoardInput::FromStage(*slowest.stage));
+  for (auto _ : state) {
+    StageSearch search = CautiousSearch(start);
+    benchmark::DoNotOptimize(search.Step(HintController::SLICE_BOARDS).has_value());
+  }
+  state.counters["boards"] = static_cast<double>(HintController::SLICE_BOARDS);
+}
+BENCHMARK(BM_HintSliceOnSlowestBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

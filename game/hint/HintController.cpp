@@ -128,6 +128,12 @@ void HintController::Update() {
     case Phase::Planning:
       if (PUController::SelectedPU() != nullptr || ScrewBehavior::SelectedScrew() != nullptr || PopupOpen()) {
         End();
+      } else if (sliced) {
+        if (std::optional<SolverResult> result = sliced->search.Step(SLICE_BOARDS)) {
+          MoveChoice choice = ChooseMoveFrom(sliced->board, sliced->options, *std::move(result));
+          sliced.reset();
+          Planned(std::move(choice));
+        }
       } else if (Ready(plan)) {
         Planned(plan.get());
       }
@@ -154,7 +160,14 @@ void HintController::StartPlanning() {
   options.foreseen = foreseen;
   options.blindAllowed = false;
   if (!plansInBackground) {
-    Planned(ChooseMove(BoardState(reading->Input()), options));
+    BoardState board(reading->Input());
+    if (std::optional<MoveChoice> following = ChooseFromLastPlan(board, options)) {
+      Planned(*std::move(following));
+      return;
+    }
+    StageSearch search = CautiousSearch(board);
+    sliced.emplace(SlicedPlan{std::move(board), std::move(options), std::move(search)});
+    phase = Phase::Planning;
     return;
   }
   plan = std::async(std::launch::async, [state = BoardState(reading->Input()), options = std::move(options)] {
@@ -283,6 +296,7 @@ bool HintController::TargetStaysCovered() {
 
 void HintController::End(bool moveMade) {
   if (phase == Phase::Planning) AbandonPlan();
+  sliced.reset();
   if (ScrewBehavior* s = screw.Get()) s->SetHintGlow(0.0f);
   if (IsShown()) {
     TutorialCanvasController::ResetPointer();

@@ -1,8 +1,9 @@
 #pragma once
 // The hint: the next move of a way out from the board as it lies now. The
 // hint button asks (Request); the board is read once it is at rest (planks
-// as they hang, screws and holes as they are), and the solver plans on a
-// worker thread from that copy, so no frame waits for it. Once a way out is
+// as they hang, screws and holes as they are), and the solver plans from
+// that copy on a worker thread, or a slice of boards a frame where there is
+// no thread to spare, so no frame waits for it. Once a way out is
 // found the hint is paid for (coins, or a rewarded video when the player
 // has too few; the first one is the lesson's gift) and shown: the screw to
 // move glows in pulses with the tutorials' hand on it, then, once that
@@ -19,6 +20,7 @@
 // the background and thrown away.
 //
 // One component exists in the game scene.
+#include <cstddef>
 #include <future>
 #include <optional>
 #include <vector>
@@ -60,10 +62,14 @@ class HintController final : public engine::Component {
   // The hint button was tapped. Refused (false) while the level is not in
   // play or a tutorial or popup has the board; a hint under way stays.
   bool Request();
-  // Plans on a worker thread (the default), or within the frame: a headless
-  // run's fixed frame step goes far faster than real time, so a worker's
-  // wall-clock time would be many seconds of its game time, and differ
-  // between runs.
+  // Boards the search looks at (each with every move from it) per frame
+  // when it plans in slices: under 4 ms of work natively on the slowest
+  // shipped board, whose plan then takes about 15 frames.
+  static constexpr std::size_t SLICE_BOARDS = 120;
+  // Plans on a worker thread (the default), or in slices of the frames: in
+  // the browser build, which has one thread, and headless, where the fixed
+  // frame step goes far faster than real time, so that a worker's
+  // wall-clock time would be many seconds of game time, and differ between runs.
   void SetPlansInBackground(bool value) { plansInBackground = value; }
 
   Phase CurrentPhase() const { return phase; }
@@ -109,6 +115,13 @@ class HintController final : public engine::Component {
   // The reading planned from, its plan and what the first move should leave.
   std::optional<LiveBoard> reading;
   std::future<MoveChoice> plan;
+  // The plan made in slices: the board, what the game allows there, the search.
+  struct SlicedPlan {
+    BoardState board;
+    MoveOptions options;
+    StageSearch search;
+  };
+  std::optional<SlicedPlan> sliced;
   std::vector<std::future<MoveChoice>> abandoned;
   BoardMove move;
   // Moves of this stage build whose target was found covered, until a move goes in.

@@ -260,37 +260,40 @@ TEST_F(HintTest, WhileTheHintWaitsForTheBoardItsButtonShowsItIsBusy) {
   EXPECT_EQ(glyph.Text(), Brakmor::HintButton::GLYPH);
 }
 
-// While the worker plans, the board it was read from goes: nothing of it is
-// touched afterwards (the sanitizer build watches), and the next board's
-// hint is planned afresh.
+// While the worker plans, or between two slices of the plan, the board it
+// was read from goes: nothing of it is touched afterwards (the sanitizer
+// build watches), and the next board's hint is planned afresh.
 TEST_F(HintTest, ABoardTakenDownWhilePlanningLeavesNothingBehind) {
   struct Case {
     const char* what;
     void (*act)();
   };
-  for (const Case& c : {Case{"another level", [] { Brakmor::GameController::LoadLevel(SOLVABLE + 1); }},
-                        Case{"the stage replayed", [] { Brakmor::GameController::ReplayStage(); }},
-                        Case{"a skin picked", [] { Brakmor::SkinsController::Instance()->SelectSkin("night"); }},
-                        Case{"the menu", [] { Brakmor::GameController::ReturnToMenu(); }}}) {
-    SCOPED_TRACE(c.what);
-    Start(SOLVABLE);
-    CurrenciesController::Set(CurrencyType::Coins, HINT_COST);
-    TapButtonOf(Page().hintButton.Get());
-    RunUntil([] { return Hint().CurrentPhase() == Phase::Planning; }, 1.0f);
-    ASSERT_EQ(Hint().CurrentPhase(), Phase::Planning);
-    c.act();
-    AwaitPlan();
-    Frames(60);
-    if (std::string(c.what) == "a skin picked") {
-      // The skin waits for the stage to be taken down: the board stands, and so does its hint.
-      EXPECT_TRUE(Hint().IsShown());
-    } else {
-      EXPECT_EQ(Hint().CurrentPhase(), Phase::None);
-      EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
-      EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), HINT_COST);
+  for (const bool worker : {true, false}) {
+    for (const Case& c : {Case{"another level", [] { Brakmor::GameController::LoadLevel(SOLVABLE + 1); }},
+                          Case{"the stage replayed", [] { Brakmor::GameController::ReplayStage(); }},
+                          Case{"a skin picked", [] { Brakmor::SkinsController::Instance()->SelectSkin("night"); }},
+                          Case{"the menu", [] { Brakmor::GameController::ReturnToMenu(); }}}) {
+      SCOPED_TRACE(std::string(c.what) + (worker ? ", on the worker" : ", in slices"));
+      Start(SOLVABLE);
+      Hint().SetPlansInBackground(worker);
+      CurrenciesController::Set(CurrencyType::Coins, HINT_COST);
+      TapButtonOf(Page().hintButton.Get());
+      RunUntil([] { return Hint().CurrentPhase() == Phase::Planning; }, 1.0f);
+      ASSERT_EQ(Hint().CurrentPhase(), Phase::Planning);
+      c.act();
+      AwaitPlan();
+      Frames(60);
+      if (std::string(c.what) == "a skin picked") {
+        // The skin waits for the stage to be taken down: the board stands, and so does its hint.
+        EXPECT_TRUE(Hint().IsShown());
+      } else {
+        EXPECT_EQ(Hint().CurrentPhase(), Phase::None);
+        EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
+        EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), HINT_COST);
+      }
+      TearDown();
+      SetUp();
     }
-    TearDown();
-    SetUp();
   }
 }
 
