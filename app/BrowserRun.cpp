@@ -57,6 +57,7 @@ int GameApp::RunInBrowser() {
   run->audio = std::make_unique<engine::AudioSystem>(run->engine, engine::AudioSystem::Output::Device);
   // The browser build has no threads: scenes are prepared between frames.
   run->engine.SetLoadsInBackground(false);
+  workerThreads = false;  // and the hint plans in slices of the frames
   StartScenes(run->engine);
   // 0: at the display's own rate; false: main() returns and the page keeps going.
   emscripten_set_main_loop_arg([](void* self) { static_cast<GameApp*>(self)->BrowserFrame(); }, this, 0, false);

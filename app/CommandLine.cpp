@@ -53,6 +53,8 @@ std::string Usage() {
          "  --autoplay [A-B]    the built-in solver plays levels A..B (default all) through real taps\n"
          "                      and physics; one line per level; exit 0 only when every level completed;\n"
          "                      headless when there is no display, no frame limit unless --frames\n"
+         "  --hints             with --autoplay: every move is the one the hint shows (its price\n"
+         "                      in coins given first)\n"
          "  --clock-offset S    shift the game's local date and time by S seconds, negative allowed\n"
          "                      (development: a run can stand for \"25 minutes later\")\n"
          "  --booster TYPE      once the level is loaded, select that booster (DestroyPlank,\n"
@@ -126,6 +128,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (arg == "--dump-state") {
       if (!value(o.dumpState)) return result;
+    } else if (arg == "--hints") {
+      o.hints = true;
     } else if (arg == "--autoplay") {
       AutoplayRange range;
       // The range is optional: a following option is not one.
@@ -178,6 +182,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return result;
     }
   }
+  if (o.hints && !o.autoplay) result.error = "--hints goes with --autoplay";
   return result;
 }
 

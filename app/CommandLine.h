@@ -32,6 +32,7 @@ struct Options {
   std::string taps;          // scripted taps file
   std::string dumpState;     // where the game's state goes after the last frame
   std::optional<AutoplayRange> autoplay;  // levels the built-in solver plays
+  bool hints = false;                     // the autoplay takes every move from a hint
   double clockOffset = 0.0;  // seconds added to the game's local date and time (development)
   std::optional<PUType> booster;  // selected (or used, when instant) once a level is loaded (development)
   std::pair<int, int> screen{540, 960};  // pixels: the headless screen, the window's size

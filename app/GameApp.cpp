@@ -33,6 +33,7 @@
 #include "game/GameModules.h"
 #include "game/GameScene.h"
 #include "game/LevelController.h"
+#include "game/hint/HintController.h"
 #include "game/powerups/PUBehavior.h"
 #include "game/powerups/PUController.h"
 #include "skins/SkinsController.h"
@@ -214,10 +215,12 @@ void GameApp::AfterFrame(int frame) {
     if (options.booster) {
       LevelController::LevelLoaded().Add([this] { ApplyDevelopmentBooster(); });
     }
+    if (HintController* hint = HintController::Instance()) hint->SetPlansInBackground(!headless && workerThreads);
     if (options.autoplay) {
       AutoPlayer& player = engine::GameObject::Create("Auto Player")
                                ->AddComponent<AutoPlayer>(options.autoplay->first - 1, options.autoplay->last - 1);
-      player.SetPlansInBackground(!headless);
+      player.SetPlansInBackground(!headless && workerThreads);
+      player.SetFollowsHints(options.hints);
       player.LevelFinished.Add([this](const LevelOutcome& outcome) {
         ++autoplayReported;
         if (outcome.completed) ++autoplayCompleted;

@@ -63,6 +63,8 @@ class GameApp {
   std::shared_ptr<engine::Prefab> systemMessagesTemplate;
   engine::TapScript taps;
   bool headless = false;
+  // Work may go to a thread of its own (not in the browser build, which has one).
+  bool workerThreads = true;
   engine::Weak<AutoPlayer> autoPlayer;
   int autoplayReported = 0;
   int autoplayCompleted = 0;

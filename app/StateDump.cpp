@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/ActiveButtons.h"
 #include "game/LevelController.h"
+#include "game/hint/HintController.h"
 #include "game/board/BaseHoleBehavior.h"
 #include "game/board/PlankBehavior.h"
 #include "game/board/PlankHoleBehavior.h"
@@ -252,6 +253,25 @@ nlohmann::json VisiblePopups() {
   return popups;
 }
 
+// The hint: where it stands, the screw and the hole it shows and how it was paid.
+nlohmann::json HintState() {
+  const HintController* hint = HintController::Instance();
+  if (hint == nullptr) return nullptr;
+  static constexpr const char* PHASES[] = {"none", "awaitingRest", "planning", "paying", "pointingAtScrew",
+                                           "pointingAtHole"};
+  static constexpr const char* CHARGES[] = {"none", "coins", "video", "lesson"};
+  const ScrewBehavior* screw = hint->IsShown() ? hint->Screw() : nullptr;
+  const BaseHoleBehavior* hole = hint->IsShown() ? hint->Hole() : nullptr;
+  return {{"shown", hint->IsShown()},
+          {"phase", PHASES[static_cast<size_t>(hint->CurrentPhase())]},
+          {"busy", hint->IsBusy()},
+          {"screw", screw != nullptr ? Point(screw->Position()) : nlohmann::json(nullptr)},
+          {"hole", hole != nullptr ? Point(hole->Position()) : nlohmann::json(nullptr)},
+          {"charged", CHARGES[static_cast<size_t>(hint->ChargedBy())]},
+          {"noWayOut", hint->FoundNoWayOut()},
+          {"offered", HintController::AvailableAt(LevelController::DisplayedLevelIndex())}};
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Capture() {
@@ -347,6 +367,7 @@ nlohmann::json StateDump::Capture() {
   }
   out["boosterBar"] = BoosterBar();
   out["popups"] = VisiblePopups();
+  out["hint"] = HintState();
   const bool adsRunning = AdsManager::IsInitialized() && Monetization::IsActive();
   out["ads"] = {{"forcedAds", AdsManager::IsForcedAdEnabled()},
                 {"loaded",

@@ -2,9 +2,8 @@
 // sees the most boards) and every stage of every level, per level.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 
-#include "engine/json/ContentFile.h"
+#include "bench/support/ShippedLevels.h"
 #include "game/level/LevelDatabase.h"
 #include "game/solver/BoardInput.h"
 #include "game/solver/StageSolver.h"
@@ -13,15 +12,7 @@ namespace {
 
 using namespace Brakmor;
 
-const LevelDatabase& Levels() {
-  static const LevelDatabase database = [] {
-    engine::ContentFile::SetRoot(SCREWBOARD_CONTENT_DIR);
-    LevelDatabase loaded;
-    for (const std::string& error : LevelDatabase::Load(loaded)) std::fprintf(stderr, "%s\n", error.c_str());
-    return loaded;
-  }();
-  return database;
-}
+const LevelDatabase& Levels() { return bench_support::ShippedLevels(); }
 
 const StageData* Hardest() {
   static const StageData* hardest = [] {

@@ -27,6 +27,8 @@ class GameData {
   int CoinsRewardPerLevel() const { return coinsRewardPerLevel; }
   const IntToggle& ReplayingLevelRewardPercent() const { return replayingLevelRewardPercent; }
   int ReplayStageCost() const { return replayStageCost; }
+  // Coins a hint costs; a player who has fewer may watch a rewarded video instead.
+  int HintCost() const { return hintCost; }
   const engine::Color& ScrewShadowColor() const { return screwShadowColor; }
   const engine::Color& ScrewHighlightColor() const { return screwHighlightColor; }
   float HighlightSizeMultiplier() const { return highlightSizeMultiplier; }
@@ -48,6 +50,7 @@ class GameData {
         Field("coinsRewardPerLevel", &GameData::coinsRewardPerLevel, Limits{0, 1'000'000}),
         Field("replayingLevelRewardPercent", &GameData::replayingLevelRewardPercent, Limits{0, 100}),
         Field("replayStageCost", &GameData::replayStageCost, Limits{0, 1'000'000}),
+        Field("hintCost", &GameData::hintCost, Limits{0, 1'000'000}),
         Field("screwShadowColor", &GameData::screwShadowColor),
         Field("screwHighlightColor", &GameData::screwHighlightColor),
         Field("highlightSizeMultiplier", &GameData::highlightSizeMultiplier, Limits{0.5, 5}),
@@ -69,6 +72,7 @@ class GameData {
   int coinsRewardPerLevel = 50;
   IntToggle replayingLevelRewardPercent{true, 20};
   int replayStageCost = 0;
+  int hintCost = 60;
   engine::Color screwShadowColor{0, 0, 0, 1};
   engine::Color screwHighlightColor{0, 1, 0, 1};
   float highlightSizeMultiplier = 1.4f;

@@ -23,11 +23,13 @@
 #include "game/board/PlanksCatcherBehavior.h"
 #include "game/powerups/PUController.h"
 #include "skins/SkinsController.h"
+#include "game/hint/HintController.h"
 #include "game/tutorial/FirstLevelTutorial.h"
 #include "game/tutorial/PUExtraHoleTutorial.h"
 #include "game/tutorial/PURemovePlankTutorial.h"
 #include "game/tutorial/PURemoveScrewTutorial.h"
 #include "game/tutorial/PUTimerTutorial.h"
+#include "game/tutorial/HintTutorial.h"
 #include "game/tutorial/TutorialController.h"
 #include "ui/OverlayLayout.h"
 #include "ui/UIController.h"
@@ -93,6 +95,7 @@ void AddTutorials(engine::GameObject& object) {
   object.AddComponent<PUExtraHoleTutorial>();
   object.AddComponent<PURemoveScrewTutorial>();
   object.AddComponent<PUTimerTutorial>();
+  object.AddComponent<HintTutorial>();
 }
 
 }  // namespace
@@ -128,6 +131,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   holder.AddComponent<TutorialController>().tutorialCanvasController = &tutorialCanvas;
   holder.AddComponent<GameController>(ui);
   holder.AddComponent<FullScreenAdHold>();
+  holder.AddComponent<HintController>();
   AddTutorials(*engine::GameObject::Create(TUTORIALS_NAME, &holder.GetTransform()));
   holder.AddComponent<LivesManager>(content.lives);
 }

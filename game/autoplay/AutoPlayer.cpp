@@ -7,6 +7,7 @@
 
 #include "ads/AdDummyHandler.h"
 #include "ads/AdsManager.h"
+#include "economy/CurrenciesController.h"
 #include "engine/input/Input.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/RaycastController.h"
+#include "game/hint/HintController.h"
 #include "ui/UIController.h"
 #include "game/powerups/PUController.h"
 #include "game/powerups/PUUIController.h"
@@ -110,7 +112,11 @@ void AutoPlayer::Update() {
       Settle();
       break;
     case Step::Planning:
-      if (plan.wait_for(std::chrono::seconds(0)) == std::future_status::ready) PlayMove(plan.get());
+      if (followsHints) {
+        AwaitHint();
+      } else if (plan.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        PlayMove(plan.get());
+      }
       break;
     case Step::CheckScrew:
       CheckScrew();
@@ -206,6 +212,10 @@ void AutoPlayer::Settle() {
   board.emplace(*loader);
   // A cleared stage: the next stage or the complete page is on its way.
   if (board->PlanksOnBoard() == 0) return;
+  if (followsHints) {
+    AskHint();
+    return;
+  }
   BoardState state(board->Input());
   MoveOptions options = OptionsNow();
   if (!plansInBackground) {
@@ -218,12 +228,51 @@ void AutoPlayer::Settle() {
   step = Step::Planning;
 }
 
+void AutoPlayer::AskHint() {
+  HintController* hint = HintController::Instance();
+  if (hint == nullptr) {
+    Fail("there is no hint in the game scene");
+    return;
+  }
+  CurrenciesController::Add(CurrencyType::Coins, GameController::Data().HintCost());
+  if (!hint->Request()) {
+    Fail("the hint was refused on the board at rest");
+    return;
+  }
+  step = Step::Planning;
+  stepStart = Now();
+}
+
+void AutoPlayer::AwaitHint() {
+  const HintController* hint = HintController::Instance();
+  if (hint == nullptr) {
+    Fail("the hint went away");
+    return;
+  }
+  if (hint->IsShown()) {
+    MoveChoice choice;
+    choice.plan.outcome = SolverResult::Outcome::Solved;
+    BoardMove hinted;
+    for (int h = 0; h < static_cast<int>(board->Input().holes.size()); ++h) {
+      if (board->ScrewIn(h) != nullptr && board->ScrewIn(h) == hint->Screw()) hinted.from = h;
+      if (board->Hole(h) == hint->Hole()) hinted.to = h;
+    }
+    choice.plan.moves = choice.moves = {hinted};
+    PlayMove(choice);
+    return;
+  }
+  if (hint->CurrentPhase() == HintController::Phase::None) {
+    Fail(hint->FoundNoWayOut() ? "the hint found no way out from the live board" : "the hint was dropped before it showed");
+  } else if (hint->CurrentPhase() == HintController::Phase::Paying) {
+    Fail("the hint asked for a video with its price in coins given");
+  } else if (Now() - stepStart > SETTLE_LIMIT) {
+    Fail("the hint did not show within " + Seconds(SETTLE_LIMIT));
+  }
+}
+
 MoveOptions AutoPlayer::OptionsNow() const {
   MoveOptions options;
-  for (int h = 0; h < static_cast<int>(board->Input().holes.size()); ++h) {
-    const BaseHoleBehavior* hole = board->Hole(h);
-    options.holeTakesScrew.push_back(hole != nullptr && !hole->IsActive() && LiveBoard::TakesScrewNow(*hole));
-  }
+  options.holeTakesScrew = board->HolesTakingScrewNow();
   options.setAside = putDownMoves;
   if (planStage == LevelController::StageId()) {
     options.lastPlanRest = restOfPlan;
@@ -274,6 +323,12 @@ void AutoPlayer::CheckScrew() {
     Fail("the tap on the screw at " + Point(board->Hole(move.from)->Position()) + " did not pick it up");
     return;
   }
+  const HintController* hint = HintController::Instance();
+  if (followsHints && (hint == nullptr || hint->CurrentPhase() != HintController::Phase::PointingAtHole ||
+                       hint->Hole() != target.Get())) {
+    Fail("the hint did not point at the target hole of " + moveText + " once its screw was up");
+    return;
+  }
   holeTaps = 0;
   step = Step::AwaitHole;
   stepStart = Now();
@@ -281,6 +336,13 @@ void AutoPlayer::CheckScrew() {
 }
 
 void AutoPlayer::AwaitHole() {
+  const HintController* hint = HintController::Instance();
+  if (followsHints && (hint == nullptr || hint->CurrentPhase() != HintController::Phase::PointingAtHole)) {
+    // The hint found its target covered and plans again: its next move is awaited.
+    step = Step::Planning;
+    stepStart = Now();
+    return;
+  }
   const BaseHoleBehavior* hole = target.Get();
   if (hole == nullptr) {
     Fail("the target hole of " + moveText + " went away before the screw was put in");
@@ -289,7 +351,7 @@ void AutoPlayer::AwaitHole() {
   if (!LiveBoard::TakesScrewNow(*hole)) {
     // Covered while everything is still: some plank the reading saw at rest was not.
     const StageLoader* loader = LevelController::StageLoader();
-    if (loader != nullptr && LiveBoard::IsAtRest(*loader)) {
+    if (loader != nullptr && LiveBoard::IsAtRest(*loader) && !followsHints) {
       if (!restSince) restSince = Now();
       if (Now() - *restSince >= REST_HOLD) {
         PutDown();

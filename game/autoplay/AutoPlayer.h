@@ -18,6 +18,12 @@
 // out of time fails. A failed level is reported and the next one of the
 // range is started directly (the game flow's LoadLevel).
 //
+// Following hints, each move is the one the game's hint shows instead: the
+// autoplayer gives the hint's price in coins, taps the hint button's way in
+// (HintController::Request), waits for the hint and taps the screw and the
+// hole it points at, checking that the hint moves on to the hole once the
+// screw is up. A hint that finds no way out fails the level.
+//
 // Times are game time. One autoplayer runs in the game scene at a time.
 #include <cstdint>
 #include <future>
@@ -79,6 +85,7 @@ class AutoPlayer final : public engine::Component {
   // window); otherwise a plan is made within the frame, so a run with a
   // fixed frame step is the same every time.
   void SetPlansInBackground(bool value) { plansInBackground = value; }
+  void SetFollowsHints(bool value) { followsHints = value; }
 
   bool Finished() const { return step == Step::Done; }
   const std::vector<LevelOutcome>& Outcomes() const { return outcomes; }
@@ -119,6 +126,9 @@ class AutoPlayer final : public engine::Component {
   void Settle();
   // What the game allows now, for choosing a move from the reading.
   MoveOptions OptionsNow() const;
+  // Pays for and asks the hint; then waits for it and plays its move.
+  void AskHint();
+  void AwaitHint();
   void PlayMove(const MoveChoice& choice);
   void CheckScrew();
   void AwaitHole();
@@ -147,6 +157,7 @@ class AutoPlayer final : public engine::Component {
   std::uint32_t levelSeed;
   Step step = Step::Start;
   bool plansInBackground = false;
+  bool followsHints = false;
   bool startingViaContinue = false;
   bool interstitialSeen = false;
   bool announcementSeen = false;

@@ -137,4 +137,11 @@ bool LiveBoard::TakesScrewNow(const BaseHoleBehavior& hole) {
   return true;
 }
 
+std::vector<bool> LiveBoard::HolesTakingScrewNow() const {
+  std::vector<bool> takes;
+  takes.reserve(holes.size());
+  for (const BaseHoleBehavior* hole : holes) takes.push_back(hole != nullptr && !hole->IsActive() && TakesScrewNow(*hole));
+  return takes;
+}
+
 }  // namespace Brakmor

@@ -40,6 +40,8 @@ class LiveBoard {
   // A tap on `hole` would take the selected screw now, and no moving plank
   // is near enough its disc to come over it before the tap lands.
   static bool TakesScrewNow(const BaseHoleBehavior& hole);
+  // Per board hole of the reading: free, and a tap there would take the picked-up screw now.
+  std::vector<bool> HolesTakingScrewNow() const;
 
  private:
   BoardInput input;

@@ -28,18 +28,37 @@ StageSolver CautiousSolver() {
   return StageSolver(StageSolver::DEFAULT_BOARD_CAP, StageSolver::CAUTIOUS_GAMBLE_PENALTY);
 }
 
+StageSearch CautiousSearch(const BoardState& board) {
+  return StageSearch(board, StageSolver::DEFAULT_BOARD_CAP, StageSolver::CAUTIOUS_GAMBLE_PENALTY);
+}
+
+std::optional<MoveChoice> ChooseFromLastPlan(const BoardState& board, const MoveOptions& options) {
+  const std::vector<BoardMove>& rest = options.lastPlanRest;
+  if (!options.foreseen || rest.empty() || !board.LiesLike(*options.foreseen) || !GameTakes(board, options, rest.front())) {
+    return std::nullopt;
+  }
+  MoveChoice choice;
+  choice.plan.outcome = SolverResult::Outcome::Solved;
+  choice.plan.moves = choice.moves = rest;
+  return Foreseeing(board, std::move(choice));
+}
+
 MoveChoice ChooseMove(const BoardState& board, const MoveOptions& options) {
+  if (std::optional<MoveChoice> following = ChooseFromLastPlan(board, options)) return *std::move(following);
+  return ChooseMoveFrom(board, options, CautiousSolver().Solve(board));
+}
+
+MoveChoice ChooseMoveFrom(const BoardState& board, const MoveOptions& options, SolverResult plan) {
   MoveChoice choice;
   const std::vector<BoardMove>& rest = options.lastPlanRest;
-  if (options.foreseen && !rest.empty() && board.LiesLike(*options.foreseen) && GameTakes(board, options, rest.front())) {
-    choice.plan.outcome = SolverResult::Outcome::Solved;
-    choice.plan.moves = choice.moves = rest;
-    return Foreseeing(board, std::move(choice));
-  }
-  choice.plan = CautiousSolver().Solve(board);
+  choice.plan = std::move(plan);
   choice.moves = choice.plan.outcome == SolverResult::Outcome::Solved ? choice.plan.moves : rest;
   if (!choice.moves.empty() && GameTakes(board, options, choice.moves.front())) {
     return Foreseeing(board, std::move(choice));
+  }
+  // No board a move leads to can be cleared either: only a blind move is left to look for.
+  if (choice.plan.outcome == SolverResult::Outcome::Unsolvable && choice.moves.empty() && !options.blindAllowed) {
+    return choice;
   }
 
   std::optional<std::vector<BoardMove>> best;

@@ -44,9 +44,15 @@ struct MoveChoice {
   std::optional<BoardState> foreseen;
 };
 
-// The solver the choice plans with.
+// The solver the choice plans with, and the same search to run in slices.
 StageSolver CautiousSolver();
+StageSearch CautiousSearch(const BoardState& board);
 
 MoveChoice ChooseMove(const BoardState& board, const MoveOptions& options);
+// The choice when it goes on with the last plan (the board lies as that plan
+// foresaw and the game takes its next move), made without a search.
+std::optional<MoveChoice> ChooseFromLastPlan(const BoardState& board, const MoveOptions& options);
+// The choice given the cautious solver's answer from the board.
+MoveChoice ChooseMoveFrom(const BoardState& board, const MoveOptions& options, SolverResult plan);
 
 }  // namespace Brakmor

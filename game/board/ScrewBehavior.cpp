@@ -226,6 +226,15 @@ void ScrewBehavior::Unhighlight() {
   highlightBreathingState = 0.0f;
 }
 
+void ScrewBehavior::SetHintGlow(float amount) {
+  if (isHighlighted || shadowSpriteRenderer == nullptr) return;
+  const GameData& settings = GameController::Data();
+  const float t = std::clamp(amount, 0.0f, 1.0f);
+  shadowSpriteRenderer->SetColor(engine::Color::Lerp(settings.ScrewShadowColor(), settings.ScrewHighlightColor(), t));
+  shadowSpriteRenderer->GetTransform().SetLocalScale(DEFAULT_HIGHLIGHT_SIZE *
+                                                     (1.0f + (settings.HighlightSizeMultiplier() - 1.0f) * t));
+}
+
 void ScrewBehavior::Update() {
   const GameData& settings = GameController::Data();
   if (!isHighlighted || !settings.HighlightBreathingEffect()) return;

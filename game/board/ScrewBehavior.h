@@ -66,6 +66,10 @@ class ScrewBehavior : public engine::Cloneable<ScrewBehavior>, public IClickable
   void Discard();
   void Highlight();
   void Unhighlight();
+  // The glow of a hint (0 none, 1 as strong as the selection's): the shadow
+  // swells and takes the highlight colour. A selected screw keeps its
+  // selection glow; 0 puts the plain shadow back.
+  void SetHintGlow(float amount);
   // A short side-to-side shake of the picture: the hole tapped cannot take it.
   void ShakeRefusal();
 

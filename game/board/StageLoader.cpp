@@ -8,6 +8,7 @@
 namespace Brakmor {
 
 void StageLoader::LoadStage(StageData& levelData) {
+  ++builds;
   if (!holding) normalStepLength = engine::Time::FixedDeltaTime();
   TweenExtensions::KillActive(simulationCase);
   holding = true;

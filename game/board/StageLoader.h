@@ -43,6 +43,9 @@ class StageLoader {
   int AmountOfPlanks() const { return static_cast<int>(planks.size()); }
   // The physics hold of a fresh build is still on.
   bool IsHoldingPhysics() const { return holding; }
+  // Stages built so far, a replayed stage among them: what was read from one
+  // build (a plan, objects picked out of it) does not hold for another.
+  int Builds() const { return builds; }
 
  private:
   void StartSimulation();
@@ -55,6 +58,7 @@ class StageLoader {
   BaseBehavior* baseBoard = nullptr;
   bool stageLoaded = false;
   bool holding = false;
+  int builds = 0;
   float normalStepLength = 0.02f;  // remembered when a hold starts
   TweenCaseRef simulationCase;
 };

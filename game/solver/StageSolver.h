@@ -13,9 +13,13 @@
 // one within reach. The result is then the cheapest sequence by that
 // weighing rather than the shortest.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <queue>
 #include <vector>
 
 #include "game/solver/BoardState.h"
+#include "game/solver/VisitedBoards.h"
 
 namespace Brakmor {
 
@@ -29,6 +33,65 @@ struct SolverResult {
   int gambles = 0;
   // Distinct boards seen.
   std::size_t boards = 0;
+};
+
+// One search, run a slice at a time, so a frame never waits for all of it:
+// each Step looks at up to `boards` boards and answers the result once the
+// search has ended. Solve runs one to its end.
+class StageSearch {
+ public:
+  StageSearch(const BoardState& start, std::size_t boardCap, int gamblePenalty);
+  std::optional<SolverResult> Step(std::size_t boards);
+
+ private:
+  // Every board reached is a node, kept as the way it was reached: its
+  // parent and the move from there. A board waiting to be looked at is made
+  // again from its parent when its turn comes; only boards already looked
+  // at keep their state, packed into a few bytes, for their children. So
+  // the many boards seen cost a key and a back link each.
+  // Indices and board holes fit in 32 and 16 bits: a stage has at most a
+  // few thousand board holes, and the search stops at its cap.
+  static constexpr std::uint32_t NOT_PACKED = static_cast<std::uint32_t>(-1);
+  struct Node {
+    std::uint32_t parent;
+    std::int16_t from;
+    std::int16_t to;
+    std::uint32_t packed = NOT_PACKED;  // slot in `looked`, once looked at
+    BoardMove Move() const { return {from, to}; }
+  };
+  struct Open {
+    int estimate;  // cost so far + the lower bound of moves left
+    int cost;      // moves made, plus the penalty for each gamble among them
+    std::uint32_t node;
+    // The board's key, in halves: no padding between entries.
+    std::uint32_t keyLow;
+    std::uint32_t keyHigh;
+    std::uint64_t Key() const { return static_cast<std::uint64_t>(keyHigh) << 32 | keyLow; }
+    // The heap's top is the smallest estimate, then the largest cost so far
+    // (nearest the goal), then the oldest board.
+    bool operator<(const Open& o) const {
+      if (estimate != o.estimate) return estimate > o.estimate;
+      if (cost != o.cost) return cost < o.cost;
+      return node > o.node;
+    }
+  };
+  static Open Entry(int estimate, int cost, std::size_t node, std::uint64_t key) {
+    return Open{estimate, cost, static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(key),
+                static_cast<std::uint32_t>(key >> 32)};
+  }
+  SolverResult Ended(SolverResult::Outcome outcome);
+
+  std::size_t boardCap;
+  int gamblePenalty;
+  BoardState start;
+  std::size_t packedSize;
+  std::vector<std::uint8_t> looked;
+  std::vector<Node> nodes{{0, -1, -1}};
+  // Per board seen: the lowest cost it has been reached at.
+  VisitedBoards cheapest;
+  std::priority_queue<Open> open;
+  BoardState parent;
+  BoardState here;
 };
 
 class StageSolver {

@@ -106,7 +106,8 @@ TEST_F(UIGameTest, TheLastTenSecondsOfTheCountdownAreRedAndPulse) {
 }
 
 // Levels past the authored ones run to many digits: the label is written
-// smaller to stay inside its slot, clear of the countdown and the top buttons.
+// smaller to stay inside its slot, clear of the countdown and the top buttons
+// (the hint button among them).
 TEST_F(UIGameTest, ALevelLabelOfAnyLengthStaysInsideItsSlot) {
   EnableTimer(60.0f);
   Brakmor::GameplayTimer timer;
@@ -125,7 +126,7 @@ TEST_F(UIGameTest, ALevelLabelOfAnyLengthStaysInsideItsSlot) {
     const engine::Rect label = slot.ScreenRect();
     for (engine::GameObject* other :
          {&game->GameplayTimer()->GetGameObject(), &game->exitButton.Get()->GetGameObject(),
-          &game->replayButton.Get()->GetGameObject()}) {
+          &game->replayButton.Get()->GetGameObject(), &game->hintButton.Get()->GetGameObject()}) {
       const engine::Rect r = engine::RectTransform::Of(*other).ScreenRect();
       const engine::Rect overlap = label.Intersect(r);
       EXPECT_TRUE(overlap.width <= 0.0f || overlap.height <= 0.0f) << other->Name();

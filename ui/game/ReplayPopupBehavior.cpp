@@ -23,8 +23,9 @@ bool ReplayPopupBehavior::IsOpened() const {
   return c != nullptr && c->Enabled();
 }
 
-void ReplayPopupBehavior::Show() {
+void ReplayPopupBehavior::Show(const std::string& note) {
   if (engine::Canvas* c = canvas.Get()) c->SetEnabled(true);
+  if (engine::Label* text = noteText.Get()) text->SetText(note);
   if (engine::Image* fade = fadeImage.Get()) {
     TweenExtensions::KillActive(fadeCase);
     fade->color = fade->color.WithAlpha(0.0f);

@@ -5,6 +5,8 @@
 // it) or with a rewarded video. It slides up over a dimmed page; from its
 // opening until its closing slide has ended it holds the countdown, also
 // across the start of a stage built behind it.
+#include <string>
+
 #include "core/tween/TweenCase.h"
 #include "economy/ui/UICurrencyButton.h"
 #include "engine/objects/Component.h"
@@ -33,8 +35,12 @@ class ReplayPopupBehavior final : public engine::Component {
   engine::Weak<UICurrencyButton> coinsButton;
   engine::Weak<engine::Button> exitButton;
   engine::Weak<engine::Label> coinsText;
+  // The line under the title: why the offer is made.
+  engine::Weak<engine::Label> noteText;
+  static constexpr const char* DEFAULT_NOTE = "Start this board over with a fresh clock";
 
-  void Show();
+  void Show() { Show(DEFAULT_NOTE); }
+  void Show(const std::string& note);
   void Hide();
   // Gone at once, without its slide: the level it was offered in is over.
   void Close();

@@ -5,6 +5,7 @@
 #include "core/tween/ui/UITweenCases.h"
 #include "engine/objects/GameObject.h"
 #include "game/GameController.h"
+#include "game/hint/HintController.h"
 #include "game/powerups/PUUIPurchasePanel.h"
 #include "ui/NotchSaveArea.h"
 #include "ui/UIController.h"
@@ -29,8 +30,10 @@ void UIGame::Init() {
     replay->onClick.Add([this] { ShowReplayPopup(); });
     replayButtonFadeAnimation = UIFadeAnimation(*replay);
   }
+  if (engine::Button* hint = hintButton.Get()) hintButtonFadeAnimation = UIFadeAnimation(*hint);
   exitButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, true);
   replayButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, true);
+  hintButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, true);
   if (engine::RectTransform* safe = safeAreaRectTransform.Get()) NotchSaveArea::RegisterRectTransform(*safe);
   // The shared label sits outside every page, in a safe panel of its own.
   if (UILevelNumberText* label = levelNumberText.Get()) {
@@ -49,6 +52,8 @@ void UIGame::PlayShowAnimation() {
   exitButtonFadeAnimation.Show(BUTTON_FADE_DURATION);
   SetObjectActive(replayButton.Get(), true);
   replayButtonFadeAnimation.Show(BUTTON_FADE_DURATION);
+  strippedForTutorial = false;  // the first level's tutorial strips the page after it shows
+  ShowHintButton();
   messageBox.Disable();
   UILevelNumberText::Show(false);
   if (GameController::Data().GameplayTimerEnabled() && levelTimer != nullptr) {
@@ -60,6 +65,7 @@ void UIGame::PlayShowAnimation() {
 void UIGame::PlayHideAnimation() {
   if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Disable();
   exitButtonFadeAnimation.Hide(BUTTON_FADE_DURATION);
+  hintButtonFadeAnimation.Hide(BUTTON_FADE_DURATION);
   engine::Weak<UIGame> self(this);
   replayButtonFadeAnimation.Hide(BUTTON_FADE_DURATION, 0.0f, false, [self] {
     if (UIGame* page = self.Get()) UIController::OnPageClosed(*page);
@@ -73,7 +79,19 @@ void UIGame::PlayHideAnimation() {
   if (indicator != nullptr && indicator->GetGameObject().ActiveSelf()) HideNoMoreMovesIndicator(true);
 }
 
-void UIGame::UpdateLevelNumber(int levelNumber) { UILevelNumberText::UpdateLevelNumber(levelNumber); }
+void UIGame::UpdateLevelNumber(int levelNumber) {
+  UILevelNumberText::UpdateLevelNumber(levelNumber);
+  hintOffered = HintController::AvailableAt(levelNumber - 1);
+  if (UIController::IsDisplayed<UIGame>()) ShowHintButton();
+}
+
+void UIGame::ShowHintButton() {
+  const bool shown = hintOffered && !strippedForTutorial;
+  engine::Button* hint = hintButton.Get();
+  if (hint == nullptr || hint->GetGameObject().ActiveSelf() == shown) return;
+  SetObjectActive(hint, shown);
+  if (shown) hintButtonFadeAnimation.Show(BUTTON_FADE_DURATION);
+}
 
 void UIGame::SpawnLevelStages(int stages) { stagePanel.Spawn(stages); }
 
@@ -125,6 +143,10 @@ void UIGame::ShowReplayPopup() {
   if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->Show();
 }
 
+void UIGame::OfferReplay(const std::string& note) {
+  if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->Show(note);
+}
+
 void UIGame::CloseLevelPopups() {
   UIController::DisablePage<UIPause>();
   if (ReplayPopupBehavior* popup = replayPopupBehavior.Get()) popup->Close();
@@ -140,6 +162,8 @@ void UIGame::ActivateTutorial() {
   SetObjectActive(exitButton.Get(), false);
   SetObjectActive(levelNumberText.Get(), false);
   SetObjectActive(replayButton.Get(), false);
+  strippedForTutorial = true;
+  SetObjectActive(hintButton.Get(), false);
   if (PUUIController* bar = powerUpsUIController.Get()) bar->HidePanels();
   if (GameController::Data().GameplayTimerEnabled()) {
     if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Hide();
@@ -150,6 +174,8 @@ void UIGame::DeactivateTutorial() {
   SetObjectActive(exitButton.Get(), true);
   SetObjectActive(levelNumberText.Get(), true);
   SetObjectActive(replayButton.Get(), true);
+  strippedForTutorial = false;
+  ShowHintButton();
   if (PUUIController* bar = powerUpsUIController.Get()) bar->ShowPanels();
   if (GameController::Data().GameplayTimerEnabled() && levelTimer != nullptr) {
     if (TimerVisualiser* timer = gameplayTimer.Get()) timer->Show(*levelTimer);

@@ -1,11 +1,14 @@
 #pragma once
 // The page shown while a level is played: the coin counter, the level
-// label, the stage markers, the countdown, the exit and replay buttons, the
+// label, the stage markers, the countdown, the exit, hint and replay
+// buttons (the hint from the level where the first booster unlocks), the
 // booster bar, the replay-stage offer, the stage-complete overlay and the
 // no-more-moves hint. The level controller drives the label, the markers,
 // the overlay and the hint; the game flow shows and hides the page around
 // each level. The page draws over the board, which shows through everywhere
 // but its controls.
+#include <string>
+
 #include "core/common/SimpleCallback.h"
 #include "core/tween/TweenCase.h"
 #include "economy/ui/CurrencyUIPanelSimple.h"
@@ -40,6 +43,7 @@ class UIGame final : public UIPage {
   engine::Weak<engine::CanvasGroup> noMoreMovesIndicator;
   engine::Weak<engine::Button> exitButton;
   engine::Weak<engine::Button> replayButton;
+  engine::Weak<engine::Button> hintButton;
   engine::Weak<PUUIController> powerUpsUIController;
   engine::Weak<ReplayPopupBehavior> replayPopupBehavior;
   engine::Weak<StageCompletePopup> stageCompletePopup;
@@ -62,6 +66,8 @@ class UIGame final : public UIPage {
   // The exit button: opens the pause page.
   void ShowExitPopUp();
   void ShowReplayPopup();
+  // The replay-stage offer with `note` under its title (a hint found no way out).
+  void OfferReplay(const std::string& note);
   // The level is over: its pause page and replay-stage offer close at once
   // and let go of the countdown, so neither carries into the next level.
   void CloseLevelPopups();
@@ -86,6 +92,12 @@ class UIGame final : public UIPage {
  private:
   UIFadeAnimation exitButtonFadeAnimation{static_cast<engine::CanvasGroup*>(nullptr)};
   UIFadeAnimation replayButtonFadeAnimation{static_cast<engine::CanvasGroup*>(nullptr)};
+  UIFadeAnimation hintButtonFadeAnimation{static_cast<engine::CanvasGroup*>(nullptr)};
+  // Whether the level being played offers hints, and whether the page is
+  // stripped down for the first level's tutorial.
+  bool hintOffered = false;
+  bool strippedForTutorial = false;
+  void ShowHintButton();
   TweenCaseRef noMoreMovesCase;
   ::Brakmor::GameplayTimer* levelTimer = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "ui/PageStyle.h"
 #include "ui/game/BoardViewFitter.h"
 #include "ui/game/BoosterBarLayout.h"
+#include "ui/game/HintButton.h"
 #include "ui/SlicedFilledImage.h"
 
 namespace Brakmor {
@@ -21,18 +22,25 @@ using engine::Image;
 using engine::RectTransform;
 
 // The top of the page holds two rows inside the safe area: exit button,
-// level label and replay button; then coins, stage markers and countdown.
+// level label, hint and replay buttons; then coins, stage markers and countdown.
 constexpr float EDGE = 36.0f;
 constexpr float ROW_ONE_TOP = 30.0f;
 constexpr float TOP_BUTTON_SIZE = 140.0f;
+// The hint button, smaller than its neighbours (still a tap target over 7 mm
+// wide), centred on the row, with its price badge hanging under it.
+constexpr float BUTTON_GAP = 24.0f;
+constexpr float HINT_BUTTON_SIZE = 124.0f;
+constexpr glm::vec2 HINT_BADGE_SIZE{96.0f, 44.0f};
 constexpr float ROW_TWO_TOP = 195.0f;
 constexpr glm::vec2 TIMER_SIZE{250.0f, 116.0f};
 // What lies between the coins and the countdown.
 constexpr float STAGE_ROW_WIDTH = 1080.0f - 2.0f * (EDGE + 300.0f + 20.0f);
 constexpr float MARKER_SIZE = 50.0f;
 constexpr glm::vec2 kSpacerSize{40.0f, 12.0f};
-// The level label keeps clear of the buttons beside it.
-constexpr float LEVEL_LABEL_WIDTH = 1080.0f - 2.0f * (EDGE + TOP_BUTTON_SIZE + 24.0f);
+// The level label keeps clear of the buttons beside it, as wide on both
+// sides of the centre (the menu shows it too, without the hint).
+constexpr float LEVEL_LABEL_WIDTH =
+    1080.0f - 2.0f * (EDGE + TOP_BUTTON_SIZE + BUTTON_GAP + HINT_BUTTON_SIZE + BUTTON_GAP);
 
 RectTransform& Sized(const char* name, RectTransform& parent, glm::vec2 size) {
   RectTransform& rect = RectTransform::Create(name, &parent);
@@ -134,6 +142,31 @@ StageCompletePopup& BuildStageComplete(RectTransform& page) {
   return popup;
 }
 
+// Left of the replay button; shown by the page at the levels that offer hints.
+engine::Button& BuildHintButton(RectTransform& safe) {
+  const glm::vec2 position{-(EDGE + TOP_BUTTON_SIZE + BUTTON_GAP),
+                           -(ROW_ONE_TOP + (TOP_BUTTON_SIZE - HINT_BUTTON_SIZE) * 0.5f)};
+  engine::Button& hint = PageStyle::AddButton(safe, "Hint Button", HintButton::GLYPH, PageStyle::Blue, {1.0f, 1.0f},
+                                              {HINT_BUTTON_SIZE, HINT_BUTTON_SIZE}, position);
+  engine::Label& glyph = *PageStyle::Caption(hint);
+  glyph.fontSize = HINT_BUTTON_SIZE * 0.6f;
+  RectTransform& rect = engine::RectTransform::Of(hint.GetGameObject());
+  RectTransform& badge = RectTransform::Create("Price", &rect);
+  badge.Place({0.5f, 0.0f}, HINT_BADGE_SIZE, {0.0f, -HINT_BADGE_SIZE.y * 0.35f});
+  PageStyle::AddImage(badge, PageStyle::Ink, Image::Shape::RoundedRectangle, HINT_BADGE_SIZE.y * 0.5f).raycastTarget =
+      false;
+  RectTransform& priceText = RectTransform::Create("Text", &badge);
+  priceText.Stretch();
+  engine::Label& price = PageStyle::AddLabel(priceText, "", 32.0f, engine::Color::White());
+  // Hidden until a level offers hints; wired first: it binds its button when it wakes.
+  hint.GetGameObject().SetActive(false);
+  auto& button = hint.GetGameObject().AddComponent<HintButton>();
+  button.button = &hint;
+  button.glyph = &glyph;
+  button.price = &price;
+  return hint;
+}
+
 // The replay-stage offer: a dimming cover and a card that slides up from
 // below the screen, with its own canvas, off while the offer is closed.
 ReplayPopupBehavior& BuildReplayPopup(RectTransform& page) {
@@ -154,7 +187,8 @@ ReplayPopupBehavior& BuildReplayPopup(RectTransform& page) {
   PageStyle::AddLabel(title, "REPLAY STAGE?", 72.0f, PageStyle::Ink);
   RectTransform& note = RectTransform::Create("Note", &panel);
   note.Place({0.5f, 1.0f}, {760.0f, 150.0f}, {0.0f, -220.0f});
-  PageStyle::AddLabel(note, "Start this board over with a fresh clock", 48.0f, PageStyle::Ink.WithAlpha(0.75f), false);
+  engine::Label& noteText =
+      PageStyle::AddLabel(note, ReplayPopupBehavior::DEFAULT_NOTE, 48.0f, PageStyle::Ink.WithAlpha(0.75f), false);
 
   engine::Button& pay = PageStyle::AddButton(panel, "Replay For Coins Button", "0", PageStyle::Green, {0.5f, 0.0f},
                                              {600.0f, PageStyle::ButtonHeight}, {0.0f, 290.0f});
@@ -198,6 +232,7 @@ ReplayPopupBehavior& BuildReplayPopup(RectTransform& page) {
   popup.coinsButton = &currencyButton;
   popup.exitButton = &close;
   popup.coinsText = &price;
+  popup.noteText = &noteText;
   canvas.SetEnabled(false);
   root.GetGameObject().SetActive(true);
   return popup;
@@ -227,6 +262,7 @@ UIGame& UIGameLayout::Build(RectTransform& canvasRoot, UILevelNumberText& levelL
   engine::Label& replayGlyph = *PageStyle::Caption(replay);
   replayGlyph.fontSize = TOP_BUTTON_SIZE * 0.62f;
   engine::RectTransform::Of(replayGlyph.GetGameObject()).Stretch(0.0f, 0.0f, 8.0f, 0.0f);
+  engine::Button& hint = BuildHintButton(safe);
   const glm::vec2 coinCounterPosition{EDGE, -ROW_TWO_TOP};
   CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {0.0f, 1.0f}, coinCounterPosition);
   TimerVisualiser& timer = BuildTimer(safe);
@@ -248,6 +284,7 @@ UIGame& UIGameLayout::Build(RectTransform& canvasRoot, UILevelNumberText& levelL
   game.noMoreMovesIndicator = &noMoreMoves;
   game.exitButton = &exit;
   game.replayButton = &replay;
+  game.hintButton = &hint;
   game.powerUpsUIController = &boosters;
   game.replayPopupBehavior = &replayPopup;
   game.stageCompletePopup = &stageComplete;
