@@ -15,6 +15,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/CameraScaler.h"
+#include "game/FocusHold.h"
 #include "game/FullScreenAdHold.h"
 #include "game/GameController.h"
 #include "game/GameParticles.h"
@@ -128,6 +129,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   holder.AddComponent<TutorialController>().tutorialCanvasController = &tutorialCanvas;
   holder.AddComponent<GameController>(ui);
   holder.AddComponent<FullScreenAdHold>();
+  holder.AddComponent<FocusHold>();
   AddTutorials(*engine::GameObject::Create(TUTORIALS_NAME, &holder.GetTransform()));
   holder.AddComponent<LivesManager>(content.lives);
 }
