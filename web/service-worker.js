@@ -24,9 +24,12 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// `name` from the network, checked against this build's hash of it.
+// `name` from the network, checked against this build's hash of it. The
+// browser's HTTP cache may answer once the server has said its copy is
+// still the file it serves (so the page's own first download is not made
+// twice); the hash tells a file of another build anyway.
 async function fetchVerified(name) {
-  const response = await fetch(name, { cache: 'no-store' });
+  const response = await fetch(name, { cache: 'no-cache' });
   if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
   const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
   if (digest !== BUILD.files[name]) throw new Error(`${name} is not the file of build ${BUILD.version}`);
