@@ -16,7 +16,7 @@
 // service worker in control with the build in its cache, and plays level 1
 // by touch, vibrating as the native build does. Offline (the network cut
 // and the server refusing) a reload still shows the menu offering level 2,
-// which plays: hidden in the middle, the save in the page's storage holds
+// which plays, without a vibration once the settings switched it off: hidden in the middle, the save in the page's storage holds
 // the progress, the countdown and the music stand still, and go on once
 // shown. With a notch and a home indicator emulated, the game's panels,
 // counters and buttons lie inside the safe area. A new build on the server
@@ -122,13 +122,15 @@ function driver(context, page, url) {
       () => ask('!!(window.Module && Module.calledRun && Module._screwboard_state)').catch(() => false),
       (started) => started);
   };
+  // A point in the canvas's pixels on the page.
+  const onPage = ([x, y]) => ask(`(() => {
+    const canvas = Module.canvas;
+    const box = canvas.getBoundingClientRect();
+    return [box.left + ${x} * box.width / canvas.width, box.top + ${y} * box.height / canvas.height];
+  })()`);
   // A touch tap at a point in the canvas's pixels.
-  d.tap = async ([x, y]) => {
-    const at = await ask(`(() => {
-      const canvas = Module.canvas;
-      const box = canvas.getBoundingClientRect();
-      return [box.left + ${x} * box.width / canvas.width, box.top + ${y} * box.height / canvas.height];
-    })()`);
+  d.tap = async (point) => {
+    const at = await onPage(point);
     await page.touchscreen.tap(at[0], at[1]);
   };
   d.tapWorld = async ([x, y]) => {
@@ -136,10 +138,17 @@ function driver(context, page, url) {
     if (!point) fail('there is no board camera to tap through');
     await d.tap(point);
   };
-  d.tapButton = async (s, name) => {
+  // A button pressed by a finger that lifts a tenth of a second later, as
+  // a player's does: a button acts once pressed and released in turn.
+  // Where the button is now: pages slide and pop their buttons in.
+  d.tapButton = async (name) => {
+    const s = await d.state();
     const b = button(s, name);
     if (!b) fail(`no ${name} to tap: ${JSON.stringify(s.buttons.map((x) => x.name))}`);
-    await d.tap([b.rect[0] + b.rect[2] / 2, b.rect[1] + b.rect[3] / 2]);
+    const [x, y] = await onPage([b.rect[0] + b.rect[2] / 2, b.rect[1] + b.rect[3] / 2]);
+    await d.cdp('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await page.waitForTimeout(100);
+    await d.cdp('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   };
   d.shot = (name) => page.screenshot({ path: path.join(shots, name) });
   // The screw at `at` tapped until it is lifted: while the loading screen
@@ -454,7 +463,7 @@ function checkInside(s, area, what) {
     if (!inside(panel.rect)) fail(`${what}: the panel ${panel.name} ${panel.rect} is outside the safe area ${area}`);
   }
   // The level map's buttons scroll under the notch with the map, as they should.
-  for (const b of s.buttons.filter((x) => x.reachable && !/^Level \d+/.test(x.name))) {
+  for (const b of s.buttons.filter((x) => x.reachable && !/^Map Level \d+$/.test(x.name))) {
     if (!inside(b.rect)) fail(`${what}: the button ${b.name} ${b.rect} is outside the safe area ${area}`);
   }
 }
@@ -511,8 +520,19 @@ async function theInstalledGame(browser) {
   await page.waitForTimeout(4000);  // the loading screen goes
   await d.shot('installed-menu-9x20.png');
 
+  // The vibration switched off in the settings: level 2 plays without one.
+  await d.tapButton('Settings Button');
+  await d.waitFor('the settings page', (t) => t.settings.displayed && button(t, 'Vibration Toggle'));
+  await page.waitForTimeout(1000);  // it slides up
+  await d.tapButton('Vibration Toggle');
+  s = await d.waitFor('the vibration switched off', (t) => t.settings.vibration === false);
+  await d.tapButton('Settings Close Button');
+  s = await d.waitFor('the menu again', (t) => t.page === 'UIMainMenu' && !t.settings.displayed &&
+    button(t, 'Play Button') && button(t, 'Play Button').reachable);
+  const vibratedBefore = (await d.ask('window.vibrations')).length;
+
   // Level 2 offline, hidden after its first move.
-  await d.tapButton(s, 'Play Button');
+  await d.tapButton('Play Button');
   await d.waitFor('level 2', (t) => t.page === 'UIGame' && t.levelLoaded && t.displayedLevelIndex === 1 && t.timer.running);
   await page.waitForTimeout(2500);
   s = await playLevelTwo(d, {
@@ -552,6 +572,8 @@ async function theInstalledGame(browser) {
     },
   });
   if (s.levelSave.MaxReachedLevelIndex !== 2) fail(`offline, level 3 is not reached: ${JSON.stringify(s.levelSave)}`);
+  const quiet = (await d.ask('window.vibrations')).slice(vibratedBefore);
+  if (quiet.length) fail(`with the vibration switched off, level 2 vibrated ${JSON.stringify(quiet)}`);
   // Only the browser's look for a new worker may try the server (and fail).
   const tried = server.requests.slice(asked).filter((p) => p !== '/service-worker.js');
   if (tried.length) fail(`offline, the page asked the server for ${tried.join(', ')}`);
@@ -571,12 +593,12 @@ async function theInstalledGame(browser) {
     (t) => near(t.safeArea.area) && button(t, 'Home Button'));
   const area = s.safeArea.area;
   await page.waitForTimeout(1500);  // the complete page's buttons pop in
-  await d.tapButton(await d.state(), 'Home Button');
+  await d.tapButton('Home Button');
   s = await d.waitFor('the menu under the notch', (t) => t.page === 'UIMainMenu' && button(t, 'Play Button'));
   await page.waitForTimeout(1500);
   checkInside(await d.state(), area, 'the menu');
   await d.shot('installed-notch-menu.png');
-  await d.tapButton(await d.state(), 'Play Button');
+  await d.tapButton('Play Button');
   await d.waitFor('level 3 under the notch', (t) => t.page === 'UIGame' && t.levelLoaded && t.displayedLevelIndex === 2);
   await page.waitForTimeout(2500);
   checkInside(await d.state(), area, 'level 3');
