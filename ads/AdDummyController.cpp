@@ -1,6 +1,7 @@
 #include "ads/AdDummyController.h"
 
 #include "ads/AdsManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -43,7 +44,9 @@ AdDummyController& AdDummyController::Create() {
   UIUtils::MatchSize(object.AddComponent<engine::CanvasScaler>());
   object.AddComponent<engine::GraphicRaycaster>();
 
-  engine::RectTransform& banner = engine::RectTransform::Create("Banner", &root);
+  engine::RectTransform& bannerArea = engine::RectTransform::Create("Banner Area", &root);
+  bannerArea.Stretch();
+  engine::RectTransform& banner = engine::RectTransform::Create("Banner", &bannerArea);
   banner.SetAnchorMin({0.0f, 0.0f});
   banner.SetAnchorMax({1.0f, 0.0f});
   banner.SetPivot({0.5f, 0.0f});
@@ -66,6 +69,7 @@ AdDummyController& AdDummyController::Create() {
   auto& controller = object.AddComponent<AdDummyController>();
   controller.bannerObject = &banner.GetGameObject();
   controller.bannerRectTransform = &banner;
+  controller.bannerAreaRectTransform = &bannerArea;
   controller.interstitialObject = &interstitial.GetGameObject();
   controller.interstitialCloseButton = &interstitialClose;
   controller.rewardedVideoObject = &rewarded.GetGameObject();
@@ -91,6 +95,17 @@ void AdDummyController::Init(const AdsSettings& settings) {
     banner->SetPivot({0.5f, edge});
     banner->SetAnchoredPosition({0.0f, 0.0f});
   }
+}
+
+void AdDummyController::Update() {
+  engine::RectTransform* area = bannerAreaRectTransform.Get();
+  const engine::Rect safe = engine::Screen::SafeArea();
+  const glm::vec2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+  if (area == nullptr || (safe == fittedSafeArea && screen == fittedScreen) || screen.x < 1.0f || screen.y < 1.0f) return;
+  fittedSafeArea = safe;
+  fittedScreen = screen;
+  area->SetAnchorMin({safe.x / screen.x, safe.y / screen.y});
+  area->SetAnchorMax({(safe.x + safe.width) / screen.x, (safe.y + safe.height) / screen.y});
 }
 
 void AdDummyController::ShowBanner() {

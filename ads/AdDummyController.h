@@ -5,7 +5,10 @@
 // CLOSE button, and a full-screen "TEST REWARDED VIDEO" panel with CLOSE
 // (no reward) and GET REWARD. All three start hidden. Each button reports
 // to the ads manager once and hides its page.
+#include <glm/glm.hpp>
+
 #include "ads/AdsSettings.h"
+#include "engine/math/Rect.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectId.h"
@@ -31,6 +34,9 @@ class AdDummyController final : public engine::Component {
   engine::Weak<engine::Button> rewardedVideoCloseButton;
   engine::Weak<engine::Button> rewardedVideoRewardButton;
   engine::Weak<engine::RectTransform> bannerRectTransform;
+  // Where the strip lies along its edge: the screen's safe area, so that it
+  // sits above a home indicator (or below a notch), as a phone's banner does.
+  engine::Weak<engine::RectTransform> bannerAreaRectTransform;
 
   // Builds the canvas with its three hidden pages; answers its controller.
   static AdDummyController& Create();
@@ -48,9 +54,16 @@ class AdDummyController final : public engine::Component {
   bool IsInterstitialShown() const;
   bool IsRewardedVideoShown() const;
 
+ protected:
+  // Keeps the banner's area on the screen's safe area.
+  void Update() override;
+
  private:
   void CloseInterstitial();
   void CloseRewardedVideo(bool rewarded);
+
+  engine::Rect fittedSafeArea;
+  glm::vec2 fittedScreen{0.0f, 0.0f};
 };
 
 }  // namespace Brakmor

@@ -109,13 +109,18 @@ EMSCRIPTEN_KEEPALIVE const char* screwboard_world_to_screen(float x, float y) {
   return Brakmor::Answer(nlohmann::json::array({p.x, p.y}).dump());
 }
 
-// The page is being hidden or closed: the game saves as when it loses focus.
+// The page is being hidden or closed: as when the game loses focus, it
+// saves and holds its countdown and music.
 EMSCRIPTEN_KEEPALIVE void screwboard_hidden() {
   if (Brakmor::run != nullptr) Brakmor::run->engine.SetFocus(false);
 }
 
-// The page is shown again.
+// The page is shown again. A hidden page gets no frames: the time it was
+// away is no frame's interval (it would run the game on by the longest
+// frame at once).
 EMSCRIPTEN_KEEPALIVE void screwboard_shown() {
-  if (Brakmor::run != nullptr) Brakmor::run->engine.SetFocus(true);
+  if (Brakmor::run == nullptr) return;
+  Brakmor::run->last = Brakmor::BrowserRun::Clock::now();
+  Brakmor::run->engine.SetFocus(true);
 }
 }

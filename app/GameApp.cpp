@@ -285,8 +285,7 @@ int GameApp::RunHeadless() {
     engine.Frame(options.frameDt);
     AfterFrame(frame);
   }
-  // The run ends as closing the window does: the game saves on the loss of focus.
-  engine.SetFocus(false);
+  const bool dumped = EndRun(engine);
   int status = engine::Application::ExitCode();
   if (options.autoplay) {
     status = EndAutoplay(stopped);
@@ -298,8 +297,8 @@ int GameApp::RunHeadless() {
                   wall > 0.0 ? played / wall : 0.0);
     PrintLine(line);
   }
-  if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1);
-  return Finish(status);
+  if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1, dumped);
+  return Finish(status, dumped);
 }
 
 int GameApp::RunWindowed() {
@@ -324,12 +323,11 @@ int GameApp::RunWindowed() {
     AfterFrame(frame);
     if (options.frames && frame + 1 >= *options.frames) break;
   }
-  // Closing the window is a loss of focus too: the game saves on it.
-  engine.SetFocus(false);
+  const bool dumped = EndRun(engine);
   int status = engine::Application::ExitCode();
   if (options.autoplay) status = EndAutoplay("the window was closed");
-  if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1);
-  return Finish(status);
+  if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot)) return Finish(1, dumped);
+  return Finish(status, dumped);
 }
 
 bool GameApp::AutoplayDone() const {
@@ -352,8 +350,15 @@ int GameApp::EndAutoplay(const std::string& reason) {
   return autoplayCompleted == levels && autoplayReported == levels ? 0 : 1;
 }
 
-int GameApp::Finish(int status) {
-  if (!options.dumpState.empty() && !StateDump::Write(options.dumpState) && status == 0) status = 1;
+bool GameApp::EndRun(engine::Engine& engine) {
+  // Before the loss of focus, which holds the countdown and the music.
+  const bool dumped = options.dumpState.empty() || StateDump::Write(options.dumpState);
+  engine.SetFocus(false);
+  return dumped;
+}
+
+int GameApp::Finish(int status, bool dumped) {
+  if (!dumped && status == 0) status = 1;
   engine::FileWriter::Flush();  // nothing the game wrote is lost at exit
   return status;
 }

@@ -54,7 +54,11 @@ class GameApp {
   // Ends an unfinished autoplay (every level left fails with `reason`) and
   // answers the exit status: 0 only when every level completed.
   int EndAutoplay(const std::string& reason);
-  int Finish(int status);
+  // The run ends as closing the window does: the state dump (when asked
+  // for) tells the game as it was played, then the game loses focus, which
+  // saves it. False when the dump could not be written.
+  bool EndRun(engine::Engine& engine);
+  int Finish(int status, bool dumped);
 
   Options options;
   GameContent content;

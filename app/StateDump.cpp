@@ -19,6 +19,7 @@
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ActiveButtons.h"
 #include "game/LevelController.h"
@@ -35,6 +36,7 @@
 #include "game/powerups/PUUIController.h"
 #include "game/tutorial/BaseTutorial.h"
 #include "game/tutorial/TutorialController.h"
+#include "ui/NotchSaveArea.h"
 #include "ui/UIController.h"
 #include "ui/complete/UIComplete.h"
 #include "ui/game/UIGame.h"
@@ -80,6 +82,21 @@ nlohmann::json PagesOnDisplay() {
     if (page->IsPageDisplayed()) names.push_back(PageName(*page));
   }
   return names;
+}
+
+// The screen's safe area (clear of a notch and a home indicator) and every
+// panel fitted into it, with whether it shows: screen pixels, origin top-left.
+nlohmann::json SafeAreaState() {
+  const engine::Rect area = engine::Screen::SafeArea();
+  const float top = static_cast<float>(engine::Screen::Height()) - area.y - area.height;
+  nlohmann::json panels = nlohmann::json::array();
+  for (const engine::RectTransform* panel : NotchSaveArea::RegisteredPanels()) {
+    const engine::Rect r = panel->ScreenRect();
+    panels.push_back({{"name", panel->GetGameObject().Name()},
+                      {"rect", {r.x, r.y, r.width, r.height}},
+                      {"shown", panel->GetGameObject().ActiveInHierarchy()}});
+  }
+  return {{"area", {area.x, top, area.width, area.height}}, {"panels", std::move(panels)}};
 }
 
 // Channel volumes, the music playing, every sound started, in order, and
@@ -380,6 +397,7 @@ nlohmann::json StateDump::Capture() {
     out["levelSave"] = nlohmann::json::parse(engine::JsonWriter::Write(*save));
   }
   out["audio"] = AudioState();
+  out["safeArea"] = SafeAreaState();
   out["particles"] = ParticlesState();
   out["map"] = MapState();
   out["settings"] = SettingsState();

@@ -27,7 +27,7 @@ void FullScreenAdHold::SetHolding(bool holding) {
   } else {
     engine::Time::SetTimeScale(heldTimeScale);
   }
-  MusicSource::SetHeld(holding);
+  MusicSource::SetHeld(MusicHold::FullScreenAd, holding);
   if (GameplayTimer* timer = LevelController::GameplayTimer()) timer->SetHeld(TimerHold::FullScreenAd, holding);
 }
 

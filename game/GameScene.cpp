@@ -15,6 +15,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/CameraScaler.h"
+#include "game/FocusHold.h"
 #include "game/FullScreenAdHold.h"
 #include "game/GameController.h"
 #include "game/GameParticles.h"
@@ -132,6 +133,7 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   holder.AddComponent<GameController>(ui);
   holder.AddComponent<FullScreenAdHold>();
   holder.AddComponent<HintController>();
+  holder.AddComponent<FocusHold>();
   AddTutorials(*engine::GameObject::Create(TUTORIALS_NAME, &holder.GetTransform()));
   holder.AddComponent<LivesManager>(content.lives);
 }

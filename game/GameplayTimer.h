@@ -5,7 +5,7 @@
 // Starting and stopping (Begin, Reset, expiry, a tutorial's stop) are the
 // stage's; on top of that, whatever covers the board or freezes the clock
 // holds it: the pause page, the replay-stage offer, the freeze booster, a
-// full-screen ad. Each holder holds and releases on its own, so one that
+// full-screen ad, the game out of focus. Each holder holds and releases on its own, so one that
 // lets go never starts a clock another still holds, and a hold lasts across
 // a stage's start until its holder releases it.
 #include <array>
@@ -21,13 +21,13 @@
 
 namespace Brakmor {
 
-enum class TimerHold : std::uint8_t { Pause, ReplayOffer, Freeze, FullScreenAd };
+enum class TimerHold : std::uint8_t { Pause, ReplayOffer, Freeze, FullScreenAd, FocusLost };
 
 }  // namespace Brakmor
 
 template <>
 struct engine::EnumNames<Brakmor::TimerHold> {
-  static constexpr std::array names{"Pause", "ReplayOffer", "Freeze", "FullScreenAd"};
+  static constexpr std::array names{"Pause", "ReplayOffer", "Freeze", "FullScreenAd", "FocusLost"};
 };
 
 namespace Brakmor {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds the game for the browser into build-web/ and serves it on
-# http://127.0.0.1:PORT/screwboard.html (PORT 8080, or $SCREWBOARD_WEB_PORT).
+# http://127.0.0.1:PORT/screwboard.html (PORT 8080, or $SCREWBOARD_WEB_PORT),
+# over plain HTTP on the loopback address only (see the README for a phone).
 #   scripts/web.sh            set up, build and serve
 #   scripts/web.sh --build    set up and build only (the browser test does this)
 set -euo pipefail
@@ -17,9 +18,13 @@ emcmake cmake -S "$root" -B "$dir/game" -DCMAKE_BUILD_TYPE=MinSizeRel \
 cmake --build "$dir/game" -j "$jobs"
 
 echo "Shipped files:"
-(cd "$dir/game" && for f in screwboard.html screwboard.js screwboard.wasm screwboard.data; do
-  printf '  %-16s %8d bytes, %8d gzipped\n' "$f" "$(stat -c %s "$f")" "$(gzip -9c "$f" | wc -c)"
-done)
+(cd "$dir/game" && total=0 && zipped=0 &&
+  for f in screwboard.html screwboard.js screwboard.wasm screwboard.data service-worker.js manifest.webmanifest \
+    icon-192.png icon-512.png maskable-192.png maskable-512.png apple-touch-icon.png; do
+    size="$(stat -c %s "$f")" && packed="$(gzip -9c "$f" | wc -c)"
+    printf '  %-22s %8d bytes, %8d gzipped\n' "$f" "$size" "$packed"
+    total=$((total + size)) && zipped=$((zipped + packed))
+  done && printf '  %-22s %8d bytes, %8d gzipped\n' "in all" "$total" "$zipped")
 
 if [ "${1:-}" = "--build" ]; then
   exit 0

@@ -79,4 +79,12 @@ void NotchSaveArea::Clear() { state() = State{}; }
 
 engine::Rect NotchSaveArea::LastSafeArea() { return state().lastSafeArea; }
 
+std::vector<const engine::RectTransform*> NotchSaveArea::RegisteredPanels() {
+  std::vector<const engine::RectTransform*> panels;
+  for (const auto& handle : state().registeredTransforms) {
+    if (const engine::RectTransform* rect = handle.Get()) panels.push_back(rect);
+  }
+  return panels;
+}
+
 }  // namespace Brakmor

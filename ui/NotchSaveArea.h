@@ -38,6 +38,8 @@ class NotchSaveArea {
   // Forgets the active record and every registered panel.
   static void Clear();
   static engine::Rect LastSafeArea();
+  // The panels fitted to the safe area that still exist, in order of registration.
+  static std::vector<const engine::RectTransform*> RegisteredPanels();
 };
 
 }  // namespace Brakmor

@@ -42,11 +42,12 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 # Emscripten's C++ library lacks a few C++20 pieces the game uses
 # (coroutines by their standard names, bit_cast, floating-point charconv);
 # web/include adds them. Exceptions are caught (bad
-# content and damaged saves are reported, not fatal).
+# content and damaged saves are reported, not fatal), by the browser's own
+# WebAssembly exception handling: an eighth less code than emulating it.
 include_directories(SYSTEM "${PROJECT_SOURCE_DIR}/web/include")
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine
   "SHELL:-include ${PROJECT_SOURCE_DIR}/web/include/BrowserPrelude.h")
-add_link_options(-fexceptions)
+add_link_options(-fwasm-exceptions)
 
 # What the game reads: the content folder, and the fonts at their system paths.
 set(SCREWBOARD_CONTENT_DIR "/content")
@@ -59,13 +60,23 @@ set(SCREWBOARD_WEB_FONTS
 # a small part of each font.
 set(SCREWBOARD_WEB_GLYPHS "U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2122,U+2190-2199,U+2212,U+25A0-25FF")
 find_program(PYFTSUBSET pyftsubset REQUIRED)
+# The page's build steps (content, icons, service worker) are Python scripts.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-# Makes `target` the page: screwboard.html with its .js, .wasm and .data.
+# Makes `target` the page: screwboard.html with its .js, .wasm and .data,
+# the manifest and icons that let a phone install it, and the service worker
+# that keeps it for playing offline.
 function(screwboard_page target)
-  set(preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
-              "SHELL:--exclude-file *.md")
-  # A changed content file packs the page again.
+  set(site "${CMAKE_CURRENT_BINARY_DIR}")
+  # The content as shipped: JSON without layout spaces, no designers' notes
+  # (web/pack_content.py). A changed content file packs the page again.
   file(GLOB_RECURSE content CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/*")
+  set(packed "${CMAKE_CURRENT_BINARY_DIR}/content")
+  add_custom_command(OUTPUT "${packed}.stamp"
+    COMMAND ${Python3_EXECUTABLE} "${PROJECT_SOURCE_DIR}/web/pack_content.py" "${PROJECT_SOURCE_DIR}/content" "${packed}"
+    COMMAND ${CMAKE_COMMAND} -E touch "${packed}.stamp"
+    DEPENDS "${PROJECT_SOURCE_DIR}/web/pack_content.py" ${content} VERBATIM)
+  set(preload "SHELL:--preload-file ${packed}@/content")
   list(FILTER content EXCLUDE REGEX "\\.md$")
   # The texts the game shows are written in its sources (the same lists the
   # libraries are built from) and its content: a new sign in a label keeps its glyph.
@@ -99,14 +110,28 @@ function(screwboard_page target)
     # The game opens each font at its system path.
     list(APPEND preload "SHELL:--preload-file ${subset}@${font}")
   endforeach()
-  add_custom_target(${target}_fonts DEPENDS ${fonts})
-  add_dependencies(${target} ${target}_fonts)
+  # The home-screen icons, drawn by web/icons.py, and the manifest naming them.
+  set(icons "")
+  foreach(icon icon-192 icon-512 maskable-192 maskable-512 apple-touch-icon)
+    list(APPEND icons "${site}/${icon}.png")
+  endforeach()
+  add_custom_command(OUTPUT ${icons}
+    COMMAND ${Python3_EXECUTABLE} "${PROJECT_SOURCE_DIR}/web/icons.py" "${site}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/web/icons.py" VERBATIM)
+  configure_file("${PROJECT_SOURCE_DIR}/web/manifest.webmanifest" "${site}/manifest.webmanifest" COPYONLY)
+  add_custom_target(${target}_files DEPENDS ${fonts} ${icons} "${packed}.stamp")
+  add_dependencies(${target} ${target}_files)
+  # Once the page is linked: the worker with this build's file list.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${Python3_EXECUTABLE} "${PROJECT_SOURCE_DIR}/web/service_worker.py" "${site}" VERBATIM)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE
     ${preload}
     "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/web/shell.html"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.js"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/audio.js"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/screen.js"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/offline.js"
     -lidbfs.js
     # The code is compiled for size (-Os); the whole program is optimised
     # once more for size when linked, a few per cent smaller.
@@ -115,11 +140,12 @@ function(screwboard_page target)
     -sMINIFY_HTML=0  # the page is a few lines; its minifier is not in Debian
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
-    "-sEXPORTED_FUNCTIONS=['_main','_screwboard_state','_screwboard_frame_times','_screwboard_world_to_screen','_screwboard_hidden','_screwboard_shown']"
+    "-sEXPORTED_FUNCTIONS=['_main','_screwboard_state','_screwboard_frame_times','_screwboard_world_to_screen','_screwboard_hidden','_screwboard_shown','_engine_screen_insets']"
     "-sEXPORTED_RUNTIME_METHODS=['ccall']"
     # SDL's audio calls these page functions; read from a file, as CMake would escape their "$".
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-functions.json")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     "${PROJECT_SOURCE_DIR}/web/shell.html" "${PROJECT_SOURCE_DIR}/web/storage.js"
-    "${PROJECT_SOURCE_DIR}/web/audio.js" ${fonts} ${content})
+    "${PROJECT_SOURCE_DIR}/web/audio.js" "${PROJECT_SOURCE_DIR}/web/screen.js"
+    "${PROJECT_SOURCE_DIR}/web/offline.js" ${fonts} "${packed}.stamp")
 endfunction()

@@ -26,6 +26,22 @@ audioUnlockEvents.forEach(function (name) {
   document.addEventListener(name, resumeAudio, true);
 });
 
+// A hidden page is silent: the context stops with the page and, if it was
+// playing, starts again when the page is shown (the player has touched
+// the page by then, so the browser lets it).
+var audioRanBeforeHidden = false;
+document.addEventListener('visibilitychange', function () {
+  var context = audioContext();
+  if (!context || context.state === 'closed') return;
+  if (document.visibilityState === 'hidden') {
+    audioRanBeforeHidden = context.state === 'running';
+    if (audioRanBeforeHidden) context.suspend();
+  } else if (audioRanBeforeHidden) {
+    audioRanBeforeHidden = false;
+    resumeAudio();
+  }
+});
+
 // "running", "suspended" (waiting for a touch), "closed", or "none" before
 // the game has opened its audio device or where the browser has no audio.
 Module['audioState'] = function () {

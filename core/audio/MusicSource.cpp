@@ -9,7 +9,7 @@ namespace Brakmor {
 namespace {
 engine::Weak<MusicSource> defaultMusicSource;
 engine::Weak<MusicSource> activeMusicSource;
-bool isHeld = false;
+std::uint8_t holds = 0;  // a bit per MusicHold
 }  // namespace
 
 void MusicSource::Init() {
@@ -35,7 +35,7 @@ void MusicSource::Activate() {
     }
   }
   audioSource->Play();
-  if (isHeld) audioSource->Pause();
+  if (holds != 0) audioSource->Pause();
   Fade(1.0f, DEFAULT_FADE_DURATION, 0.0f);
   activeMusicSource = this;
 }
@@ -74,11 +74,14 @@ void MusicSource::ActivateDefault() {
   if (fallback != nullptr && !fallback->IsActive()) fallback->Activate();
 }
 
-void MusicSource::SetHeld(bool held) {
-  isHeld = held;
+void MusicSource::SetHeld(MusicHold holder, bool held) {
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(holder));
+  const bool wasHeld = holds != 0;
+  holds = held ? (holds | bit) : (holds & ~bit);
+  if ((holds != 0) == wasHeld) return;
   MusicSource* active = activeMusicSource.Get();
   if (active == nullptr || active->audioSource == nullptr) return;
-  if (held) {
+  if (holds != 0) {
     active->audioSource->Pause();
   } else {
     active->audioSource->UnPause();

@@ -4,6 +4,8 @@
 // a time: activating one stops the previous one at once and fades the new
 // one in. The source's own volume, as built, is kept as a multiplier under
 // the music channel's volume.
+#include <cstdint>
+
 #include "core/common/SimpleCallback.h"
 #include "core/tween/TweenCase.h"
 #include "engine/events/Event.h"
@@ -16,6 +18,11 @@ class AudioSource;
 namespace Brakmor {
 
 enum class AudioType;
+
+// What may hold the music: a full-screen ad, the game out of focus (a
+// phone's app switcher, a hidden browser page). Each holds and lets go on
+// its own; the music goes on once none holds it.
+enum class MusicHold : std::uint8_t { FullScreenAd, FocusLost };
 
 class MusicSource final : public engine::Component {
  public:
@@ -33,8 +40,8 @@ class MusicSource final : public engine::Component {
 
   static void ActivateDefault();
   // While held the music stands still where it is, also a track activated
-  // meanwhile, and goes on from there once let go.
-  static void SetHeld(bool held);
+  // meanwhile, and goes on from there once every holder has let go.
+  static void SetHeld(MusicHold holder, bool held);
   static MusicSource* ActiveMusicSource();
   // The playing source's volume now (0 when none is playing).
   float CurrentVolume() const;

@@ -21,4 +21,21 @@ HapticWaveform HapticWaveform::FromPattern(const HapticPattern& pattern) {
   return out;
 }
 
+std::vector<unsigned> HapticWaveform::Alternating() const {
+  // Even places vibrate, odd ones pause.
+  std::vector<unsigned> out;
+  for (size_t i = 0; i < lengths.size(); ++i) {
+    const bool vibrates = amplitudes[i] > 0;
+    const unsigned length = static_cast<unsigned>(lengths[i] > 0 ? lengths[i] : 0);
+    if (out.empty() && !vibrates) out.push_back(0);
+    const bool lastVibrates = out.size() % 2 == 1;
+    if (!out.empty() && vibrates == lastVibrates) {
+      out.back() += length;
+    } else {
+      out.push_back(length);
+    }
+  }
+  return out;
+}
+
 }  // namespace Brakmor

@@ -34,6 +34,10 @@ struct HapticWaveform {
   // Pauses fill the gaps between events; an event that starts before the
   // previous one ended follows it directly. Sharpness is not used.
   static HapticWaveform FromPattern(const HapticPattern& pattern);
+  // As a browser vibrates: lengths vibrating and pausing in turn, starting
+  // with a vibration (of 0 ms when the waveform starts with a pause);
+  // neighbouring segments of the same kind join, strengths are dropped.
+  std::vector<unsigned> Alternating() const;
 };
 
 }  // namespace Brakmor

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up settings of vibration. CreateComponent gives Haptic the
-// platform's wrapper (the device's motor through SDL when it has one, the
-// logging wrapper otherwise) and initialises it; it runs after the save
+// platform's wrapper (the browser's vibration call in a browser that has
+// one, the device's motor through SDL when it has one, the logging wrapper
+// otherwise) and initialises it; it runs after the save
 // module, since the switch comes from the save.
 #include <string_view>
 #include <tuple>

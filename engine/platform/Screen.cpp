@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -11,6 +15,7 @@ struct State {
   int height = 1920;
   float dpi = 440.0f;
   bool dpiReported = false;
+  ScreenInsets insets;
   std::optional<Rect> safeArea;
   bool fakeNotch = false;
   RefreshRate refreshRate;
@@ -44,6 +49,13 @@ Rect Screen::SafeArea() {
   if (s.safeArea) return *s.safeArea;
   const float w = static_cast<float>(s.width);
   const float h = static_cast<float>(s.height);
+  if (s.insets != ScreenInsets{}) {
+    // Insets wider than the screen (a screen shrinking before new insets
+    // arrive) leave an empty area rather than a negative one.
+    const float left = std::min(s.insets.left, w);
+    const float bottom = std::min(s.insets.bottom, h);
+    return {left, bottom, std::max(w - left - s.insets.right, 0.0f), std::max(h - bottom - s.insets.top, 0.0f)};
+  }
   if (!s.fakeNotch) return {0.0f, 0.0f, w, h};
   if (Orientation() == ScreenOrientation::Portrait) {
     const float top = std::round(h * NOTCH_TOP_SHARE);
@@ -69,6 +81,12 @@ void Screen::SetDpi(float dpi) {
   state().dpi = dpi;
   state().dpiReported = true;
 }
+void Screen::SetInsets(ScreenInsets insets) {
+  // A negative inset is no inset.
+  state().insets = {std::max(insets.top, 0.0f), std::max(insets.right, 0.0f), std::max(insets.bottom, 0.0f),
+                    std::max(insets.left, 0.0f)};
+}
+ScreenInsets Screen::Insets() { return state().insets; }
 void Screen::SetSafeArea(std::optional<Rect> area) { state().safeArea = area; }
 void Screen::SetFakeNotch(bool enabled) { state().fakeNotch = enabled; }
 bool Screen::FakeNotch() { return state().fakeNotch; }
@@ -79,3 +97,11 @@ void Screen::SetSleepTimeout(int seconds) { state().sleepTimeout = seconds; }
 void Screen::Reset() { state() = State{}; }
 
 }  // namespace engine
+
+#ifdef __EMSCRIPTEN__
+// The page's screen script (web/screen.js) reports the browser's safe-area
+// insets here, in the canvas's pixels, whenever they or the canvas change.
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_screen_insets(float top, float right, float bottom, float left) {
+  engine::Screen::SetInsets({top, right, bottom, left});
+}
+#endif

@@ -2,8 +2,9 @@
 // The device screen as the game sees it: size in pixels, the safe area (the
 // part not covered by notches, rounded corners or the home indicator),
 // orientation and pixel density. The window (or a test) tells it the size;
-// on desktop the safe area is the whole screen unless a test sets one or the
-// development notch is switched on.
+// the browser page tells it the insets the browser reports around a notch
+// and a home indicator (SetInsets); on desktop the safe area is the whole
+// screen unless a test sets one or the development notch is switched on.
 #include <optional>
 
 #include "engine/math/Rect.h"
@@ -14,6 +15,15 @@ enum class ScreenOrientation { Portrait, Landscape };
 
 // The display's refresh rate as a fraction (60000 / 1001 is 59.94 Hz);
 // both parts 0 when the display does not say.
+// How far from each edge the platform keeps the screen clear, in pixels.
+struct ScreenInsets {
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+  float left = 0.0f;
+  bool operator==(const ScreenInsets&) const = default;
+};
+
 struct RefreshRate {
   unsigned numerator = 0;
   unsigned denominator = 0;
@@ -38,6 +48,10 @@ class Screen {
 
   static void SetSize(int width, int height);
   static void SetDpi(float dpi);
+  // The platform's insets; the safe area is the screen without them, for
+  // whatever size the screen has then (the size may change after them).
+  static void SetInsets(ScreenInsets insets);
+  static ScreenInsets Insets();
   // A fixed safe area (tests); std::nullopt returns to the computed one.
   static void SetSafeArea(std::optional<Rect> area);
   // Development option: pretend the phone has a notch on top and a home
@@ -56,7 +70,7 @@ class Screen {
   static int SleepTimeout();
   static void SetSleepTimeout(int seconds);
 
-  // Back to 1080 x 1920, 440 dpi (not reported), no override, no notch, an unknown refresh
+  // Back to 1080 x 1920, 440 dpi (not reported), no insets, no override, no notch, an unknown refresh
   // rate and the device's own sleep setting.
   static void Reset();
 };

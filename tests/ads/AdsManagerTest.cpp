@@ -36,6 +36,16 @@ TEST_F(AdsTest, TheOfflineProviderLoadsEveryTypeAboutASecondAfterStartAndShowsTh
   EXPECT_NEAR(strip.y + strip.height, 1920.0f, 1.0f);
   EXPECT_NEAR(strip.width, 1080.0f, 1.0f);
   EXPECT_NEAR(strip.height, 84.0f, 1.0f);
+  // Above a home indicator of 60 pixels; and on a screen grown since, still so.
+  engine::Screen::SetInsets({120.0f, 0.0f, 60.0f, 0.0f});
+  Frames(2);  // fitted, then laid out
+  const engine::Rect above = engine::RectTransform::Of(*DummyAds()->bannerObject.Get()).ScreenRect();
+  EXPECT_NEAR(above.y + above.height, 1920.0f - 60.0f, 1.0f);
+  EXPECT_NEAR(above.width, 1080.0f, 1.0f);
+  engine::Screen::SetSize(1080, 2520);
+  Frames(2);
+  const engine::Rect taller = engine::RectTransform::Of(*DummyAds()->bannerObject.Get()).ScreenRect();
+  EXPECT_NEAR(taller.y + taller.height, 2520.0f - 60.0f, 1.0f);
 }
 
 TEST_F(AdsTest, NoInterstitialInTheFirstFortySecondsOfTheFirstLaunchEver) {

@@ -648,6 +648,38 @@ TEST_F(LevelPagesTest, AFullScreenAdHoldsTheGameUntilItCloses) {
   }
 }
 
+// Out of focus (a phone's app switcher, a hidden browser page) the player
+// cannot see the board: the countdown and the music stand still, also when
+// an ad closes meanwhile, and go on from there once the game is back.
+TEST_F(LevelPagesTest, TheGameOutOfFocusHoldsTheCountdownAndTheMusic) {
+  engine::AudioSystem audio(*engine, engine::AudioSystem::Output::Silent);
+  Play(TWO_SCREWS_LEVEL, 60.0f);
+  Frames(60);  // the first ads have loaded
+  const engine::AudioSource& music = *Brakmor::MusicSource::ActiveMusicSource()->GetComponent<engine::AudioSource>();
+  engine->SetFocus(false);
+  const float countdown = Timer().CurrentTime();
+  const float playback = music.PlaybackTime();
+  Frames(120);
+  EXPECT_FLOAT_EQ(Timer().CurrentTime(), countdown);
+  EXPECT_EQ(Timer().Holders(), std::vector<std::string>{"FocusLost"});
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_FLOAT_EQ(music.PlaybackTime(), playback);
+
+  Brakmor::AdsManager::ShowInterstitial({}, true);
+  Frames(30);
+  TapScreen(testing_support::CentreOf(testing_support::DummyAds()->interstitialCloseButton));
+  Frames(30);
+  EXPECT_FLOAT_EQ(Timer().CurrentTime(), countdown);
+  EXPECT_FALSE(music.IsPlaying());
+
+  engine->SetFocus(true);
+  Frames(30);
+  EXPECT_TRUE(Timer().IsActive());
+  EXPECT_LT(Timer().CurrentTime(), countdown);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_GT(music.PlaybackTime(), playback);
+}
+
 // However a level is left, a booster picked and not spent is picked no more.
 TEST_F(LevelPagesTest, LeavingALevelUnselectsTheBooster) {
   struct Case {

@@ -16,6 +16,7 @@ namespace {
 
 using Brakmor::AudioController;
 using Brakmor::AudioType;
+using Brakmor::MusicHold;
 using Brakmor::MusicSource;
 
 class MusicSourceTest : public testing_support::EngineTest {
@@ -118,25 +119,35 @@ TEST_F(MusicSourceTest, HeldMusicStandsStillAndGoesOnFromThere) {
   MusicSource& level = Music("Level Music", 1.0f);
   menu.Activate();
   Frames(30);
-  MusicSource::SetHeld(true);
+  MusicSource::SetHeld(MusicHold::FullScreenAd, true);
   const float stood = SourceOf(menu).PlaybackTime();
   Frames(30);
   EXPECT_FALSE(SourceOf(menu).IsPlaying());
   EXPECT_FLOAT_EQ(SourceOf(menu).PlaybackTime(), stood);
-  MusicSource::SetHeld(false);
+  MusicSource::SetHeld(MusicHold::FullScreenAd, false);
   Frames(30);
   EXPECT_TRUE(SourceOf(menu).IsPlaying());
   EXPECT_NEAR(SourceOf(menu).PlaybackTime(), stood + 0.5f, 0.05f);
 
-  MusicSource::SetHeld(true);
+  MusicSource::SetHeld(MusicHold::FullScreenAd, true);
   level.Activate();
   Frames(30);
   EXPECT_FALSE(SourceOf(level).IsPlaying());
   EXPECT_FLOAT_EQ(SourceOf(level).PlaybackTime(), 0.0f);
-  MusicSource::SetHeld(false);
+  MusicSource::SetHeld(MusicHold::FullScreenAd, false);
   Frames(30);
   EXPECT_TRUE(SourceOf(level).IsPlaying());
   EXPECT_GT(SourceOf(level).PlaybackTime(), 0.4f);
+
+  // An ad closing while the game is out of focus leaves the music held.
+  MusicSource::SetHeld(MusicHold::FocusLost, true);
+  MusicSource::SetHeld(MusicHold::FullScreenAd, true);
+  MusicSource::SetHeld(MusicHold::FullScreenAd, false);
+  Frames(30);
+  EXPECT_FALSE(SourceOf(level).IsPlaying());
+  MusicSource::SetHeld(MusicHold::FocusLost, false);
+  Frames(30);
+  EXPECT_TRUE(SourceOf(level).IsPlaying());
 }
 
 TEST_F(MusicSourceTest, AFadeCallsBackWhenItEnds) {

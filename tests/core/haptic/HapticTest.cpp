@@ -115,6 +115,11 @@ TEST_F(HapticTest, PatternsBecomeSegmentsWithPausesBetweenEvents) {
   const HapticWaveform waveform = HapticWaveform::FromPattern(pattern);
   EXPECT_EQ(waveform.lengths, (std::vector<long long>{125, 125, 250, 250, 62}));
   EXPECT_EQ(waveform.amplitudes, (std::vector<int>{0, 128, 0, 255, 1}));
+
+  // A browser's pattern starts vibrating: a leading pause is a vibration of
+  // 0 ms, and the two vibrations that touch are one.
+  EXPECT_EQ(light.Alternating(), std::vector<unsigned>{300});
+  EXPECT_EQ(waveform.Alternating(), (std::vector<unsigned>{0, 125, 125, 250, 312}));
 }
 
 TEST_F(HapticTest, TheLoggingWrapperTellsEveryRequestWhenVerbose) {

@@ -119,4 +119,25 @@ TEST_F(LayoutTest, SafeAreaOfTheDevelopmentNotch) {
   EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Landscape);
 }
 
+TEST_F(LayoutTest, TheBrowsersInsetsFollowTheScreenSize) {
+  // A phone's page: a notch of 120 pixels on top, a home indicator of 60 below.
+  Screen::SetSize(1080, 2400);
+  Screen::SetInsets({120.0f, 0.0f, 60.0f, 0.0f});
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 60, 1080, 2220));
+  // The canvas grows before the page reports again: the insets still hold.
+  Screen::SetSize(1080, 2520);
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 60, 1080, 2340));
+  // Turned sideways, the notch on the left; a negative inset is none.
+  Screen::SetSize(2400, 1080);
+  Screen::SetInsets({-5.0f, 0.0f, 40.0f, 110.0f});
+  EXPECT_EQ(Screen::SafeArea(), Rect(110, 40, 2290, 1040));
+  // Insets larger than a shrunken screen leave an empty area, never a negative one.
+  Screen::SetSize(100, 100);
+  Screen::SetInsets({80.0f, 0.0f, 80.0f, 0.0f});
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 80, 100, 0));
+  // A test's fixed area still wins.
+  Screen::SetSafeArea(Rect(0, 10, 100, 80));
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 10, 100, 80));
+}
+
 }  // namespace
