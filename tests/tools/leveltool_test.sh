@@ -48,9 +48,9 @@ expect 1 "none" -- stats "$dir/stuck.json"
 # game's checks pass, the solver clears without leaving anything to chance,
 # and whose difficulty lies within the tolerance of the target.
 gen() { "$tool" generate --seed "$1" --difficulty "$2" --stages "$3" --tolerance 1 --out "$4"; }
-if ! gen 13 14 2 "$dir/gen_a.json" || ! gen 13 14 2 "$dir/gen_b.json"; then echo "FAIL: generate exited non-zero"; fail=1; fi
+if ! gen 11 14 2 "$dir/gen_a.json" || ! gen 11 14 2 "$dir/gen_b.json"; then echo "FAIL: generate exited non-zero"; fail=1; fi
 if ! cmp -s "$dir/gen_a.json" "$dir/gen_b.json"; then echo "FAIL: generate gave two files for one seed"; fail=1; fi
-gen 15 14 2 "$dir/gen_c.json"
+gen 14 14 2 "$dir/gen_c.json"
 if cmp -s "$dir/gen_a.json" "$dir/gen_c.json"; then echo "FAIL: generate gave one file for two seeds"; fail=1; fi
 expect 0 "1 level files, 2 stages: no problems" -- validate "$dir/gen_a.json"
 for f in gen_a gen_c; do
@@ -68,6 +68,10 @@ row=$("$tool" stats "$dir/gen_traps.json" | grep "gen_traps.json")
 printf '%s\n' "$row" | awk -F'|' '{gsub(/ /, "", $6); gsub(/ /, "", $9); gsub(/ /, "", $13); split($9, d, "of");
   if ($6 != 1 || d[1] < 4 || $13 != 0) { print "FAIL: a board with four traps: " $0; exit 1 } }' || fail=1
 expect 2 "usage:" -- generate --seed 1 --difficulty 5 --traps 5
+# Layers asked for: five planks spread over four.
+"$tool" generate --seed 3 --difficulty 12 --layers 4 --tolerance 2 --out "$dir/gen_layers.json" || { echo "FAIL: generate --layers exited non-zero"; fail=1; }
+"$tool" stats "$dir/gen_layers.json" | grep "gen_layers.json" | awk -F'|' '{gsub(/ /, "", $7); if ($7 != 4) { print "FAIL: --layers 4: " $0; exit 1 } }' || fail=1
+expect 2 "usage:" -- generate --seed 1 --difficulty 5 --layers 6
 expect 1 "no board met difficulty 0.5" -- generate --seed 1 --difficulty 0.5 --tolerance 0.1
 expect 2 "usage:" -- generate --seed 1
 expect 2 "usage:" -- generate --seed x --difficulty 5

@@ -39,7 +39,9 @@ constexpr int EXTRA_HOLE_PERCENT = 25;
 // turns sweep a disc round the screw they turn about, which no other screw
 // and no free hole may reach, so that nothing ever stops them.
 constexpr int TRAP_SIZE = 3;
-constexpr float TRAP_CLEARANCE = 0.5f;
+constexpr float TRAP_CLEARANCE = 0.25f;
+// The traps stand a column outside the grid, still on the visible board.
+constexpr int TRAP_X = GRID_X + 1;
 
 // Draws from the generator's own formulas: std::mt19937_64's numbers are
 // the same everywhere, the standard distributions' are not.
@@ -88,17 +90,18 @@ struct Size {
   int planks, layers, freeHoles, traps;
 };
 
-Size SizeFor(float target, int traps, Dice& dice) {
+Size SizeFor(float target, int traps, int askedLayers, Dice& dice) {
   const int planks = std::clamp(static_cast<int>(std::lround(target / 2.2f)) + dice.Between(-1, 1), 2, 12);
-  const int layers = std::clamp(1 + static_cast<int>(target / 5.0f) + dice.Between(-1, 0), 1, 5);
+  const int drawn = std::clamp(1 + static_cast<int>(target / 5.0f) + dice.Between(-1, 0), 1, 5);
+  const int layers = askedLayers > 0 ? askedLayers : drawn;
   return {std::max(planks, traps), layers, traps > 0 ? 1 : dice.Between(1, target < 8.0f ? 3 : 2), traps};
 }
 
-// The traps in distinct corners: columns x = +-GRID_X, the bar's foot at the
+// The traps in distinct corners: columns x = +-TRAP_X, the bar's foot at the
 // grid's bottom or a little above its middle (the top corner's bar turned
 // over its lowest screw then hangs down to the middle of the board).
 void LayTraps(Layout& layout, const Size& size, Dice& dice) {
-  std::vector<Spot> corners{{-GRID_X, -GRID_Y}, {GRID_X, -GRID_Y}, {-GRID_X, 2}, {GRID_X, 2}};
+  std::vector<Spot> corners{{-TRAP_X, -GRID_Y}, {TRAP_X, -GRID_Y}, {-TRAP_X, 2}, {TRAP_X, 2}};
   for (int t = 0; t < size.traps && !corners.empty(); ++t) {
     const size_t pick = static_cast<size_t>(dice.Between(0, static_cast<int>(corners.size()) - 1));
     const Spot foot = corners[pick];
@@ -148,6 +151,22 @@ std::optional<Plank> PlacePlank(const Layout& layout, int layer, Dice& dice) {
   return plank;
 }
 
+// Two screws a plank, at spots no trap sweeps: a plank on one screw would
+// swing as the stage starts. False when fewer than two spots are left.
+bool ScrewDown(Layout& layout, const Plank& plank, Dice& dice) {
+  std::vector<size_t> open;
+  for (size_t k = 0; k < plank.spots.size(); ++k) {
+    if (layout.screws.contains(plank.spots[k]) || !layout.Swept(plank.spots[k])) open.push_back(k);
+  }
+  if (open.size() < 2) return false;
+  const int a = dice.Between(0, static_cast<int>(open.size()) - 1);
+  int b = dice.Between(0, static_cast<int>(open.size()) - 2);
+  if (b >= a) ++b;
+  layout.screws.insert(plank.spots[open[static_cast<size_t>(a)]]);
+  layout.screws.insert(plank.spots[open[static_cast<size_t>(b)]]);
+  return true;
+}
+
 std::optional<Layout> Lay(const Size& size, Dice& dice) {
   Layout layout;
   LayTraps(layout, size, dice);
@@ -157,19 +176,8 @@ std::optional<Layout> Lay(const Size& size, Dice& dice) {
     // Every layer up to the highest holds a plank, lower layers first.
     const int placed = static_cast<int>(layout.planks.size() - traps);
     const int layer = placed < size.layers ? placed : dice.Between(0, size.layers - 1);
-    if (const std::optional<Plank> plank = PlacePlank(layout, layer, dice)) layout.planks.push_back(*plank);
-  }
-  // Two screws a plank: a plank on one screw would swing as the stage starts.
-  for (size_t p = traps; p < layout.planks.size(); ++p) {
-    const Plank& plank = layout.planks[p];
-    const int a = dice.Between(0, plank.size);
-    int b = dice.Between(0, plank.size - 1);
-    if (b >= a) ++b;
-    for (const int k : {a, b}) {
-      const Spot& s = plank.spots[static_cast<size_t>(k)];
-      if (layout.Swept(s) && !layout.screws.contains(s)) return std::nullopt;
-      layout.screws.insert(s);
-    }
+    const std::optional<Plank> plank = PlacePlank(layout, layer, dice);
+    if (plank && ScrewDown(layout, *plank, dice)) layout.planks.push_back(*plank);
   }
   for (int tries = 0; static_cast<int>(layout.free.size()) < size.freeHoles; ++tries) {
     if (tries > 200) return std::nullopt;
@@ -242,7 +250,7 @@ std::string LevelText(const std::vector<std::string>& stages) {
 
 // A stage text that meets the target within the tolerance, or nothing.
 std::optional<std::string> TryStage(const GenerateOptions& options, float target, float tolerance, Dice& dice) {
-  const std::optional<Layout> layout = Lay(SizeFor(target, options.traps, dice), dice);
+  const std::optional<Layout> layout = Lay(SizeFor(target, options.traps, options.layers, dice), dice);
   if (!layout) return std::nullopt;
   std::string stage = StageText(*layout);
   Brakmor::LevelData level;

@@ -29,6 +29,8 @@ struct GenerateOptions {
   // below first (see LevelGenerator.cpp), 0 to 4; a board with any has a
   // single free hole.
   int traps = 0;
+  // Plank layers a stage, 1 to 5; 0: more for harder stages.
+  int layers = 0;
   // Boards tried per stage before giving up.
   int attempts = 3000;
 };
