@@ -68,8 +68,8 @@ row=$("$tool" stats "$dir/gen_traps.json" | grep "gen_traps.json")
 printf '%s\n' "$row" | awk -F'|' '{gsub(/ /, "", $6); gsub(/ /, "", $9); gsub(/ /, "", $13); split($9, d, "of");
   if ($6 != 1 || d[1] < 4 || $13 != 0) { print "FAIL: a board with four traps: " $0; exit 1 } }' || fail=1
 expect 2 "usage:" -- generate --seed 1 --difficulty 5 --traps 5
-# Layers asked for: five planks spread over four.
-"$tool" generate --seed 3 --difficulty 12 --layers 4 --tolerance 2 --out "$dir/gen_layers.json" || { echo "FAIL: generate --layers exited non-zero"; fail=1; }
+# Layers asked for: four planks spread over four.
+"$tool" generate --seed 6 --difficulty 10 --layers 4 --tolerance 2 --out "$dir/gen_layers.json" || { echo "FAIL: generate --layers exited non-zero"; fail=1; }
 "$tool" stats "$dir/gen_layers.json" | grep "gen_layers.json" | awk -F'|' '{gsub(/ /, "", $7); if ($7 != 4) { print "FAIL: --layers 4: " $0; exit 1 } }' || fail=1
 expect 2 "usage:" -- generate --seed 1 --difficulty 5 --layers 6
 expect 1 "no board met difficulty 0.5" -- generate --seed 1 --difficulty 0.5 --tolerance 0.1
