@@ -39,11 +39,6 @@ bool PopupOpen() {
   return input != nullptr && input->IsRaycastBlockedByUI();
 }
 
-std::string Unsolved(const SolverResult& result) {
-  if (result.outcome == SolverResult::Outcome::Unsolvable) return "no solution from the live board (unsolvable)";
-  return "no solution from the live board (the solver gave up after " + std::to_string(result.boards) + " boards)";
-}
-
 std::string Point(glm::vec3 p) {
   char text[48];
   std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
@@ -155,6 +150,7 @@ void AutoPlayer::WaitForStart() {
       LevelController::DisplayedLevelIndex() == current && loader != nullptr && loader->StageLoaded()) {
     levelStart = Now();
     moves = 0;
+    lastMoveText.clear();
     putDowns = 0;
     blindMoves = 0;
     putDownMoves.clear();
@@ -172,9 +168,7 @@ bool AutoPlayer::LevelEnded() {
     Complete();
     return true;
   }
-  const int stages = LevelController::Level() ? static_cast<int>(LevelController::Level()->Stages().size()) : 0;
-  const std::string where = "in stage " + std::to_string(LevelController::StageId() + 1) + " of " +
-                            std::to_string(stages) + " after " + std::to_string(moves) + " moves";
+  const std::string where = Where();
   if (!GameController::IsGameActive()) {
     const GameplayTimer* timer = LevelController::GameplayTimer();
     if (timer != nullptr && timer->CurrentTime() <= 0.0f) {
@@ -189,6 +183,21 @@ bool AutoPlayer::LevelEnded() {
     return true;
   }
   return false;
+}
+
+std::string AutoPlayer::Where() const {
+  const int stages = LevelController::Level() ? static_cast<int>(LevelController::Level()->Stages().size()) : 0;
+  std::string where = "in stage " + std::to_string(LevelController::StageId() + 1) + " of " + std::to_string(stages) +
+                      " after " + std::to_string(moves) + " moves";
+  if (!lastMoveText.empty()) where += " (the last: " + lastMoveText + ")";
+  return where;
+}
+
+std::string AutoPlayer::Unsolved(const SolverResult& result) const {
+  const std::string why = result.outcome == SolverResult::Outcome::Unsolvable
+                              ? "unsolvable"
+                              : "the solver gave up after " + std::to_string(result.boards) + " boards";
+  return "no solution from the live board (" + why + ") " + Where();
 }
 
 void AutoPlayer::BeginSettle() {
@@ -380,6 +389,7 @@ void AutoPlayer::CheckHole() {
                       moved->ConnectedHoles().end();
   if (in) {
     ++moves;
+    lastMoveText = moveText;
     putDownMoves.clear();
     BeginSettle();
     return;

@@ -143,6 +143,10 @@ class AutoPlayer final : public engine::Component {
   void NextLevel();
   float Now() const;
   void BeginSettle();
+  // Where the level stands, for failure reasons: its stage, the moves made
+  // and the last of them, so a failure can be replayed up to the move at fault.
+  std::string Where() const;
+  std::string Unsolved(const SolverResult& result) const;
   // Queues a tap at the screen point of a board point; false without a camera.
   bool TapBoard(glm::vec3 board);
 
@@ -184,6 +188,7 @@ class AutoPlayer final : public engine::Component {
   // The board `move` should leave, as the plan foresaw it.
   std::optional<BoardState> foreseen;
   std::string moveText;  // the move for failure reasons, in board units
+  std::string lastMoveText;  // the last move that went in this level; empty before the first
   engine::Weak<ScrewBehavior> screw;
   engine::Weak<BaseHoleBehavior> target;
 };

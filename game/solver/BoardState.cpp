@@ -268,6 +268,8 @@ void BoardState::SwingToRest(int plank, bool letGo) {
   const glm::vec2 pivot = geometry->Holes()[static_cast<size_t>(pivotHole)];
   Plank& hanging = planks[static_cast<size_t>(plank)];
   hanging.blocked = false;
+  // The model keeps it where it is; the game's push may turn it anywhere.
+  if (letGo && PlankSwing::SpinsFreely(*geometry, plank, hanging.pose, pivot)) ++gambles;
   if (PlankSwing::TurnToHang(*geometry, plank, hanging.pose, pivot) == 0.0f) return;
   PlankSwing::Obstacles obstacles;
   for (size_t h = 0; h < occupied.size(); ++h) {

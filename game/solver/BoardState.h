@@ -17,7 +17,9 @@
 //   that obstacle leaves or moves;
 // - a plank let go nearly upright falls whichever way the game's push sends
 //   it: where the two ways end differently, the board counts a gamble (the
-//   model follows the short way round).
+//   model follows the short way round); so does a plank let go onto one pin
+//   at its centre of mass, which that push spins to wherever it stops (the
+//   model leaves it as it lay).
 // Screws carry no identity: a move names the board holes it goes from and to.
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "game/solver/PlankSwing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Brakmor {
@@ -9,18 +10,33 @@ constexpr float PI = 3.14159265358979f;
 // Closer than this to hanging straight down counts as hanging.
 constexpr float AT_REST = 1e-3f;
 constexpr int REFINE_STEPS = 6;
+// Closer than this to the pivot, a centre of mass gives no weight to turn by.
+constexpr float ON_PIVOT = 1e-4f;
+
+glm::vec2 Arm(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot) {
+  return from.ToWorld(geometry.Planks()[static_cast<size_t>(plank)].centroid) - pivot;
+}
 
 }  // namespace
 
 float PlankSwing::TurnToHang(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot) {
-  const glm::vec2 arm = from.ToWorld(geometry.Planks()[static_cast<size_t>(plank)].centroid) - pivot;
-  if (glm::length(arm) < 1e-4f) return 0.0f;  // held at its centre of mass: any pose is balanced
+  const glm::vec2 arm = Arm(geometry, plank, from, pivot);
+  if (glm::length(arm) < ON_PIVOT) return 0.0f;  // held at its centre of mass: any pose is balanced
   float delta = -PI / 2 - std::atan2(arm.y, arm.x);
   while (delta > PI) delta -= 2 * PI;
   while (delta <= -PI) delta += 2 * PI;
   // Straight above the screw: either way is downhill; take the clockwise one.
   if (delta > PI - AT_REST) delta = -PI;
   return std::abs(delta) < AT_REST ? 0.0f : delta;
+}
+
+bool PlankSwing::SpinsFreely(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot) {
+  if (glm::length(Arm(geometry, plank, from, pivot)) >= ON_PIVOT) return false;
+  const StageGeometry::Plank& p = geometry.Planks()[static_cast<size_t>(plank)];
+  const bool round = p.type == PlankType::Custom_size_Circle || p.type == PlankType::Custom_size_Donut;
+  const bool holedOnlyAtCentre = std::all_of(p.holeOffsets.begin(), p.holeOffsets.end(),
+                                             [&](glm::vec2 h) { return glm::length(h - p.centroid) < ON_PIVOT; });
+  return !(round && holedOnlyAtCentre);
 }
 
 bool PlankSwing::Balanced(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot) {

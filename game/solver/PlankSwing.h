@@ -41,6 +41,12 @@ class PlankSwing {
   // whatever lies around it.
   static float TurnToHang(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot);
 
+  // Whether a plank let go onto this one pin is spun by the game's push to
+  // wherever it happens to stop: it is held at its centre of mass, so no
+  // weight brings it back, and it is not a disc holed only there, whose turn
+  // changes nothing.
+  static bool SpinsFreely(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot);
+
   // Whether the centre of mass lies within BALANCE of straight above the pivot.
   static bool Balanced(const StageGeometry& geometry, int plank, const PlankPose& from, glm::vec2 pivot);
 

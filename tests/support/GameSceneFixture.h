@@ -9,6 +9,8 @@
 //   3 a free board hole at (0, 3) under two planks, only the upper one holed there;
 //   4 a plank pinned by screws at (-1, -1) and (1, -1), and free uncovered
 //     board holes at (0, 2) and (0.9, 2).
+//   5 a plank pinned by screws at (-1, 0), (0, 0) and (1, 0) and one free hole
+//     at (0, 4): whatever moves, two screws still hold it.
 // The first-level tutorial is finished in that save.
 // Taps go through the real pointer path, at the screen point of a board point.
 #include <gtest/gtest.h>

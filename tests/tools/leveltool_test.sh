@@ -50,7 +50,7 @@ expect 1 "none" -- stats "$dir/stuck.json"
 gen() { "$tool" generate --seed "$1" --difficulty "$2" --stages "$3" --tolerance 1 --out "$4"; }
 if ! gen 11 14 2 "$dir/gen_a.json" || ! gen 11 14 2 "$dir/gen_b.json"; then echo "FAIL: generate exited non-zero"; fail=1; fi
 if ! cmp -s "$dir/gen_a.json" "$dir/gen_b.json"; then echo "FAIL: generate gave two files for one seed"; fail=1; fi
-gen 12 14 2 "$dir/gen_c.json"
+gen 14 14 2 "$dir/gen_c.json"
 if cmp -s "$dir/gen_a.json" "$dir/gen_c.json"; then echo "FAIL: generate gave one file for two seeds"; fail=1; fi
 expect 0 "1 level files, 2 stages: no problems" -- validate "$dir/gen_a.json"
 for f in gen_a gen_c; do
@@ -61,6 +61,17 @@ for f in gen_a gen_c; do
   if [ "$chance" != "0+0" ]; then echo "FAIL: $f: moves left to chance $chance"; fail=1; fi
 done
 expect 0 "stage 2:" -- solve "$dir/gen_a.json"
+# Traps: a board with a single free hole where some first moves are dead
+# ends, one for each bar pulled from below, still cleared with nothing to chance.
+"$tool" generate --seed 3 --difficulty 13 --traps 4 --tolerance 2 --out "$dir/gen_traps.json" || { echo "FAIL: generate --traps exited non-zero"; fail=1; }
+row=$("$tool" stats "$dir/gen_traps.json" | grep "gen_traps.json")
+printf '%s\n' "$row" | awk -F'|' '{gsub(/ /, "", $6); gsub(/ /, "", $9); gsub(/ /, "", $13); split($9, d, "of");
+  if ($6 != 1 || d[1] < 4 || $13 != 0) { print "FAIL: a board with four traps: " $0; exit 1 } }' || fail=1
+expect 2 "usage:" -- generate --seed 1 --difficulty 5 --traps 5
+# Layers asked for: four planks spread over four.
+"$tool" generate --seed 6 --difficulty 10 --layers 4 --tolerance 2 --out "$dir/gen_layers.json" || { echo "FAIL: generate --layers exited non-zero"; fail=1; }
+"$tool" stats "$dir/gen_layers.json" | grep "gen_layers.json" | awk -F'|' '{gsub(/ /, "", $7); if ($7 != 4) { print "FAIL: --layers 4: " $0; exit 1 } }' || fail=1
+expect 2 "usage:" -- generate --seed 1 --difficulty 5 --layers 6
 expect 1 "no board met difficulty 0.5" -- generate --seed 1 --difficulty 0.5 --tolerance 0.1
 expect 2 "usage:" -- generate --seed 1
 expect 2 "usage:" -- generate --seed x --difficulty 5

@@ -31,6 +31,17 @@ constexpr int GRID_Y = 5;
 constexpr int LONGEST_PLANK = 4;
 // The share of a plank's spots without a screw that still get a hole.
 constexpr int EXTRA_HOLE_PERCENT = 25;
+// A trap: an upright bar of TRAP_SIZE held by screws at its two lowest spots,
+// in a corner column of the grid. Pulled from above first, it turns over its
+// lowest screw and hangs below it; pulled from below, it turns over the
+// upper screw and comes to lie across the hole the screw just left, with no
+// hole of its own there: with no other free hole the board is stuck. Both
+// turns sweep a disc round the screw they turn about, which no other screw
+// and no free hole may reach, so that nothing ever stops them.
+constexpr int TRAP_SIZE = 3;
+constexpr float TRAP_CLEARANCE = 0.25f;
+// The traps stand a column outside the grid, still on the visible board.
+constexpr int TRAP_X = GRID_X + 1;
 
 // Draws from the generator's own formulas: std::mt19937_64's numbers are
 // the same everywhere, the standard distributions' are not.
@@ -52,22 +63,68 @@ struct Plank {
   std::vector<bool> holed;  // per spot: the plank has a hole there
 };
 
+// Where a trap's turns sweep: no screw but its own and no free hole inside.
+struct Disc {
+  Spot centre;
+  float radius;
+  bool Holds(const Spot& s) const {
+    return std::hypot(static_cast<float>(s.first - centre.first), static_cast<float>(s.second - centre.second)) < radius;
+  }
+};
+
 struct Layout {
   std::vector<Plank> planks;
   std::set<Spot> screws;
   std::set<Spot> free;
+  std::vector<Disc> sweeps;
+  bool Swept(const Spot& s) const {
+    return std::any_of(sweeps.begin(), sweeps.end(), [&](const Disc& d) { return d.Holds(s); });
+  }
 };
 
 // How big a board to try for a stage difficulty: about two moves a plank,
 // more layers for harder boards.
+// A board with traps has a single free hole: a second one would let a
+// stuck board go on.
 struct Size {
-  int planks, layers, freeHoles;
+  int planks, layers, freeHoles, traps;
 };
 
-Size SizeFor(float target, Dice& dice) {
+Size SizeFor(float target, int traps, int askedLayers, Dice& dice) {
   const int planks = std::clamp(static_cast<int>(std::lround(target / 2.2f)) + dice.Between(-1, 1), 2, 12);
-  const int layers = std::clamp(1 + static_cast<int>(target / 5.0f) + dice.Between(-1, 0), 1, 5);
-  return {planks, layers, dice.Between(1, target < 8.0f ? 3 : 2)};
+  const int drawn = std::clamp(1 + static_cast<int>(target / 5.0f) + dice.Between(-1, 0), 1, 5);
+  const int layers = askedLayers > 0 ? askedLayers : drawn;
+  return {std::max(planks, traps), layers, traps > 0 ? 1 : dice.Between(1, target < 8.0f ? 3 : 2), traps};
+}
+
+// The traps in distinct corners: columns x = +-TRAP_X, the bar's foot at the
+// grid's bottom or a little above its middle (the top corner's bar turned
+// over its lowest screw then hangs down to the middle of the board).
+void LayTraps(Layout& layout, const Size& size, Dice& dice) {
+  std::vector<Spot> corners{{-TRAP_X, -GRID_Y}, {TRAP_X, -GRID_Y}, {-TRAP_X, 2}, {TRAP_X, 2}};
+  for (int t = 0; t < size.traps && !corners.empty(); ++t) {
+    const size_t pick = static_cast<size_t>(dice.Between(0, static_cast<int>(corners.size()) - 1));
+    const Spot foot = corners[pick];
+    corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(pick));
+    Plank bar;
+    bar.size = TRAP_SIZE;
+    bar.upright = true;
+    // Each trap on a layer of its own from the top down, so that no plank of
+    // its layer stands in its way.
+    bar.layer = std::max(0, size.layers - 1 - t);
+    for (int k = 0; k <= TRAP_SIZE; ++k) {
+      bar.spots.push_back({foot.first, foot.second + k});
+      bar.holed.push_back(k < 2);
+    }
+    layout.screws.insert(bar.spots[0]);
+    layout.screws.insert(bar.spots[1]);
+    // The reach of each turn: from the screw it turns about to the bar's far
+    // end, and half the bar's width, and a screw's breadth to spare.
+    const float width = 0.36f + TRAP_CLEARANCE;
+    layout.sweeps.push_back({bar.spots[0], static_cast<float>(TRAP_SIZE) + width});
+    layout.sweeps.push_back({bar.spots[1], static_cast<float>(TRAP_SIZE - 1) + width});
+    layout.planks.push_back(std::move(bar));
+  }
 }
 
 std::optional<Plank> PlacePlank(const Layout& layout, int layer, Dice& dice) {
@@ -94,33 +151,51 @@ std::optional<Plank> PlacePlank(const Layout& layout, int layer, Dice& dice) {
   return plank;
 }
 
+// Two screws a plank, at spots no trap sweeps: a plank on one screw would
+// swing as the stage starts. False when fewer than two spots are left.
+bool ScrewDown(Layout& layout, const Plank& plank, Dice& dice) {
+  std::vector<size_t> open;
+  for (size_t k = 0; k < plank.spots.size(); ++k) {
+    if (layout.screws.contains(plank.spots[k]) || !layout.Swept(plank.spots[k])) open.push_back(k);
+  }
+  if (open.size() < 2) return false;
+  const int a = dice.Between(0, static_cast<int>(open.size()) - 1);
+  int b = dice.Between(0, static_cast<int>(open.size()) - 2);
+  if (b >= a) ++b;
+  layout.screws.insert(plank.spots[open[static_cast<size_t>(a)]]);
+  layout.screws.insert(plank.spots[open[static_cast<size_t>(b)]]);
+  return true;
+}
+
 std::optional<Layout> Lay(const Size& size, Dice& dice) {
   Layout layout;
+  LayTraps(layout, size, dice);
+  const size_t traps = layout.planks.size();
   for (int tries = 0; static_cast<int>(layout.planks.size()) < size.planks; ++tries) {
     if (tries > 200) return std::nullopt;
     // Every layer up to the highest holds a plank, lower layers first.
-    const int layer = static_cast<int>(layout.planks.size()) < size.layers ? static_cast<int>(layout.planks.size())
-                                                                           : dice.Between(0, size.layers - 1);
-    if (const std::optional<Plank> plank = PlacePlank(layout, layer, dice)) layout.planks.push_back(*plank);
-  }
-  // Two screws a plank: a plank on one screw would swing as the stage starts.
-  for (const Plank& plank : layout.planks) {
-    const int a = dice.Between(0, plank.size);
-    int b = dice.Between(0, plank.size - 1);
-    if (b >= a) ++b;
-    layout.screws.insert(plank.spots[static_cast<size_t>(a)]);
-    layout.screws.insert(plank.spots[static_cast<size_t>(b)]);
+    const int placed = static_cast<int>(layout.planks.size() - traps);
+    const int layer = placed < size.layers ? placed : dice.Between(0, size.layers - 1);
+    const std::optional<Plank> plank = PlacePlank(layout, layer, dice);
+    if (plank && ScrewDown(layout, *plank, dice)) layout.planks.push_back(*plank);
   }
   for (int tries = 0; static_cast<int>(layout.free.size()) < size.freeHoles; ++tries) {
     if (tries > 200) return std::nullopt;
     const Spot s{dice.Between(-GRID_X, GRID_X), dice.Between(-GRID_Y, GRID_Y)};
-    if (!layout.screws.contains(s)) layout.free.insert(s);
+    if (!layout.screws.contains(s) && !layout.Swept(s)) layout.free.insert(s);
   }
   // A plank has a hole under every screw it lies over (a screw never runs
   // through a plank's body), and a few more; a free hole under a spot
   // without one is blocked until that plank has gone, which is where the
-  // order of the moves starts to matter.
-  for (Plank& plank : layout.planks) {
+  // order of the moves starts to matter. A trap is holed at its screws only.
+  for (size_t p = 0; p < layout.planks.size(); ++p) {
+    Plank& plank = layout.planks[p];
+    if (p < traps) {
+      for (size_t k = 0; k < plank.spots.size(); ++k) {
+        if (layout.screws.contains(plank.spots[k]) && !plank.holed[k]) return std::nullopt;
+      }
+      continue;
+    }
     for (const Spot& s : plank.spots) plank.holed.push_back(layout.screws.contains(s) || dice.Chance(EXTRA_HOLE_PERCENT));
   }
   return layout;
@@ -175,7 +250,7 @@ std::string LevelText(const std::vector<std::string>& stages) {
 
 // A stage text that meets the target within the tolerance, or nothing.
 std::optional<std::string> TryStage(const GenerateOptions& options, float target, float tolerance, Dice& dice) {
-  const std::optional<Layout> layout = Lay(SizeFor(target, dice), dice);
+  const std::optional<Layout> layout = Lay(SizeFor(target, options.traps, options.layers, dice), dice);
   if (!layout) return std::nullopt;
   std::string stage = StageText(*layout);
   Brakmor::LevelData level;

@@ -25,6 +25,12 @@ struct GenerateOptions {
   float tolerance = 1.0f;
   // The stage countdown the shortest solution must fit at a human pace.
   float countdown = 90.0f;
+  // Upright bars per stage that turn over their own screw when pulled from
+  // below first (see LevelGenerator.cpp), 0 to 4; a board with any has a
+  // single free hole.
+  int traps = 0;
+  // Plank layers a stage, 1 to 5; 0: more for harder stages.
+  int layers = 0;
   // Boards tried per stage before giving up.
   int attempts = 3000;
 };

@@ -3,14 +3,17 @@
 
 Usage: design_levels.py LEVELTOOL CONTENT_DIR [LEVEL...]
 
-Each generated level has a target difficulty from the curve below and a
-seed; the seed is the level number, and where no board meets the target
-from it the next seeds 1000 apart are tried in turn, so the same tool gives
-the same files. Levels 51 to 200 follow the curve; the levels named in
-REPLACED take the place of authored boards whose planks could fall either
-way, at the difficulty they had, keeping their rewards and
-their place in the random draw. Without LEVEL arguments every generated
-level is written; database.json is rewritten to list levels 1 to 200.
+Each generated level has a target difficulty from the curve below, a number
+of stages and of traps a stage (upright bars that turn over the hole their
+screw just left when pulled from below first), and a seed; the seed is the
+level number, and where no board meets the target from it the next seeds
+1000 apart are tried in turn, so the same tool gives the same files. Levels
+51 to 200 follow the curve; the levels named in REPLACED take the place of
+authored boards whose planks could fall either way (or spin on a screw at
+their middle), at the difficulty they had, and those in LESSONS are set up
+for the booster that arrives there; both keep their rewards and their place
+in the random draw. Without LEVEL arguments every generated level is
+written; database.json is rewritten to list levels 1 to 200.
 """
 import json
 import math
@@ -22,13 +25,22 @@ from concurrent.futures import ThreadPoolExecutor
 LAST = 200
 FIRST_NEW = 51
 # Authored boards replaced: level -> difficulty.
-REPLACED = {6: 7, 15: 27, 19: 18, 21: 31, 27: 42, 33: 38, 34: 19, 36: 30, 37: 30, 49: 29}
+REPLACED = {15: 27, 19: 18, 20: 20, 21: 31, 27: 42, 33: 38, 34: 19, 36: 30, 37: 30, 42: 23, 49: 29}
+# The levels where the extra hole and the remove-screw boosters arrive:
+# level -> difficulty, one stage with one trap and a single free hole, so
+# that a wrong first move leaves a stuck board the new booster frees (a new
+# hole, or the screw of the bar lying over the hole pulled out).
+LESSONS = {3: 5, 6: 7}
 BOOSTERS = ["Timer", "AddExtraHole", "RemoveScrew", "DestroyPlank"]
 TRIES = 6
-# Seeds whose board the autoplayer found stuck on the live board (the
-# physics and the solver's model parted): skipped.
-SKIPPED_SEEDS = {106: [106], 134: [134], 168: [168]}
-STAGE_DIFFICULTY = 10
+# The most a stage is asked for: the generator finds boards of up to about
+# fifteen quickly.
+STAGE_DIFFICULTY = 14.5
+# From this level on a stage spreads its planks over four layers (before,
+# the generator picks two or three by the stage's difficulty).
+FOUR_LAYERS_FROM = 151
+# Runs of the level tool side by side: the machine is shared.
+WORKERS = 6
 
 
 def curve(level):
@@ -36,19 +48,35 @@ def curve(level):
     harder than the one before, rising within the block, its last level a
     peak and the next block's first a breather."""
     block, place = divmod(level - FIRST_NEW, 10)
-    base = 22 + round(1.4 * block)
+    base = 24 + round(2.3 * block)
     if place == 0:
         return base - 6
     if place == 9:
-        return base + 8
+        return base + 9
     return base - 4 + place
 
 
+def traps(stage_target):
+    """Traps a stage: a harder stage hides more of them, so more of its
+    moves lead to a dead end."""
+    for traps, below in ((1, 9.5), (2, 11.5), (3, 13)):
+        if stage_target < below:
+            return traps
+    return 4
+
+
 def plan(level):
-    """Difficulty and stages: the generator finds boards of up to about ten
-    quickly, so harder levels take more stages of that size."""
-    target = REPLACED.get(level) or curve(level)
-    return target, min(5, max(1, math.ceil(target / STAGE_DIFFICULTY)))
+    """Difficulty, stages and traps a stage: harder levels take more stages
+    of up to STAGE_DIFFICULTY, each with more traps. The replaced authored
+    levels keep their place on the early curve, without traps."""
+    if level in LESSONS:
+        return LESSONS[level], 1, 1
+    if level in REPLACED:
+        target = REPLACED[level]
+        return target, min(5, max(1, math.ceil(target / 10))), 0
+    target = curve(level)
+    stages = min(5, max(2, math.ceil(target / STAGE_DIFFICULTY)))
+    return target, stages, traps(target / stages)
 
 
 def tolerance(stages):
@@ -71,33 +99,36 @@ def top_fields(level, old):
 
 
 def design(tool, folder, level):
-    target, stages = plan(level)
+    target, stages, trap_count = plan(level)
     path = os.path.join(folder, "level_%03d.json" % level)
     old = None
-    if level in REPLACED and os.path.exists(path):
+    if (level in REPLACED or level in LESSONS) and os.path.exists(path):
         with open(path) as f:
             old = json.load(f)
-    for attempt in range(TRIES):
-        seed = level + 1000 * attempt
-        if seed in SKIPPED_SEEDS.get(level, []):
-            continue
-        run = subprocess.run([tool, "generate", "--seed", str(seed), "--difficulty", str(target),
-                              "--stages", str(stages), "--tolerance", str(tolerance(stages))],
-                             capture_output=True, text=True)
-        if run.returncode == 0:
-            text = run.stdout
-            assert text.startswith("{\n")
-            with open(path, "w") as f:
-                f.write("{\n" + top_fields(level, old) + text[2:])
-            return "level %d: difficulty %g over %d stages, seed %d" % (level, target, stages, seed)
-    return "level %d: FAILED: no board for difficulty %g over %d stages" % (level, target, stages)
-
+    # Where no seed gives a board with that many traps, one trap fewer.
+    for traps_tried in (trap_count, trap_count - 1) if trap_count > 1 else (trap_count,):
+        for attempt in range(TRIES):
+            seed = level + 1000 * attempt
+            layers = ["--layers", "4"] if level >= FOUR_LAYERS_FROM else []
+            run = subprocess.run([tool, "generate", "--seed", str(seed), "--difficulty", str(target),
+                                  "--stages", str(stages), "--tolerance", str(tolerance(stages)),
+                                  "--traps", str(traps_tried)] + layers,
+                                 capture_output=True, text=True)
+            if run.returncode == 0:
+                text = run.stdout
+                assert text.startswith("{\n")
+                with open(path, "w") as f:
+                    f.write("{\n" + top_fields(level, old) + text[2:])
+                return "level %d: difficulty %g over %d stages, %d traps a stage, seed %d" % (
+                    level, target, stages, traps_tried, seed)
+    return "level %d: FAILED: no board for difficulty %g over %d stages, %d traps a stage" % (
+        level, target, stages, trap_count)
 
 def main():
     tool, content = sys.argv[1], sys.argv[2]
     folder = os.path.join(content, "levels")
-    levels = [int(a) for a in sys.argv[3:]] or sorted(REPLACED) + list(range(FIRST_NEW, LAST + 1))
-    with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+    levels = [int(a) for a in sys.argv[3:]] or sorted(set(REPLACED) | set(LESSONS)) + list(range(FIRST_NEW, LAST + 1))
+    with ThreadPoolExecutor(max_workers=WORKERS) as pool:
         lines = list(pool.map(lambda n: design(tool, folder, n), levels))
     print("\n".join(lines))
     with open(os.path.join(folder, "database.json"), "w") as f:

@@ -45,7 +45,7 @@ int Usage() {
       "usage: leveltool [--content DIR] validate [FILES]\n"
       "       leveltool [--content DIR] solve FILE\n"
       "       leveltool [--content DIR] stats [FILES]\n"
-      "       leveltool [--content DIR] generate --seed N --difficulty D [--stages K] [--tolerance T] [--out FILE]\n",
+      "       leveltool [--content DIR] generate --seed N --difficulty D [--stages K] [--tolerance T] [--traps N] [--layers L] [--out FILE]\n",
       stderr);
   return 2;
 }
@@ -212,13 +212,16 @@ int Generate(const std::string& content, const std::vector<std::string>& args) {
       else if (name == "--difficulty") options.difficulty = std::stof(value, &used);
       else if (name == "--stages") options.stages = std::stoi(value, &used);
       else if (name == "--tolerance") options.tolerance = std::stof(value, &used);
+      else if (name == "--traps") options.traps = std::stoi(value, &used);
+      else if (name == "--layers") options.layers = std::stoi(value, &used);
       else if (name != "--out") return Usage();
       if (name != "--out" && used != value.size()) return Usage();
     }
   } catch (const std::exception&) {
     return Usage();
   }
-  if (options.difficulty <= 0.0f || options.stages < 1 || options.stages > 5 || options.tolerance <= 0.0f) {
+  if (options.difficulty <= 0.0f || options.stages < 1 || options.stages > 5 || options.tolerance <= 0.0f ||
+      options.traps < 0 || options.traps > 4 || options.layers < 0 || options.layers > 5) {
     return Usage();
   }
   options.countdown = Countdown(content);

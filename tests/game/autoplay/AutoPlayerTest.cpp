@@ -20,6 +20,7 @@ class AutoPlayerTest : public testing_support::GameSceneTest {
  protected:
   static constexpr int THREE_STAGES = 0;
   static constexpr int COVERED = 3;
+  static constexpr int LOCKED = 5;
 
   // Plays displayed levels first..last (0-based); answers the lines it reported.
   std::vector<std::string> Play(int first, int last) {
@@ -47,12 +48,21 @@ TEST_F(AutoPlayerTest, AnUnwinnableBoardFailsWithItsReasonAndALevelAfterItIsWon)
   SetData({{"gameplayTimer", {{"enabled", true}, {"value", 60.0f}}}});
   const std::vector<std::string> lines = Play(COVERED, COVERED);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "level 4: FAILED: no solution from the live board (unsolvable)");
+  EXPECT_EQ(lines[0], "level 4: FAILED: no solution from the live board (unsolvable) in stage 1 of 1 after 0 moves");
   // The failed level stays on the board; the next player starts over it.
   AutoPlayer& again = engine::GameObject::Create("Auto Player 2")->AddComponent<AutoPlayer>(THREE_STAGES, THREE_STAGES);
   ASSERT_TRUE(RunUntil([&] { return again.Finished(); }, 60.0f));
   ASSERT_EQ(again.Outcomes().size(), 1u);
   EXPECT_TRUE(again.Outcomes()[0].completed) << again.Outcomes()[0].reason;
+}
+
+TEST_F(AutoPlayerTest, ABoardLeftWithNoWayThroughNamesTheLastMoveThatWentIn) {
+  SetData({{"gameplayTimer", {{"enabled", true}, {"value", 60.0f}}}});
+  const std::vector<std::string> lines = Play(LOCKED, LOCKED);
+  ASSERT_EQ(lines.size(), 1u);
+  // Moves are tried blind, a few, before the level is given up.
+  EXPECT_EQ(lines[0], "level 6: FAILED: no solution from the live board (unsolvable) in stage 1 of 1 after " +
+                          std::to_string(AutoPlayer::BLIND_MOVE_LIMIT) + " moves (the last: the move from (0.00, 0.00) to (-1.00, 0.00))");
 }
 
 // The autoplayer moves only on a board at rest with no screw lifted: a

@@ -26,6 +26,14 @@ BoardState Upright() {
                           {Straight(PlankType::Normal_size_2, 0, {0, 1}, 90, {{-1, 0}, {1, 0}})}));
 }
 
+// A bar from (-1, 0) to (1, 0) held at its middle and its right end: its
+// right screw leaving leaves it on its centre of mass, where the push the
+// game gives a plank let go spins it to wherever it stops.
+BoardState HeldAtItsMiddle() {
+  return BoardState(Board({{{0, 0}, true}, {{1, 0}, true}, {{-3, 4}, false}, {{3, 4}, false}},
+                          {Straight(PlankType::Normal_size_2, 0, {0, 0}, 0, {{0, 0}, {1, 0}})}));
+}
+
 TEST(StageSurvey, VouchesOnlyForABoardWhoseEveryReachableMoveIsCertain) {
   const SurveyResult free = StageSurvey::Survey(Bar(false));
   EXPECT_TRUE(free.complete);
@@ -39,6 +47,7 @@ TEST(StageSurvey, VouchesOnlyForABoardWhoseEveryReachableMoveIsCertain) {
   // A way through with nothing to chance exists (the bottom screw first),
   // yet another reachable move lets the bar fall either way.
   EXPECT_TRUE(StageSurvey::Survey(Upright()).chance);
+  EXPECT_TRUE(StageSurvey::Survey(HeldAtItsMiddle()).chance);
 }
 
 TEST(StageSurvey, ABoardWithMoreBoardsThanTheCapIsNotVouchedFor) {
