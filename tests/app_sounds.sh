@@ -10,7 +10,7 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 cat > "$dir/taps.txt" <<'TAPS'
 # play (the loading screen is up for 2 s), the one move of level 1, then home
-200 270 740
+200 270 812
 300 world 0 -1
 315 world 0 2
 TAPS
@@ -42,7 +42,7 @@ assert state["audio"]["soundsStarted"] == ["buttonSound", "screwPick", "screwPla
                                            "plankComplete"], state["audio"]
 assert "Level Complete" in state["particles"]["active"], state["particles"]
 CHECK
-echo "700 270 677" >> "$dir/taps.txt"
+echo "700 270 742" >> "$dir/taps.txt"  # the home button
 run 800
 python3 - "$dir/state.json" <<'CHECK' || exit 1
 import json, sys

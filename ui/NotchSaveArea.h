@@ -40,6 +40,9 @@ class NotchSaveArea {
   static engine::Rect LastSafeArea();
   // The panels fitted to the safe area that still exist, in order of registration.
   static std::vector<const engine::RectTransform*> RegisteredPanels();
+  // The area last given to the panels, the banner's strip left out (screen
+  // pixels, origin bottom-left); empty before the first.
+  static engine::Rect AppliedArea();
 };
 
 }  // namespace Brakmor

@@ -8,7 +8,7 @@
 namespace Brakmor {
 namespace {
 
-constexpr glm::vec2 BOX_SIZE{940.0f, 230.0f};
+constexpr glm::vec2 BOX_SIZE{940.0f, 180.0f};
 constexpr float TEXT_MARGIN = 30.0f;
 
 // A quick swell past full size and back.
@@ -44,14 +44,17 @@ void MessageBox::Init() {
   box->GetGameObject().SetActive(false);
 }
 
-void MessageBox::Activate(const std::string& text, glm::vec3 position, int fontSize) {
+void MessageBox::Activate(const std::string& text, glm::vec3 position, int fontSize,
+                          std::optional<float> pointedAtHeight) {
   engine::RectTransform* box = rectTransform.Get();
   if (box == nullptr) return;
   if (engine::Label* label = messageText.Get()) {
     label->SetText(text);
     label->fontSize = static_cast<float>(fontSize);
   }
-  if (auto* placement = box->GetGameObject().GetComponent<MessageBoxPlacement>()) placement->SetWorldHeight(position.y);
+  if (auto* placement = box->GetGameObject().GetComponent<MessageBoxPlacement>()) {
+    placement->SetWorldHeight(position.y, pointedAtHeight);
+  }
   box->GetGameObject().SetActive(true);
   bounceEffect.Bounce();
 }

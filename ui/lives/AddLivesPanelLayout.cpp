@@ -8,7 +8,7 @@ namespace Brakmor {
 namespace {
 
 constexpr engine::Color HEART_RED{0.93f, 0.26f, 0.36f, 1.0f};
-constexpr glm::vec2 CARD_SIZE{880.0f, 980.0f};
+constexpr glm::vec2 CARD_SIZE{PageStyle::CardWidth, 980.0f};
 
 }  // namespace
 
@@ -23,35 +23,26 @@ AddLivesPanel& AddLivesPanelLayout::Build(engine::RectTransform& parent) {
   RectTransform& card = RectTransform::Create("Panel", &root);
   card.Place({0.5f, 0.5f}, CARD_SIZE, {0.0f, 0.0f});
   PageStyle::AddImage(card, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
-  RectTransform& title = RectTransform::Create("Title", &card);
-  title.Place({0.5f, 1.0f}, {780.0f, 130.0f}, {0.0f, -90.0f});
-  PageStyle::AddLabel(title, "NEED A LIFE?", 84.0f, PageStyle::Ink);
+  PageStyle::AddCardTitle(card, "NEED A LIFE?");
 
   RectTransform& heart = RectTransform::Create("Heart", &card);
-  heart.Place({0.5f, 1.0f}, {240.0f, 240.0f}, {0.0f, -240.0f});
+  heart.Place({0.5f, 1.0f}, {220.0f, 220.0f}, {0.0f, -PageStyle::CardTitleRowBottom - 20.0f});
   PageStyle::AddImage(heart, HEART_RED, Image::Shape::Icon).icon = engine::IconKind::Heart;
   RectTransform& count = RectTransform::Create("Lives Amount", &heart);
   count.Stretch(0.0f, 0.0f, 20.0f, 0.0f);
   engine::Label& countLabel = PageStyle::AddLabel(count, "0", 100.0f, engine::Color::White());
 
   RectTransform& next = RectTransform::Create("Next Life", &card);
-  next.Place({0.5f, 1.0f}, {780.0f, 70.0f}, {0.0f, -510.0f});
+  next.Place({0.5f, 1.0f}, {780.0f, 70.0f}, {0.0f, -450.0f});
   PageStyle::AddLabel(next, "Next life in", 48.0f, PageStyle::Ink.WithAlpha(0.7f), false);
   RectTransform& time = RectTransform::Create("Time", &card);
-  time.Place({0.5f, 1.0f}, {600.0f, 110.0f}, {0.0f, -580.0f});
+  time.Place({0.5f, 1.0f}, {600.0f, 110.0f}, {0.0f, -520.0f});  // well above the button
   engine::Label& timeLabel = PageStyle::AddLabel(time, "", 80.0f, PageStyle::Ink);
 
   engine::Button& watch = PageStyle::AddButton(card, "Add Life Button", "FREE LIFE", PageStyle::Green, {0.5f, 0.0f},
                                                {640.0f, 190.0f}, {0.0f, 90.0f});
-  RectTransform& play = RectTransform::Create("Video Icon", &engine::RectTransform::Of(watch.GetGameObject()));
-  play.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {55.0f, 0.0f});
-  // The caption moves right, clear of the icon.
-  RectTransform::Of(PageStyle::Caption(watch)->GetGameObject()).Stretch(150.0f, 20.0f, 0.0f, 0.0f);
-  Image& playIcon = PageStyle::AddImage(play, engine::Color::White(), Image::Shape::Icon);
-  playIcon.icon = engine::IconKind::Play;
-  playIcon.raycastTarget = false;
-  engine::Button& close = PageStyle::AddIconButton(card, "Add Lives Close Button", engine::IconKind::Close,
-                                                   PageStyle::Red, {1.0f, 1.0f}, 150.0f, {-20.0f, 20.0f});
+  PageStyle::AddVideoMark(watch);
+  engine::Button& close = PageStyle::AddCloseButton(card, "Add Lives Close Button");
 
   // Closed until shown: it wakes, taking its open place and colour, when first shown.
   root.GetGameObject().SetActive(false);
