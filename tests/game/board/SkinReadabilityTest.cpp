@@ -226,7 +226,6 @@ TEST_F(BakedSkinReadabilityTest, EveryShippedSkinReadsAsDrawn) {
         std::snprintf(text, sizeof text, "%.2f:1", static_cast<double>(r));
         problems.push_back(pair + ": " + text + ", needs 3.00:1");
       }
-      std::printf("  %-10s %-48s %5.2f\n", skin.ID().c_str(), pair.c_str(), static_cast<double>(r));
     };
     const glm::vec2 free{-2.0f, -6.2f};  // a stretch of board no piece covers
     const float board = Mean(free, 0.3f, [](glm::vec2) { return true; });
