@@ -32,10 +32,10 @@ float RelativeLuminance(const engine::Color& c) {
   return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
 }
 
+float LuminanceContrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
 float ContrastRatio(const engine::Color& a, const engine::Color& b) {
-  const float la = RelativeLuminance(a);
-  const float lb = RelativeLuminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+  return LuminanceContrast(RelativeLuminance(a), RelativeLuminance(b));
 }
 
 engine::Color Over(const engine::Color& top, const engine::Color& below) {

@@ -17,7 +17,9 @@ inline constexpr float MINIMUM_CONTRAST = 3.0f;
 
 // 0 for black to 1 for white; alpha is ignored.
 float RelativeLuminance(const engine::Color& c);
-// (lighter + 0.05) / (darker + 0.05), 1..21.
+// (lighter + 0.05) / (darker + 0.05), 1..21, of two relative luminances.
+float LuminanceContrast(float a, float b);
+// The same of two colours.
 float ContrastRatio(const engine::Color& a, const engine::Color& b);
 // `top` blended over an opaque `below`, as the screen shows it.
 engine::Color Over(const engine::Color& top, const engine::Color& below);

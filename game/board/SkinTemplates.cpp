@@ -128,7 +128,8 @@ std::shared_ptr<engine::Prefab> BuildPlank(const PlankData& data, const PlanksSk
   // edge, the body in the layer colour (painted: grain, light, bevels), and
   // a hole drawn at every hole spot of the shape. All but the shadow are cut
   // by the plank's hole masks, so a spot the stage uses is open.
-  Sprite(root, "Shadow", Shape::Polygon(outline), Color(0.0f, 0.0f, 0.0f, 0.22f), 0, {0.07f, -0.13f});
+  Sprite(root, "Shadow", Shape::Polygon(outline), Color(0.0f, 0.0f, 0.0f, 0.22f), 0, {0.07f, -0.13f})
+      .SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
   Sprite(root, "Edge", Shape::Polygon(outline), Color(0.0f, 0.0f, 0.0f, 0.38f), 0, {0.0f, -0.05f})
       .SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
   SpriteRenderer& face = Sprite(root, PlankBehavior::BODY_SPRITE_NAME, Shape::Polygon(outline), Color::White(), 0);

@@ -1,15 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "BoardFixture.h"
+#include "StageText.h"
 #include "engine/json/JsonReader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBackend.h"
+#include "game/board/PlankShape.h"
 #include "game/board/SkinReadability.h"
+#include "support/ShotPath.h"
 #include "ui/PageStyle.h"
 
 namespace {
 
 using Brakmor::SkinReadability::ContrastRatio;
+using Brakmor::SkinReadability::LuminanceContrast;
 using Brakmor::SkinReadability::Problems;
 using Brakmor::SkinReadability::RelativeLuminance;
 using Brakmor::SkinReadability::ScreenPiece;
@@ -79,6 +91,184 @@ TEST_F(ContentSkinReadabilityTest, EveryShippedSkinCanBeRead) {
     for (const std::string& problem : Problems(skin.PlanksSkinData(), GameScreen())) {
       ADD_FAILURE() << skin.ID() << ": " << problem;
     }
+  }
+}
+
+
+// Every shipped skin drawn as the game draws it: a probe stage with one
+// straight plank per layer colour, pinned by screws at its ends, with an
+// empty hole over a free board hole, and a screw alone on the board. The
+// pieces are told apart by the mean relative luminance of their baked pixels
+// (the grain, light, bevels, shine and outlines as drawn), not by the
+// content's nominal colours.
+class BakedSkinReadabilityTest : public board_tests::BoardTest {
+ protected:
+  static constexpr int WIDTH = 1000;
+  static constexpr int HEIGHT = 1500;
+
+  void SetUp() override {
+    BoardTest::SetUp();
+    engine::GameObject& o = *engine::GameObject::Create("Probe Camera");
+    o.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera = &o.AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(HEIGHT / 200.0f);  // 100 pixels a board unit
+  }
+  void TearDown() override {
+    renderer.reset();
+    BoardTest::TearDown();
+  }
+
+  // The probe stage's text and where its pieces lie: plank `i` (layer i)
+  // spans `spots` shifted to `Row(i)`.
+  static glm::vec2 Row(size_t i) { return {-1.0f, 5.6f - 1.5f * static_cast<float>(i)}; }
+  static glm::vec2 LoneScrew() { return {3.4f, Row(0).y}; }
+  static const std::vector<glm::vec2>& Spots() { return Brakmor::PlankShape::Of(Brakmor::PlankType::Normal_size_3).holeSpots; }
+
+  static std::string ProbeStage(size_t layers) {
+    auto point = [](glm::vec2 p) { return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", 0]"; };
+    const std::vector<glm::vec2>& spots = Spots();
+    std::string holes = "{\"position\": " + point(LoneScrew()) + ", \"hasScrew\": true}";
+    std::string planks;
+    for (size_t i = 0; i < layers; ++i) {
+      const glm::vec2 at = Row(i);
+      holes += ", {\"position\": " + point(at + spots.front()) + ", \"hasScrew\": true}";
+      holes += ", {\"position\": " + point(at + spots.back()) + ", \"hasScrew\": true}";
+      holes += ", {\"position\": " + point(at + spots[1]) + "}";
+      planks += std::string(i ? ", " : "") + "{\"plankType\": \"Normal_size_3\", \"plankLayer\": " + std::to_string(i) +
+                ", \"position\": " + point(at) + ", \"screwsPositions\": [" + point(spots.front()) + ", " +
+                point(spots[1]) + ", " + point(spots.back()) + "]}";
+    }
+    return "{\"holePositions\": [" + holes + "], \"planksData\": [" + planks + "]}";
+  }
+
+  // Draws the probe in `skin` and keeps the frame (and a PNG to look at).
+  void Draw(const Brakmor::PlankSkinData& skin) {
+    loader->UnloadStage(false);
+    skinsManager->UnloadSkin();
+    skinsManager->LoadSkin(skin.PlanksSkinData());
+    camera->SetBackgroundColor(skin.PlanksSkinData().Board().backgroundColor);
+    stage = board_tests::Stage(ProbeStage(skin.PlanksSkinData().LayerColors().size()));
+    loader->LoadStage(stage);
+    renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(WIDTH, HEIGHT));
+    Frames(2);  // still held: nothing has moved
+    EXPECT_TRUE(renderer->SaveScreenshot(
+        testing_support::ShotPath("SCREWBOARD_SKIN_SHOTS", "readability_" + skin.ID() + ".png")));
+    frame = renderer->Backend().LastFrame();
+  }
+
+  // The mean relative luminance of the pixels under the board points within
+  // `half` of `centre` (a square, one point a pixel) that `keep` accepts.
+  float Mean(glm::vec2 centre, float half, const std::function<bool(glm::vec2)>& keep) const {
+    double sum = 0.0;
+    int count = 0;
+    for (float y = -half; y <= half; y += 0.01f) {
+      for (float x = -half; x <= half; x += 0.01f) {
+        if (!keep({x, y})) continue;
+        const glm::vec3 s = camera->WorldToScreenPoint({centre.x + x, centre.y + y, 0.0f});
+        sum += Brakmor::SkinReadability::RelativeLuminance(frame->PixelAt(static_cast<int>(s.x), static_cast<int>(s.y)));
+        ++count;
+      }
+    }
+    EXPECT_GT(count, 0);
+    return count ? static_cast<float>(sum / count) : 0.0f;
+  }
+
+  // A screw head at `at`, in the screw's own measures: its face (away from
+  // the cross, the shine and the edge), the cross's grooves, and its rim.
+  struct Head {
+    float face, mark, rim;
+  };
+  Head HeadAt(glm::vec2 at, const Brakmor::ScrewLook& look) const {
+    const float r = look.radius;
+    auto fromGroove = [r](glm::vec2 p) {
+      float nearest = 1e9f;
+      for (float degrees : {35.0f, 125.0f}) {
+        const float a = glm::radians(degrees);
+        nearest = std::min(nearest, std::fabs(-std::sin(a) * p.x + std::cos(a) * p.y));
+      }
+      return nearest;
+    };
+    const glm::vec2 shine{-r * 0.28f, r * 0.3f};
+    Head head;
+    head.face = Mean(at, r, [&](glm::vec2 p) {
+      const float d = glm::length(p);
+      return d > 0.15f * r && d < 0.78f * r && fromGroove(p) > 0.2f * r && glm::length(p - shine) > 0.46f * r;
+    });
+    head.mark = Mean(at, r, [&](glm::vec2 p) {
+      const float d = glm::length(p);
+      return d > 0.2f * r && d < 0.55f * r && fromGroove(p) < 0.08f * r;
+    });
+    head.rim = Mean(at, r, [&](glm::vec2 p) {
+      const float d = glm::length(p);
+      return d > 0.88f * r && d < 0.96f * r;
+    });
+    return head;
+  }
+
+  engine::Camera* camera = nullptr;
+  std::unique_ptr<engine::RenderSystem> renderer;
+  const engine::PixelBuffer* frame = nullptr;
+  Brakmor::StageData stage;
+};
+
+TEST_F(BakedSkinReadabilityTest, EveryShippedSkinReadsAsDrawn) {
+  ASSERT_GE(Spots().size(), 4u);
+  ASSERT_GE(skins.SkinsCount(), 5);
+  for (const Brakmor::PlankSkinData& skin : skins.Skins()) {
+    const Brakmor::PlanksSkinData& data = skin.PlanksSkinData();
+    Draw(skin);
+    ASSERT_NE(frame, nullptr);
+    std::vector<std::string> problems;
+    auto check = [&](const std::string& pair, float a, float b) {
+      const float r = LuminanceContrast(a, b);
+      if (r < Brakmor::SkinReadability::MINIMUM_CONTRAST) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f:1", static_cast<double>(r));
+        problems.push_back(pair + ": " + text + ", needs 3.00:1");
+      }
+    };
+    const glm::vec2 free{-2.0f, -6.2f};  // a stretch of board no piece covers
+    const float board = Mean(free, 0.3f, [](glm::vec2) { return true; });
+    const Brakmor::ScrewLook& screw = data.Screw();
+    // A head is told from what lies around it by its face or by its rim.
+    auto headAgainst = [&](const std::string& what, const Head& head, float around) {
+      const bool byFace = LuminanceContrast(head.face, around) >= LuminanceContrast(head.rim, around);
+      check("the screw head's " + std::string(byFace ? "face" : "rim") + " against " + what, byFace ? head.face : head.rim,
+            around);
+    };
+    const Head alone = HeadAt(LoneScrew(), screw);
+    check("the screw's cross against its head", alone.mark, alone.face);
+    headAgainst("the board", alone, board);
+    const std::vector<glm::vec2>& spots = Spots();
+    const float half = Brakmor::PlankShape::PLANK_THICKNESS / 2.0f;
+    for (size_t i = 0; i < data.LayerColors().size(); ++i) {
+      const std::string layer = "layerColors[" + std::to_string(i) + "]";
+      const glm::vec2 at = Row(i);
+      // The plank between its empty hole and its unused spot, clear of both
+      // and of its edges; its outline along the lit upper edge.
+      const glm::vec2 middle = at + (spots[1] + spots[2]) * 0.5f;
+      const float plank = Mean(middle, 0.15f, [](glm::vec2 p) { return std::fabs(p.y) < 0.1f; });
+      const float outlineY = half - std::max(0.01f, data.Plank().outlineWidth * 0.5f);
+      const float outline =
+          Mean(middle, half, [&](glm::vec2 p) { return std::fabs(p.x) < 0.15f && std::fabs(p.y - outlineY) < 0.006f; });
+      const bool byBody = LuminanceContrast(plank, board) >= LuminanceContrast(outline, board);
+      check(std::string("a ") + layer + " plank's " + (byBody ? "face" : "outline") + " against the board",
+            byBody ? plank : outline, board);
+      headAgainst("a " + layer + " plank", HeadAt(at + spots.front(), screw), plank);
+      // An empty hole is told from its plank by its opening (here over a
+      // free board hole) or by the ring drawn round it.
+      const Brakmor::PlankHoleLook& holeLook = data.PlankHole();
+      const float opening = Mean(at + spots[1], holeLook.radius,
+                                 [&](glm::vec2 p) { return glm::length(p) < holeLook.radius * 0.7f; });
+      const float ring = Mean(at + spots[1], holeLook.radius + holeLook.outlineWidth, [&](glm::vec2 p) {
+        const float d = glm::length(p);
+        return d > holeLook.radius + 0.015f && d < holeLook.radius + holeLook.outlineWidth - 0.015f;
+      });
+      const bool byOpening = LuminanceContrast(opening, plank) >= LuminanceContrast(ring, plank);
+      check("an empty hole's " + std::string(byOpening ? "opening" : "ring") + " against its " + layer + " plank",
+            byOpening ? opening : ring, plank);
+    }
+    for (const std::string& problem : problems) ADD_FAILURE() << skin.ID() << ": " << problem;
   }
 }
 
