@@ -76,7 +76,8 @@ void UISkinItem::Init(SkinStoreController& owner, SkinStoreProductContainer& con
   }
   if (engine::Image* backdrop = backdropImage.Get()) {
     const engine::Color own = skin != nullptr ? skin->PlanksSkinData().Board().backgroundColor : engine::Color::Clear();
-    backdrop->color = unlocked ? own : engine::Color(own.r * LOCKED_TINT.r, own.g * LOCKED_TINT.g, own.b * LOCKED_TINT.b, own.a);
+    const engine::Color dimmed(own.r * LOCKED_TINT.r, own.g * LOCKED_TINT.g, own.b * LOCKED_TINT.b, own.a);
+    backdrop->color = unlocked ? own : dimmed;
   }
   if (engine::Label* name = nameText.Get()) name->SetText(NameText());
   Show(lockImage, !unlocked);

@@ -2,8 +2,9 @@
 // One product tile of the skin store: the skin's board over its own backdrop
 // colour (a little dimmed, with a lock in the corner, when not owned), its
 // name, and for a locked product its price: coins (on a grey pill when the
-// player cannot afford them) or videos watched of videos needed ("1/3"). The selected tile is outlined and cannot be tapped; a tap
-// selects an owned skin and buys any other.
+// player cannot afford them) or videos watched of videos needed ("1/3").
+// The selected tile is outlined and cannot be tapped; a tap selects an owned
+// skin and buys any other.
 #include <memory>
 
 #include "core/tween/SimpleBounce.h"
