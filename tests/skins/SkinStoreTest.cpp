@@ -268,6 +268,52 @@ TEST_F(SkinStoreTest, EveryTileOfTheShippedStoreShowsAndNamesARealSkinAndThePrev
   EXPECT_GE(seen.size(), 9u);
 }
 
+engine::Rect ScreenRectOf(const engine::Component& part) {
+  return engine::RectTransform::Of(part.GetGameObject()).ScreenRect();
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Rect both = a.Intersect(b);
+  return both.width > 0.5f && both.height > 0.5f;
+}
+
+bool Inside(const engine::Rect& part, const engine::Rect& whole) {
+  return part.Min().x >= whole.Min().x - 0.5f && part.Min().y >= whole.Min().y - 0.5f &&
+         part.Max().x <= whole.Max().x + 0.5f && part.Max().y <= whole.Max().y + 0.5f;
+}
+
+// No text runs into another part: a tile's name stays inside its tile and
+// clear of the price pill, and the coins-for-a-video label clear of its
+// play and coin icons.
+TEST_F(SkinStoreTest, NamesAndPricesKeepClearOfOneAnother) {
+  BuildAndLoad();
+  OpenStore();
+  int priced = 0;
+  for (int tab = 0; tab < static_cast<int>(Page().Tabs().size()); ++tab) {
+    if (tab > 0) OpenTab(tab);
+    for (UISkinItem* tile : Page().Items()) {
+      SCOPED_TRACE(tile->GetGameObject().Name());
+      const engine::Rect whole = ScreenRectOf(*tile);
+      const engine::Rect name = ScreenRectOf(*tile->nameText.Get());
+      EXPECT_TRUE(Inside(name, whole));
+      if (!tile->ShowsPrice()) continue;
+      ++priced;
+      const engine::Rect price = ScreenRectOf(*tile->costOutline.Get());
+      EXPECT_TRUE(Inside(price, whole));
+      EXPECT_FALSE(Overlap(name, price));
+    }
+  }
+  EXPECT_GE(priced, 1);
+  const engine::Button& coins = *Page().coinsForAdsButton.Get();
+  const engine::Rect label = ScreenRectOf(*Page().coinsForAdsText.Get());
+  EXPECT_TRUE(Inside(label, ScreenRectOf(coins)));
+  for (const char* icon : {"Video Icon", "Currency"}) {
+    const engine::Transform* part = coins.GetTransform().Find(icon);
+    ASSERT_NE(part, nullptr) << icon;
+    EXPECT_FALSE(Overlap(label, engine::RectTransform::Of(part->GetGameObject()).ScreenRect())) << icon;
+  }
+}
+
 TEST_F(SkinStoreTest, TheCoinsForAVideoButtonSaysWhatItGivesInOneLine) {
   BuildAndLoad();
   OpenStore();
