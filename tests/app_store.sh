@@ -3,6 +3,8 @@
 # coins earned with the store's video button) and selected stays selected
 # after a restart, and the next level is built in it. The video tab's skin
 # of three videos reads 1/3 and 2/3 and is owned and selected on the third.
+# On a 1080-wide phone, on both tabs, every tile is a named skin, the
+# preview turns and every button is at least 116 pixels (7 mm) each way.
 set -u
 binary="$1"
 savetool="$2"
@@ -65,11 +67,23 @@ videos() {  # FRAMES WATCHED: open the store's video tab and watch WATCHED video
 }
 videos 300 1
 check "$dir/videos.json" 'state["skins"]["store"]["tab"] == "videos"' "$(tile pastel)['price'] == '1/3'" \
-  'state["skins"]["store"]["scrolls"] and state["skins"]["store"]["scrollSteps"] == 2' \
+  'not state["skins"]["store"]["scrolls"] and state["skins"]["store"]["scrollSteps"] == 0' \
   "not $(tile pastel)['unlocked']" || exit 1
 videos 420 2
 check "$dir/videos.json" "$(tile pastel)['price'] == '2/3'" 'state["skins"]["databases"][0]["selected"] == "wood"' || exit 1
 videos 540 3
 check "$dir/videos.json" "$(tile pastel)['unlocked']" "$(tile pastel)['selected']" "$(tile pastel)['price'] == ''" \
   'state["skins"]["databases"][0]["selected"] == "pastel"' 'state["coins"] == 100' || exit 1
+
+past_tutorial "$dir/p"
+for tab in boards videos; do
+  printf '200 button Store Button\n250 button Store Tab videos\n' | head -n "$([ "$tab" = videos ] && echo 2 || echo 1)" \
+    > "$dir/phone.txt"
+  "$binary" --headless --screen 1080x1920 --frames 330 --taps "$dir/phone.txt" --dump-state "$dir/phone.json" \
+    --data-dir "$dir/p" 2>/dev/null || exit 1
+  check "$dir/phone.json" "state['skins']['store']['tab'] == '$tab'" 'len(state["skins"]["store"]["tiles"]) >= 3' \
+    'all(t["name"] for t in state["skins"]["store"]["tiles"])' \
+    'state["skins"]["store"]["previewTurnDegrees"] is not None' \
+    'all(min(b["rect"][2:]) >= 116 for b in state["buttons"] if b["reachable"])' || exit 1
+done
 exit 0

@@ -3,11 +3,14 @@
 // their cost, coin products paid for (with coins from the store's video
 // button), the open tab remembered and scrolled back to its start, and the
 // first product given free; prices that read and a grid wide enough for
-// every tile.
+// every tile; tiles that name real skins in the shipped store.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "game/board/PlankBehavior.h"
 #include "game/board/SkinReadability.h"
@@ -163,44 +166,160 @@ TEST_F(SkinStoreTest, TheStoreReopensOnTheTabOpenedLastScrolledToItsStart) {
   EXPECT_NEAR(Page().productsScroll.Get()->NormalizedPosition().x, 0.0f, 1e-3f);
 }
 
-TEST_F(SkinStoreTest, ATabThatFitsItsTilesShowsThemCentredAlsoAfterAnotherTabWasScrolled) {
+std::vector<engine::Rect> TileRects(const UISkinStore& page) {
+  std::vector<engine::Rect> rects;
+  for (UISkinItem* tile : page.Items()) rects.push_back(engine::RectTransform::Of(tile->GetGameObject()).ScreenRect());
+  return rects;
+}
+
+// A tab of a few tiles fills cells of the same grid as a tab of many, from
+// the left, also after that other tab was scrolled: tiles stand alike on
+// every tab.
+TEST_F(SkinStoreTest, ATabOfFewTilesFillsTheCellsOfAFullTabsGrid) {
   nlohmann::json products{Product("wood", 0, "wood", "InGameCurrency", 0), Product("night", 0, "night", "InGameCurrency", 200),
                           Product("pastel", 0, "pastel", "InGameCurrency", 300)};
-  for (int i = 0; i < 10; ++i) products.push_back(Dummy("soon" + std::to_string(i), 1));
-  UseStore({{"tabs", {Tab("boards"), Tab("soon")}}, {"products", products}});
+  for (int i = 0; i < 10; ++i) products.push_back(Product("more" + std::to_string(i), 1, "contrast", "InGameCurrency", 100));
+  UseStore({{"tabs", {Tab("boards"), Tab("more")}}, {"products", products}});
   BuildAndLoad();
   OpenStore();
   OpenTab(1);
+  const std::vector<engine::Rect> cells = TileRects(Page());
   Page().productsScroll.Get()->SetNormalizedPosition({1.0f, 1.0f});
   Frames(2);
   OpenTab(0);
   Frames(1);
   const engine::Rect view = engine::RectTransform::Of(Page().productsScroll.Get()->GetGameObject()).ScreenRect();
-  float left = view.Max().x, right = view.Min().x;
-  for (UISkinItem* tile : Page().Items()) {
-    const engine::Rect rect = engine::RectTransform::Of(tile->GetGameObject()).ScreenRect();
-    EXPECT_GE(rect.Min().x, view.Min().x) << tile->GetGameObject().Name();
-    EXPECT_LE(rect.Max().x, view.Max().x) << tile->GetGameObject().Name();
-    left = std::min(left, rect.Min().x);
-    right = std::max(right, rect.Max().x);
+  ASSERT_EQ(Page().Items().size(), 3u);
+  for (const engine::Rect& rect : TileRects(Page())) {
+    EXPECT_GE(rect.Min().x, view.Min().x);
+    EXPECT_LE(rect.Max().x, view.Max().x);
+    const bool inCell = std::any_of(cells.begin(), cells.end(), [&](const engine::Rect& cell) {
+      return glm::length(cell.Min() - rect.Min()) < 1.0f && glm::length(cell.Max() - rect.Max()) < 1.0f;
+    });
+    EXPECT_TRUE(inCell) << "a tile at " << rect.Min().x << ", " << rect.Min().y << " stands in no cell of the full tab";
   }
-  EXPECT_NEAR(left - view.Min().x, view.Max().x - right, 2.0f) << "the tiles stand in the middle";
 }
 
-TEST_F(SkinStoreTest, EveryPriceReadsAgainstItsBadgeAtThreeToOne) {
+// Every price, one the player cannot afford too, reads against the pill it
+// stands on at 4.5:1, as body text must.
+TEST_F(SkinStoreTest, EveryPriceReadsAgainstItsPillAtFourAndAHalfToOne) {
   BuildAndLoad();
-  OpenStore();  // the shipped store: one skin affordable, others not, and a video skin
-  int prices = 0;
+  OpenStore();  // the shipped store: 100 coins, one skin affordable, others not, and video skins
+  int unaffordable = 0, videos = 0;
   for (int tab = 0; tab < static_cast<int>(Page().Tabs().size()); ++tab) {
     if (tab > 0) OpenTab(tab);
     for (UISkinItem* tile : Page().Items()) {
       if (!tile->ShowsPrice()) continue;
       SCOPED_TRACE(tile->GetGameObject().Name());
-      ++prices;
-      EXPECT_GE(Brakmor::SkinReadability::ContrastRatio(tile->costText.Get()->color, tile->costBackground.Get()->color), 3.0f);
+      const Brakmor::SkinStoreProductData& product = *tile->Data()->ProductData;
+      if (product.GetPurchaseType() == Brakmor::SkinStoreProductData::PurchaseType::RewardedVideo) {
+        ++videos;
+      } else if (!CurrenciesController::HasAmount(product.Currency(), product.Cost())) {
+        ++unaffordable;
+      }
+      EXPECT_GE(Brakmor::SkinReadability::ContrastRatio(tile->costText.Get()->color, tile->costBackground.Get()->color),
+                4.5f);
     }
   }
-  EXPECT_GE(prices, 3);
+  EXPECT_GE(unaffordable, 1);
+  EXPECT_GE(videos, 1);
+}
+
+// The shipped store sells real skins only: on every tab, every tile (those
+// beyond a scroll too) shows its skin's board and names it in one line, no
+// two tiles look alike (name and backdrop), and the preview turns.
+TEST_F(SkinStoreTest, EveryTileOfTheShippedStoreShowsAndNamesARealSkinAndThePreviewTurnsOnEveryTab) {
+  BuildAndLoad();
+  OpenStore();
+  struct Seen {
+    std::string name;
+    engine::Color backdrop;
+  };
+  std::vector<Seen> seen;
+  for (int tab = 0; tab < static_cast<int>(Page().Tabs().size()); ++tab) {
+    if (tab > 0) OpenTab(tab);
+    SCOPED_TRACE(tab);
+    ASSERT_FALSE(Page().Items().empty());
+    for (UISkinItem* tile : Page().Items()) {
+      SCOPED_TRACE(tile->GetGameObject().Name());
+      EXPECT_FALSE(tile->Data()->ProductData->IsDummy());
+      const engine::RawImage* picture = tile->productImage.Get();
+      EXPECT_TRUE(picture->picture != nullptr && picture->color.a > 0.0f) << "a blank tile";
+      const engine::Label* name = tile->nameText.Get();
+      EXPECT_FALSE(name->Text().empty());
+      EXPECT_EQ(name->Text(), content.skins.GetSkinData(tile->Data()->ProductData->SkinId())->DisplayName());
+      EXPECT_EQ(name->LineCount(), 1);
+      const engine::Color backdrop = tile->backdropImage.Get()->color;
+      for (const Seen& other : seen) {
+        EXPECT_NE(other.name, name->Text());
+        const float apart = std::abs(other.backdrop.r - backdrop.r) + std::abs(other.backdrop.g - backdrop.g) +
+                            std::abs(other.backdrop.b - backdrop.b);
+        EXPECT_GT(apart, 0.08f) << "the backdrop is the one of " << other.name;
+      }
+      seen.push_back({name->Text(), backdrop});
+    }
+    const Brakmor::SkinPreview3D* preview = Page().storePreview3D.Get();
+    ASSERT_TRUE(preview->GetGameObject().ActiveInHierarchy());
+    ASSERT_NE(preview->Model(), nullptr);
+    const float before = preview->TurnDegrees();
+    Frames(10);
+    EXPECT_NE(preview->TurnDegrees(), before) << "the preview stands still";
+  }
+  EXPECT_GE(seen.size(), 9u);
+}
+
+engine::Rect ScreenRectOf(const engine::Component& part) {
+  return engine::RectTransform::Of(part.GetGameObject()).ScreenRect();
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Rect both = a.Intersect(b);
+  return both.width > 0.5f && both.height > 0.5f;
+}
+
+bool Inside(const engine::Rect& part, const engine::Rect& whole) {
+  return part.Min().x >= whole.Min().x - 0.5f && part.Min().y >= whole.Min().y - 0.5f &&
+         part.Max().x <= whole.Max().x + 0.5f && part.Max().y <= whole.Max().y + 0.5f;
+}
+
+// No text runs into another part: a tile's name stays inside its tile and
+// clear of the price pill, and the coins-for-a-video label clear of its
+// play and coin icons.
+TEST_F(SkinStoreTest, NamesAndPricesKeepClearOfOneAnother) {
+  BuildAndLoad();
+  OpenStore();
+  int priced = 0;
+  for (int tab = 0; tab < static_cast<int>(Page().Tabs().size()); ++tab) {
+    if (tab > 0) OpenTab(tab);
+    for (UISkinItem* tile : Page().Items()) {
+      SCOPED_TRACE(tile->GetGameObject().Name());
+      const engine::Rect whole = ScreenRectOf(*tile);
+      const engine::Rect name = ScreenRectOf(*tile->nameText.Get());
+      EXPECT_TRUE(Inside(name, whole));
+      if (!tile->ShowsPrice()) continue;
+      ++priced;
+      const engine::Rect price = ScreenRectOf(*tile->costOutline.Get());
+      EXPECT_TRUE(Inside(price, whole));
+      EXPECT_FALSE(Overlap(name, price));
+    }
+  }
+  EXPECT_GE(priced, 1);
+  const engine::Button& coins = *Page().coinsForAdsButton.Get();
+  const engine::Rect label = ScreenRectOf(*Page().coinsForAdsText.Get());
+  EXPECT_TRUE(Inside(label, ScreenRectOf(coins)));
+  for (const char* icon : {"Video Icon", "Currency"}) {
+    const engine::Transform* part = coins.GetTransform().Find(icon);
+    ASSERT_NE(part, nullptr) << icon;
+    EXPECT_FALSE(Overlap(label, engine::RectTransform::Of(part->GetGameObject()).ScreenRect())) << icon;
+  }
+}
+
+TEST_F(SkinStoreTest, TheCoinsForAVideoButtonSaysWhatItGivesInOneLine) {
+  BuildAndLoad();
+  OpenStore();
+  const engine::Label* label = Page().coinsForAdsText.Get();
+  EXPECT_EQ(label->Text(), "GET 100");
+  EXPECT_EQ(label->LineCount(), 1);
 }
 
 TEST(SkinItemsGridTest, TheGridHasAColumnForEveryTile) {

@@ -49,6 +49,7 @@ nlohmann::json SkinsState::Capture() {
     if (item->Data() == nullptr || !item->GetGameObject().ActiveSelf()) continue;
     const engine::Button* button = item->button.Get();
     tiles.push_back({{"product", item->Data()->ProductData->UniqueId()},
+                     {"name", item->NameText()},
                      {"unlocked", item->Data()->IsUnlocked()},
                      {"selected", item->IsSelected()},
                      {"interactable", button != nullptr && button->interactable},

@@ -10,9 +10,8 @@
 namespace Brakmor {
 namespace {
 
-// Locked skins show a little dimmed under their lock, still telling what
-// they look like.
-constexpr engine::Color LOCKED_TINT{0.72f, 0.72f, 0.76f, 1.0f};
+// Locked skins show a little dimmed, still telling what they look like.
+constexpr engine::Color LOCKED_TINT{0.86f, 0.86f, 0.88f, 1.0f};
 
 template <class T>
 void Remap(engine::Weak<T>& field, const engine::CloneMap& map) {
@@ -30,6 +29,8 @@ void UISkinItem::OnCloned(const engine::CloneMap& map) {
   Remap(button, map);
   Remap(productImage, map);
   Remap(productMaskImage, map);
+  Remap(backdropImage, map);
+  Remap(nameText, map);
   Remap(lockImage, map);
   Remap(costOutline, map);
   Remap(costBackground, map);
@@ -50,6 +51,13 @@ std::string UISkinItem::PriceText() const {
   return std::to_string(product.Cost());
 }
 
+std::string UISkinItem::NameText() const {
+  if (data == nullptr || data->ProductData->IsDummy()) return "";
+  if (!data->ProductData->Name().empty()) return data->ProductData->Name();
+  const auto* skin = dynamic_cast<const PlankSkinData*>(data->SkinData);
+  return skin != nullptr ? skin->DisplayName() : "";
+}
+
 void UISkinItem::Init(SkinStoreController& owner, SkinStoreProductContainer& container, bool selected,
                       std::shared_ptr<const engine::Picture> adsIcon) {
   controller = &owner;
@@ -66,14 +74,17 @@ void UISkinItem::Init(SkinStoreController& owner, SkinStoreProductContainer& con
     image->picture = skin != nullptr ? SkinBoardPicture::Flat(skin->PlanksSkinData()).picture : nullptr;
     image->color = skin == nullptr ? engine::Color::Clear() : unlocked ? engine::Color::White() : LOCKED_TINT;
   }
+  if (engine::Image* backdrop = backdropImage.Get()) {
+    const engine::Color own = skin != nullptr ? skin->PlanksSkinData().Board().backgroundColor : engine::Color::Clear();
+    const engine::Color dimmed(own.r * LOCKED_TINT.r, own.g * LOCKED_TINT.g, own.b * LOCKED_TINT.b, own.a);
+    backdrop->color = unlocked ? own : dimmed;
+  }
+  if (engine::Label* name = nameText.Get()) name->SetText(NameText());
   Show(lockImage, !unlocked);
   const bool price = ShowsPrice();
   Show(costOutline, price);
   if (price) {
     const bool video = product.GetPurchaseType() == SkinStoreProductData::PurchaseType::RewardedVideo;
-    if (engine::Image* back = costBackground.Get()) {
-      back->color = video ? rewardedPurchaseTypeBackColor : inGamePurchaseTypeBackColor;
-    }
     if (engine::Image* icon = currencyImage.Get()) {
       icon->shape = engine::Image::Shape::Picture;
       const Currency* currency = CurrenciesController::IsInitialized()
@@ -95,9 +106,13 @@ void UISkinItem::UpdatePriceText() {
   if (text == nullptr || data == nullptr) return;
   text->SetText(PriceText());
   const SkinStoreProductData& product = *data->ProductData;
-  const bool affordable = product.GetPurchaseType() == SkinStoreProductData::PurchaseType::RewardedVideo ||
-                          CurrenciesController::HasAmount(product.Currency(), product.Cost());
+  const bool video = product.GetPurchaseType() == SkinStoreProductData::PurchaseType::RewardedVideo;
+  const bool affordable = video || CurrenciesController::HasAmount(product.Currency(), product.Cost());
   text->color = affordable ? availableCostColor : notAvailableCostColor;
+  if (engine::Image* back = costBackground.Get()) {
+    back->color = video ? rewardedPurchaseTypeBackColor
+                        : affordable ? inGamePurchaseTypeBackColor : notAvailableCostBackColor;
+  }
 }
 
 void UISkinItem::SetSelectedStatus(bool selected) {

@@ -1,9 +1,10 @@
 #pragma once
-// One product tile of the skin store: the skin's picture (bright when owned,
-// dimmed under a lock when not), and for a locked product its price: coins
-// (red when the player cannot afford them) or videos watched of videos
-// needed ("1/3"). The selected tile is outlined and cannot be tapped; a tap
-// selects an owned skin and buys any other.
+// One product tile of the skin store: the skin's board over its own backdrop
+// colour (a little dimmed, with a lock in the corner, when not owned), its
+// name, and for a locked product its price: coins (on a grey pill when the
+// player cannot afford them) or videos watched of videos needed ("1/3").
+// The selected tile is outlined and cannot be tapped; a tap selects an owned
+// skin and buys any other.
 #include <memory>
 
 #include "core/tween/SimpleBounce.h"
@@ -29,17 +30,22 @@ class UISkinItem final : public engine::Cloneable<UISkinItem> {
   engine::Weak<engine::Button> button;
   engine::Weak<engine::RawImage> productImage;
   engine::Weak<engine::Image> productMaskImage;
+  engine::Weak<engine::Image> backdropImage;
+  engine::Weak<engine::Label> nameText;
   engine::Weak<engine::Image> lockImage;
   engine::Weak<engine::Image> costOutline;
   engine::Weak<engine::Image> costBackground;
   engine::Weak<engine::Image> currencyImage;
   engine::Weak<engine::Label> costText;
   engine::Weak<engine::Image> selectionOutlineImage;
-  // Both price texts read against both price backgrounds at 3:1 or better.
-  engine::Color inGamePurchaseTypeBackColor{0.8f, 0.4f, 0.05f, 1.0f};
+  // Every price reads against the pill it is drawn on at 4.5:1 or better;
+  // a price the player cannot afford turns its pill grey, so it does not
+  // look like one to tap.
+  engine::Color inGamePurchaseTypeBackColor{0.72f, 0.33f, 0.02f, 1.0f};
   engine::Color rewardedPurchaseTypeBackColor{0.48f, 0.31f, 0.79f, 1.0f};
+  engine::Color notAvailableCostBackColor{0.33f, 0.35f, 0.41f, 1.0f};
   engine::Color availableCostColor = engine::Color::White();
-  engine::Color notAvailableCostColor{0.36f, 0.06f, 0.03f, 1.0f};
+  engine::Color notAvailableCostColor{1.0f, 0.8f, 0.76f, 1.0f};
   SimpleBounce bounce;
 
   SkinStoreController* Controller() const { return controller; }
@@ -49,6 +55,8 @@ class UISkinItem final : public engine::Cloneable<UISkinItem> {
   bool ShowsPrice() const;
   // The price text ("200", "1/3"), "" when no price shows.
   std::string PriceText() const;
+  // The skin's name as the tile shows it, "" for a dummy.
+  std::string NameText() const;
 
   void Init(SkinStoreController& controller, SkinStoreProductContainer& container, bool selected,
             std::shared_ptr<const engine::Picture> adsIcon);

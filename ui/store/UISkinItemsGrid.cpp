@@ -1,5 +1,7 @@
 #include "ui/store/UISkinItemsGrid.h"
 
+#include <algorithm>
+
 #include "core/pool/PoolGeneric.h"
 #include "core/pool/PoolManager.h"
 #include "engine/objects/GameObject.h"
@@ -36,8 +38,12 @@ void UISkinItemsGrid::Init(SkinStoreController& controller, std::vector<SkinStor
   const int columns = Columns(static_cast<int>(products.size()), grid->constraintCount);
   const float width = grid->padding.left + grid->cellSize.x * static_cast<float>(columns) +
                       grid->spacing.x * static_cast<float>(std::max(0, columns - 1)) + grid->padding.right;
+  // Never narrower than the viewport: a tab of few products fills the same
+  // cells from the left as a tab of many, so the tiles stand alike on every tab.
   engine::RectTransform& rect = engine::RectTransform::Of(GetGameObject());
-  rect.SetSizeDelta({width, rect.SizeDelta().y});
+  const engine::RectTransform* viewport = rect.ParentRect();
+  const float least = viewport != nullptr ? viewport->GetRect().Size().x : 0.0f;
+  rect.SetSizeDelta({std::max(width, least), rect.SizeDelta().y});
 }
 
 void UISkinItemsGrid::UpdateItems(const std::string& selectedProductId) {

@@ -43,7 +43,7 @@ class UISkinStore final : public UIPage {
   // Tiles that fit without scrolling (three columns of two rows).
   static constexpr int VISIBLE_PRODUCTS = 6;
   static constexpr int CLOUD_ICONS = 20;
-  static constexpr const char* COINS_FOR_ADS_FORMAT = "GET\n{0}";
+  static constexpr const char* COINS_FOR_ADS_FORMAT = "GET {0}";
 
   std::shared_ptr<engine::Prefab> tabTemplate;
   engine::Weak<engine::RectTransform> tabContainer;

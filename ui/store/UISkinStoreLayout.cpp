@@ -15,11 +15,14 @@ using engine::Color;
 using engine::Image;
 using engine::RectTransform;
 
-constexpr glm::vec2 PANEL_SIZE{1080.0f, 790.0f};
+constexpr glm::vec2 PANEL_SIZE{1080.0f, 860.0f};
 constexpr glm::vec2 TAB_SIZE{320.0f, 120.0f};
-constexpr glm::vec2 CELL_SIZE{300.0f, 250.0f};
+constexpr glm::vec2 CELL_SIZE{300.0f, 290.0f};
 constexpr glm::vec2 CELL_SPACING{36.0f, 30.0f};
 constexpr float GRID_MARGIN = 24.0f;
+// A tile: the skin's backdrop with its board at the top, its name below.
+constexpr float BACKDROP_HEIGHT = 196.0f;
+constexpr float NAME_HEIGHT = 50.0f;
 // Below the title row.
 constexpr float PREVIEW_TOP = 170.0f;
 // The scroll fade's width, and how many steps its picture has.
@@ -28,6 +31,8 @@ constexpr int FADE_STEPS = 32;
 // A board's width for its height, as the sample boards are drawn.
 constexpr float BOARD_ASPECT = 9.6f / 13.4f;
 constexpr Color OUTLINE_GOLD{1.0f, 0.78f, 0.16f, 1.0f};
+// What the coins-for-a-video button's play and coin icons take on each side.
+constexpr float COINS_ICON_ROOM = 120.0f;
 constexpr Color VIDEO_PURPLE{0.48f, 0.31f, 0.79f, 1.0f};
 
 Image& Add(RectTransform& rect, Color color, Image::Shape shape = Image::Shape::RoundedRectangle,
@@ -85,32 +90,44 @@ std::shared_ptr<engine::Prefab> BuildItem() {
   auto& button = object.AddComponent<engine::Button>();
   button.targetGraphic = &back;
 
-  RectTransform& picture = RectTransform::Create("Picture", &root);
-  const float height = CELL_SIZE.y - 40.0f;
-  picture.Place({0.5f, 0.5f}, {height * BOARD_ASPECT, height}, {0.0f, 8.0f});
+  // The skin's own backdrop behind its board: night, contrast and the
+  // other dark boards differ by it at a glance, locked or not.
+  RectTransform& backdrop = RectTransform::Create("Backdrop", &root);
+  backdrop.Place({0.5f, 1.0f}, {CELL_SIZE.x - 24.0f, BACKDROP_HEIGHT}, {0.0f, -12.0f});
+  Image& backdropImage = Add(backdrop, Color::White(), Image::Shape::RoundedRectangle, 24.0f);
+  RectTransform& picture = RectTransform::Create("Picture", &backdrop);
+  const float height = BACKDROP_HEIGHT - 16.0f;
+  picture.Place({0.5f, 0.5f}, {height * BOARD_ASPECT, height}, {0.0f, 0.0f});
   auto& image = picture.GetGameObject().AddComponent<engine::RawImage>();
   image.raycastTarget = false;
 
-  // The lock sits on a dark disc, so it reads over light and dark skins alike.
-  RectTransform& lock = RectTransform::Create("Lock", &root);
-  lock.Place({0.5f, 0.5f}, {104.0f, 104.0f}, {0.0f, 30.0f});
-  Image& lockDisc = Add(lock, PageStyle::Ink.WithAlpha(0.8f), Image::Shape::Circle);
+  // A small lock in the backdrop's corner leaves the board in view. It sits
+  // on a dark disc, so it reads over light and dark skins alike.
+  RectTransform& lock = RectTransform::Create("Lock", &backdrop);
+  lock.Place({1.0f, 1.0f}, {64.0f, 64.0f}, {-8.0f, -8.0f});
+  Image& lockDisc = Add(lock, PageStyle::Ink.WithAlpha(0.85f), Image::Shape::Circle);
   RectTransform& lockSymbol = RectTransform::Create("Lock Icon", &lock);
-  lockSymbol.Stretch(22.0f, 22.0f, 22.0f, 22.0f);
+  lockSymbol.Stretch(14.0f, 14.0f, 14.0f, 14.0f);
   Add(lockSymbol, Color::White(), Image::Shape::Icon).icon = engine::IconKind::Lock;
 
+  // The skin's name along the bottom, on the tile's own light colour.
+  RectTransform& name = RectTransform::Create("Name", &root);
+  name.Place({0.5f, 0.0f}, {CELL_SIZE.x - 20.0f, NAME_HEIGHT}, {0.0f, 8.0f});
+  engine::Label& nameText = PageStyle::AddLabel(name, "", 34.0f, PageStyle::Ink);
+
+  // The price stands over the foot of the backdrop, clear of the name.
   RectTransform& cost = RectTransform::Create("Cost", &root);
-  cost.Place({0.5f, 0.0f}, {210.0f, 74.0f}, {0.0f, 12.0f});
-  Image& costOutline = Add(cost, Color(0.0f, 0.0f, 0.0f, 0.35f), Image::Shape::RoundedRectangle, 37.0f);
+  cost.Place({0.5f, 0.0f}, {200.0f, 66.0f}, {0.0f, NAME_HEIGHT + 14.0f});
+  Image& costOutline = Add(cost, Color(0.0f, 0.0f, 0.0f, 0.35f), Image::Shape::RoundedRectangle, 33.0f);
   RectTransform& costBack = RectTransform::Create("Cost Background", &cost);
   costBack.Stretch(4.0f, 4.0f, 4.0f, 4.0f);
-  Image& costBackground = Add(costBack, PageStyle::Orange, Image::Shape::RoundedRectangle, 33.0f);
+  Image& costBackground = Add(costBack, PageStyle::Orange, Image::Shape::RoundedRectangle, 29.0f);
   RectTransform& icon = RectTransform::Create("Currency", &cost);
-  icon.Place({0.0f, 0.5f}, {54.0f, 54.0f}, {12.0f, 0.0f});
+  icon.Place({0.0f, 0.5f}, {48.0f, 48.0f}, {12.0f, 0.0f});
   Image& currencyIcon = Add(icon, Color::White(), Image::Shape::Picture);
   RectTransform& text = RectTransform::Create("Cost Text", &cost);
-  text.Stretch(66.0f, 12.0f, 0.0f, 0.0f);
-  engine::Label& costText = PageStyle::AddLabel(text, "", 44.0f, Color::White());
+  text.Stretch(62.0f, 12.0f, 0.0f, 0.0f);
+  engine::Label& costText = PageStyle::AddLabel(text, "", 40.0f, Color::White());
 
   // A gold frame round the selected tile.
   RectTransform& selection = RectTransform::Create("Selection", &root);
@@ -138,6 +155,8 @@ std::shared_ptr<engine::Prefab> BuildItem() {
   item.button = &button;
   item.productImage = &image;
   item.productMaskImage = &back;
+  item.backdropImage = &backdropImage;
+  item.nameText = &nameText;
   item.lockImage = &lockDisc;
   item.costOutline = &costOutline;
   item.costBackground = &costBackground;
@@ -219,7 +238,7 @@ UISkinStore& UISkinStoreLayout::Build(RectTransform& canvasRoot) {
   fadeImage.picture = FadePicture();
 
   RectTransform& track = RectTransform::Create("Scrollbar", &panel);
-  track.Place({0.5f, 0.0f}, {560.0f, 18.0f}, {0.0f, 168.0f});
+  track.Place({0.5f, 0.0f}, {560.0f, 18.0f}, {0.0f, 172.0f});
   Add(track, Color(0.0f, 0.0f, 0.0f, 0.12f), Image::Shape::RoundedRectangle, 9.0f);
   RectTransform& handle = RectTransform::Create("Handle", &track);
   Add(handle, PageStyle::Blue, Image::Shape::RoundedRectangle, 9.0f);
@@ -235,8 +254,12 @@ UISkinStore& UISkinStoreLayout::Build(RectTransform& canvasRoot) {
   RectTransform& coinIcon = RectTransform::Create("Currency", &coinsRect);
   coinIcon.Place({1.0f, 0.5f}, {80.0f, 80.0f}, {-30.0f, 0.0f});
   Image& coinImage = Add(coinIcon, Color::White(), Image::Shape::Picture);
+  // The label keeps to one line between the two icons.
   engine::Label* coinsText = PageStyle::Caption(coinsForAds);
-  if (coinsText != nullptr) coinsText->fontSize = 46.0f;
+  if (coinsText != nullptr) {
+    coinsText->fontSize = 46.0f;
+    RectTransform::Of(coinsText->GetGameObject()).Stretch(COINS_ICON_ROOM, COINS_ICON_ROOM, 0.0f, 0.0f);
+  }
 
   auto& store = page.GetGameObject().AddComponent<UISkinStore>();
   store.tabTemplate = BuildTab();

@@ -16,9 +16,9 @@ using Brakmor::PoolManager;
 class SkinsTest : public board_tests::BoardTest {};
 
 TEST_F(SkinsTest, ContentSkinsLoadWithEveryTemplateBuilt) {
-  ASSERT_EQ(skins.SkinsCount(), 5);
-  const char* ids[] = {"wood", "night", "workshop", "pastel", "contrast"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(skins.GetSkinData(ids[i]), skins.GetSkinData(i)) << ids[i];
+  const char* ids[] = {"wood", "night", "workshop", "pastel", "contrast", "copper", "toybox", "ocean", "ebony"};
+  ASSERT_EQ(skins.SkinsCount(), static_cast<int>(std::size(ids)));
+  for (int i = 0; i < skins.SkinsCount(); ++i) EXPECT_EQ(skins.GetSkinData(ids[i]), skins.GetSkinData(i)) << ids[i];
   EXPECT_EQ(skins.GetSkinData(1)->Hash(), Brakmor::NameHash("night"));
   for (const Brakmor::PlankSkinData& skin : skins.Skins()) {
     const Brakmor::PlanksSkinData& data = skin.PlanksSkinData();
