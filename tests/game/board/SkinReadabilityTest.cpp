@@ -227,7 +227,8 @@ TEST_F(BakedSkinReadabilityTest, EveryShippedSkinReadsAsDrawn) {
         problems.push_back(pair + ": " + text + ", needs 3.00:1");
       }
     };
-    const glm::vec2 free{-2.0f, -6.2f};  // a stretch of board no piece covers
+    // A stretch of board no piece covers, clear of the frame however wide it is.
+    const glm::vec2 free{-2.0f, -5.6f};
     const float board = Mean(free, 0.3f, [](glm::vec2) { return true; });
     const Brakmor::ScrewLook& screw = data.Screw();
     // A head is told from what lies around it by its face or by its rim.
