@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libglm-dev nlohmann-json3-dev libstb-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   xvfb xauth

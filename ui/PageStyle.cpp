@@ -31,6 +31,7 @@ engine::Label& AddLabel(engine::RectTransform& rect, const std::string& text, fl
   label.fontSize = size;
   label.color = color;
   label.bold = bold;
+  label.display = bold && size >= DisplayFaceMinSize;
   label.alignment = engine::TextAlignment::Center;
   label.verticalAlignment = engine::Label::VerticalAlignment::Middle;
   label.raycastTarget = false;

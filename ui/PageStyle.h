@@ -35,6 +35,11 @@ engine::RectTransform& SafeArea(engine::RectTransform& parent);
 
 engine::Image& AddImage(engine::RectTransform& rect, engine::Color color,
                         engine::Image::Shape shape = engine::Image::Shape::RoundedRectangle, float radius = 40.0f);
+// Bold labels this size and larger (titles, buttons, counters) are set in
+// the rounded display face; smaller text stays in the plain face, which
+// reads better small.
+inline constexpr float DisplayFaceMinSize = 44.0f;
+
 // A label centred in its rectangle; it never takes taps.
 engine::Label& AddLabel(engine::RectTransform& rect, const std::string& text, float size, engine::Color color,
                         bool bold = true);

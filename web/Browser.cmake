@@ -52,12 +52,13 @@ add_link_options(-fexceptions)
 set(SCREWBOARD_CONTENT_DIR "/content")
 set(SCREWBOARD_WEB_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+  /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf)
 
 # The page ships only the glyphs the game can show (Latin with its
 # punctuation and signs, and every character of its sources and content),
 # a small part of each font.
-set(SCREWBOARD_WEB_GLYPHS "U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2122,U+2190-2199,U+2212,U+25A0-25FF")
+set(SCREWBOARD_WEB_GLYPHS "U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2122,U+2190-2199,U+21BB,U+2212,U+221E,U+25A0-25FF")
 find_program(PYFTSUBSET pyftsubset REQUIRED)
 
 # Makes `target` the page: screwboard.html with its .js, .wasm and .data.

@@ -17,9 +17,9 @@ constexpr int PADDING = 1;
 // session shows, in pages small enough that the first costs little.
 constexpr int MAX_PAGES = 32;
 
-std::uint64_t KeyOf(char32_t codepoint, int pixelSize, bool bold) {
-  return (static_cast<std::uint64_t>(codepoint) << 24) | (static_cast<std::uint64_t>(pixelSize & 0x7fffff) << 1) |
-         (bold ? 1u : 0u);
+std::uint64_t KeyOf(char32_t codepoint, int pixelSize, FontFace face) {
+  return (static_cast<std::uint64_t>(codepoint) << 24) | (static_cast<std::uint64_t>(pixelSize & 0x3fffff) << 2) |
+         static_cast<std::uint64_t>(face);
 }
 
 }  // namespace
@@ -29,15 +29,17 @@ GlyphAtlas& GlyphAtlas::Shared() {
   return atlas;
 }
 
-const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, bool bold) {
-  const std::uint64_t key = KeyOf(codepoint, pixelSize, bold);
+const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, FontFace face) {
+  const std::uint64_t key = KeyOf(codepoint, pixelSize, face);
   auto it = glyphs.find(key);
   if (it != glyphs.end()) return it->second;
-  return glyphs.emplace(key, Render(codepoint, pixelSize, bold)).first->second;
+  return glyphs.emplace(key, Render(codepoint, pixelSize, face)).first->second;
 }
 
-float GlyphAtlas::Kerning(char32_t left, char32_t right, int pixelSize, bool bold) {
-  TTF_Font* font = FontLibrary::Get(pixelSize, bold);
+float GlyphAtlas::Kerning(char32_t left, char32_t right, int pixelSize, FontFace face) {
+  const FontFace drawn = FontLibrary::FaceFor(left, face);
+  if (FontLibrary::FaceFor(right, face) != drawn) return 0.0f;
+  TTF_Font* font = FontLibrary::Get(pixelSize, drawn);
   if (font == nullptr) return 0.0f;
   return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right));
 }
@@ -74,10 +76,13 @@ bool GlyphAtlas::Allocate(int w, int h, Page*& page, int& x, int& y) {
   return Allocate(w, h, page, x, y);
 }
 
-Glyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold) {
+Glyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, FontFace face) {
   Glyph glyph;
-  TTF_Font* font = FontLibrary::Get(pixelSize, bold);
+  const FontFace drawn = FontLibrary::FaceFor(codepoint, face);
+  TTF_Font* font = FontLibrary::Get(pixelSize, drawn);
   if (font == nullptr) return glyph;
+  // A glyph from the fallback face sits on the display face's baseline.
+  const int baselineShift = FontLibrary::Ascent(pixelSize, face) - FontLibrary::Ascent(pixelSize, drawn);
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
   if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
     codepoint = U'?';
@@ -126,7 +131,7 @@ Glyph GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold) {
       glyph.source = {static_cast<float>(px + PADDING), static_cast<float>(py + PADDING), static_cast<float>(w),
                       static_cast<float>(h)};
       glyph.offsetX = static_cast<float>(left);
-      glyph.offsetY = static_cast<float>(top);
+      glyph.offsetY = static_cast<float>(top + baselineShift);
     }
   }
   SDL_FreeSurface(surface);

@@ -1,6 +1,6 @@
 #pragma once
 // Rendered glyphs, kept in atlas pictures so text is rasterised once per
-// (character, pixel size, weight) and then only drawn as textured quads.
+// (character, pixel size, face) and then only drawn as textured quads.
 // Glyphs are white; drawing tints them with the vertex colour.
 #include <cstdint>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/image/Picture.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
@@ -29,10 +30,12 @@ class GlyphAtlas {
   // The one atlas of the run.
   static GlyphAtlas& Shared();
 
-  // The glyph, rendered on first use. The reference stays valid until Clear().
-  const Glyph& Get(char32_t codepoint, int pixelSize, bool bold);
-  // Horizontal kerning between two glyphs, in pixels.
-  float Kerning(char32_t left, char32_t right, int pixelSize, bool bold);
+  // The glyph, rendered on first use (from the plain bold face when the
+  // display face lacks it). The reference stays valid until Clear().
+  const Glyph& Get(char32_t codepoint, int pixelSize, FontFace face);
+  // Horizontal kerning between two glyphs, in pixels; none between glyphs
+  // of different fonts.
+  float Kerning(char32_t left, char32_t right, int pixelSize, FontFace face);
 
   size_t GlyphCount() const { return glyphs.size(); }
   // How many glyphs were rasterised since start (a warm cache stops counting).
@@ -57,7 +60,7 @@ class GlyphAtlas {
 
   // A free spot of w x h pixels; writes its page and corner.
   bool Allocate(int w, int h, Page*& page, int& x, int& y);
-  Glyph Render(char32_t codepoint, int pixelSize, bool bold);
+  Glyph Render(char32_t codepoint, int pixelSize, FontFace face);
 
   std::unordered_map<std::uint64_t, Glyph> glyphs;
   std::vector<Page> pages;

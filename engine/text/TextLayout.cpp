@@ -17,7 +17,7 @@ struct Item {
   PlacedGlyph placed;
   float advance = 0.0f;
   char32_t codepoint = 0;  // 0 for sprites
-  bool bold = false;
+  FontFace face = FontFace::Regular;
 };
 
 struct Line {
@@ -34,14 +34,19 @@ TextBlock TextLayout::Build(const std::vector<RichSpan>& spans, const TextStyle&
   TextBlock block;
   GlyphAtlas& atlas = GlyphAtlas::Shared();
   const int size = std::max(style.pixelSize, 1);
-  const float lineSkip = std::round(static_cast<float>(FontLibrary::LineSkip(size, style.bold)) * style.lineSpacing);
-  const float fontHeight = static_cast<float>(FontLibrary::Height(size, style.bold));
+  const auto faceOf = [&style](bool bold) {
+    if (style.display) return FontFace::Display;
+    return bold ? FontFace::Bold : FontFace::Regular;
+  };
+  const FontFace lineFace = faceOf(style.bold);
+  const float lineSkip = std::round(static_cast<float>(FontLibrary::LineSkip(size, lineFace)) * style.lineSpacing);
+  const float fontHeight = static_cast<float>(FontLibrary::Height(size, lineFace));
   const bool wrap = style.wrap && boxWidth > 0.0f;
 
   // 1. Items in reading order with their advances (kerning included).
   std::vector<Item> items;
   for (const RichSpan& span : spans) {
-    const bool bold = style.bold || span.bold;
+    const FontFace face = faceOf(style.bold || span.bold);
     if (!span.sprite.empty()) {
       Item item;
       const float side = std::round(fontHeight * SPRITE_SHARE);
@@ -57,16 +62,16 @@ TextBlock TextLayout::Build(const std::vector<RichSpan>& spans, const TextStyle&
     for (char32_t c : span.text) {
       Item item;
       item.codepoint = c;
-      item.bold = bold;
+      item.face = face;
       item.placed.hasColor = span.color.has_value();
       item.placed.color = span.color.value_or(Color::White());
       if (c != U'\n') {
-        const Glyph& g = atlas.Get(c, size, bold);
+        const Glyph& g = atlas.Get(c, size, face);
         item.placed.glyph = &g;
         item.placed.quad = {g.offsetX, g.offsetY, g.source.width, g.source.height};
         item.advance = g.advance;
-        if (!items.empty() && items.back().codepoint != 0 && items.back().bold == bold) {
-          items.back().advance += atlas.Kerning(items.back().codepoint, c, size, bold);
+        if (!items.empty() && items.back().codepoint != 0 && items.back().face == face) {
+          items.back().advance += atlas.Kerning(items.back().codepoint, c, size, face);
         }
       }
       items.push_back(item);

@@ -18,6 +18,8 @@ enum class TextAlignment { Left, Center, Right };
 struct TextStyle {
   int pixelSize = 32;
   bool bold = false;
+  // The display face (see FontLibrary); `bold` and <b> change nothing in it.
+  bool display = false;
   TextAlignment alignment = TextAlignment::Left;
   // Break lines to fit the box width; without it only line breaks break.
   bool wrap = true;

@@ -10,7 +10,7 @@
 namespace engine {
 
 Label::Label(const Label& other)
-    : Cloneable(other), fontSize(other.fontSize), bold(other.bold), alignment(other.alignment),
+    : Cloneable(other), fontSize(other.fontSize), bold(other.bold), display(other.display), alignment(other.alignment),
       verticalAlignment(other.verticalAlignment), wrap(other.wrap), richText(other.richText),
       lineSpacing(other.lineSpacing), text(other.text) {}
 
@@ -21,7 +21,7 @@ void Label::SetText(std::string value) {
 }
 
 Label::Key Label::MakeKey(int pixelSize, float boxWidth, bool wrapLines) const {
-  return Key{std::max(pixelSize, 1), bold, alignment, wrapLines, lineSpacing, std::max(boxWidth, 0.0f),
+  return Key{std::max(pixelSize, 1), bold, display, alignment, wrapLines, lineSpacing, std::max(boxWidth, 0.0f),
              GlyphAtlas::Shared().Generation(), textVersion * 2 + (richText ? 1 : 0)};
 }
 
@@ -31,7 +31,7 @@ const TextBlock& Label::Layout(Cache& cache, const Key& key) const {
     spans = RichText::Parse(text, richText);
     parsedVersion = key.textVersion;
   }
-  const TextStyle style{key.pixelSize, key.bold, key.alignment, key.wrap, key.lineSpacing};
+  const TextStyle style{key.pixelSize, key.bold, key.display, key.alignment, key.wrap, key.lineSpacing};
   cache.block = TextLayout::Build(spans, style, key.boxWidth);
   cache.key = key;
   return cache.block;
@@ -52,7 +52,7 @@ int Label::LineCount() const {
 
 std::uint64_t Label::LayoutKey() const {
   return ChangeKey()
-      .Add(fontSize).Add(bold).Add(alignment).Add(verticalAlignment).Add(wrap).Add(richText).Add(lineSpacing)
+      .Add(fontSize).Add(bold).Add(display).Add(alignment).Add(verticalAlignment).Add(wrap).Add(richText).Add(lineSpacing)
       .Add(textVersion).Add(GlyphAtlas::Shared().Generation())
       .Value();
 }

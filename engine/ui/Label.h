@@ -1,6 +1,7 @@
 #pragma once
-// A text label: rich text (see RichText) in its rectangle, in DejaVu Sans
-// at `fontSize` canvas units, optionally bold, aligned horizontally and
+// A text label: rich text (see RichText) in its rectangle, in the plain
+// face (optionally bold) or the display face (see FontLibrary) at
+// `fontSize` canvas units, aligned horizontally and
 // vertically, wrapped at the rectangle's width. Glyphs come from the shared
 // atlas, and the laid-out text is kept until the text, the style or the
 // size changes, so a steady label costs only its quads each frame.
@@ -20,6 +21,7 @@ class Label : public Cloneable<Label, Graphic>, public LayoutInput {
 
   float fontSize = 40.0f;
   bool bold = false;
+  bool display = false;
   TextAlignment alignment = TextAlignment::Left;
   VerticalAlignment verticalAlignment = VerticalAlignment::Top;
   bool wrap = true;
@@ -54,6 +56,7 @@ class Label : public Cloneable<Label, Graphic>, public LayoutInput {
   struct Key {
     int pixelSize = 0;
     bool bold = false;
+    bool display = false;
     TextAlignment alignment = TextAlignment::Left;
     bool wrap = true;
     float lineSpacing = 1.0f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -96,6 +97,33 @@ TEST(TextMeasure, BoldIsWiderAndSpritesTakeRoom) {
   style.alignment = TextAlignment::Right;
   const TextBlock right = TextLayout::Build(RichText::Parse("coins"), style, 400.0f);
   EXPECT_NEAR(right.items.back().quad.XMax(), 400.0f, 4.0f);
+}
+
+TEST(TextMeasure, TheDisplayFaceDrawsItsOwnGlyphsAndBorrowsTheOnesItLacks) {
+  TextStyle plain;
+  plain.pixelSize = 60;
+  plain.bold = true;
+  TextStyle display = plain;
+  display.display = true;
+  // Its own letters and digits: another font, so other widths.
+  EXPECT_NE(TextLayout::Build(RichText::Parse("LEVEL 50"), display, 0.0f).width,
+            TextLayout::Build(RichText::Parse("LEVEL 50"), plain, 0.0f).width);
+  // Signs it has no glyph for come from the plain bold face, drawn (never
+  // an empty box or a question mark) on the display face's baseline.
+  for (const char* sign : {"\u25B6", "\u21BB"}) {
+    const TextBlock borrowed = TextLayout::Build(RichText::Parse(sign), display, 0.0f);
+    const TextBlock own = TextLayout::Build(RichText::Parse(sign), plain, 0.0f);
+    ASSERT_EQ(borrowed.items.size(), 1u) << sign;
+    EXPECT_EQ(borrowed.width, own.width) << sign;
+    EXPECT_EQ(borrowed.items[0].quad.height, own.items[0].quad.height) << sign;
+    const float shift = static_cast<float>(FontLibrary::Ascent(60, FontFace::Display) -
+                                           FontLibrary::Ascent(60, FontFace::Bold));
+    EXPECT_EQ(borrowed.items[0].quad.y, own.items[0].quad.y + shift) << sign;
+  }
+  // The signs the game shows in its counters are the display face's own.
+  for (const char32_t sign : {U'\u221E', U'\u00D7', U'+', U':'}) {
+    EXPECT_EQ(FontLibrary::FaceFor(sign, FontFace::Display), FontFace::Display);
+  }
 }
 
 class LabelLayoutTest : public ui_testing::UITest {};
