@@ -36,7 +36,8 @@ CurrencyUIPanelSimple& BuildCoinCounter(RectTransform& parent, glm::vec2 anchor,
   Image& image = PageStyle::AddImage(icon, engine::Color::White(), Image::Shape::Picture);
   image.raycastTarget = false;
   RectTransform& amount = RectTransform::Create("Amount", &pill);
-  amount.Stretch(ICON_SIZE * 0.5f + 10.0f, 30.0f, 0.0f, 0.0f);
+  // Right of the coin, clear of it: a balance centred across the whole pill ran into the coin.
+  amount.Stretch(ICON_SIZE + 6.0f, 24.0f, 0.0f, 0.0f);
   engine::Label& label = PageStyle::AddLabel(amount, "0", TEXT_SIZE, engine::Color::White());
 
   auto& counter = pill.GetGameObject().AddComponent<CurrencyUIPanelSimple>();
