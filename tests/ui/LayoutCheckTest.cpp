@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -24,6 +25,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/VisibleTexts.h"
+#include "engine/render/Camera.h"
+#include "game/LevelController.h"
+#include "game/board/BaseHoleBehavior.h"
+#include "game/board/PlankBehavior.h"
+#include "game/board/ScrewBehavior.h"
+#include "game/board/StageLoader.h"
 #include "game/level/LevelSave.h"
 #include "game/powerups/PUBehavior.h"
 #include "game/powerups/PUSettings.h"
@@ -68,6 +75,7 @@ struct Shape {
   // How wide the device's screen is: a phone's 65 mm, a 3:4 tablet's about 148.
   float widthMm;
 };
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 // Overlaps the design means, by the paths of the two elements (PathOf, in
 // either order; '*' stands for any run of characters): a badge sits on its
@@ -86,6 +94,10 @@ constexpr Intended INTENDED[] = {
     {"Tutorial Canvas/Pointer/Hand *", "*Booster *"},
 };
 
+// What the design lays on the board's pieces, by path: the tutorial's hand
+// and ring point at the screw or hole to tap.
+constexpr const char* ON_THE_BOARD[] = {"Tutorial Canvas/Pointer/*"};
+
 // Faults of the open issue still on screen, by page and shape ('*' as
 // above) and a piece of the message: printed, not failed, until mended.
 struct Known {
@@ -103,8 +115,9 @@ constexpr Known KNOWN[] = {
     {"menu_*", "*", "Map Level"},
     // The replay-stage offer's coin touches its price.
     {"replay_stage_popup", "*", "Contents/Coin"},
-    // The first level's message box lies where the hand presses.
+    // The first level's message box covers the plank and lies where the hand presses.
     {"tutorial_first_level_*", "*", "Message Box/Message Text"},
+    {"tutorial_first_level_*", "*", "lies under Game/Safe Area/Message Box"},
 };
 
 // A tap target at least this wide and tall.
@@ -206,6 +219,88 @@ int WrittenLines(const std::string& text) {
   return lines;
 }
 
+// A board point on screen, with the part of the board the player must see around it.
+struct BoardPoint {
+  std::string name;
+  glm::vec2 screen;
+  float radius;  // pixels
+};
+
+// The screws, the board's holes and the planks (their middles and holes) of the stage shown.
+std::vector<BoardPoint> BoardPoints() {
+  std::vector<BoardPoint> points;
+  const Brakmor::StageLoader* loader = Brakmor::LevelController::StageLoader();
+  const engine::Camera* camera = engine::Camera::Main();
+  if (loader == nullptr || !loader->StageLoaded() || camera == nullptr) return points;
+  // About a screw head's radius on the board.
+  constexpr float RADIUS = 0.3f;
+  const auto add = [&](const std::string& name, glm::vec3 world) {
+    const glm::vec3 at = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    const glm::vec3 side = camera->WorldToScreenPoint({world.x + RADIUS, world.y, 0.0f});
+    points.push_back({name, {at.x, at.y}, std::abs(side.x - at.x)});
+  };
+  for (size_t i = 0; i < loader->Screws().size(); ++i) {
+    const Brakmor::ScrewBehavior* screw = loader->Screws()[i];
+    if (screw->GetGameObject().ActiveInHierarchy()) add("screw " + std::to_string(i), screw->Position());
+  }
+  for (size_t i = 0; i < loader->BaseHoles().size(); ++i) {
+    const Brakmor::BaseHoleBehavior* hole = loader->BaseHoles()[i];
+    if (hole->GetGameObject().ActiveInHierarchy()) add("board hole " + std::to_string(i), hole->Position());
+  }
+  for (size_t i = 0; i < loader->Planks().size(); ++i) {
+    const Brakmor::PlankBehavior* plank = loader->Planks()[i];
+    if (!plank->GetGameObject().ActiveInHierarchy()) continue;
+    add("plank " + std::to_string(i), plank->Position());
+    for (size_t h = 0; h < plank->Holes().size(); ++h) {
+      add("plank " + std::to_string(i) + " hole " + std::to_string(h), plank->Holes()[h]->Position());
+    }
+  }
+  return points;
+}
+
+// What of the interface is drawn over the board's screws, holes and planks.
+// A page or panel drawn over the whole screen (a popup's backdrop, the
+// tutorial's dimming) puts the board out of play, and nothing is checked.
+void BoardFaults(std::vector<std::string>& faults) {
+  const std::vector<BoardPoint> points = BoardPoints();
+  if (points.empty()) return;
+  const float width = static_cast<float>(engine::Screen::Width());
+  const float height = static_cast<float>(engine::Screen::Height());
+  struct Drawn {
+    const engine::Graphic* graphic;
+    Rect rect;
+  };
+  std::vector<Drawn> over;
+  for (const engine::UISystem::DrawnGraphic& drawn : engine::UISystem::Get().Drawn()) {
+    const engine::Graphic& graphic = *drawn.graphic;
+    if (graphic.color.a * engine::CanvasGroup::AlphaOf(graphic.GetGameObject()) < 0.05f) continue;
+    const auto* label = dynamic_cast<const engine::Label*>(&graphic);
+    if (label != nullptr && label->Text().empty()) continue;
+    Rect rect = label != nullptr ? label->GlyphRect() : graphic.GetRectTransform().ScreenRect();
+    if (drawn.clip) rect = rect.Intersect(*drawn.clip);
+    if (rect.width <= 0.0f || rect.height <= 0.0f) continue;
+    const std::string path = PathOf(graphic.GetGameObject());
+    if (std::any_of(std::begin(ON_THE_BOARD), std::end(ON_THE_BOARD),
+                    [&path](const char* pattern) { return Matches(path, pattern); })) {
+      continue;
+    }
+    if (rect.width >= width - 1.0f && rect.height >= height - 1.0f) {
+      if (graphic.color.a * engine::CanvasGroup::AlphaOf(graphic.GetGameObject()) >= 0.2f) return;
+      continue;  // a faint wash over everything
+    }
+    over.push_back({&graphic, rect});
+  }
+  for (const BoardPoint& point : points) {
+    const Rect around{point.screen.x - point.radius, point.screen.y - point.radius, 2 * point.radius, 2 * point.radius};
+    for (const Drawn& drawn : over) {
+      if (!Overlap(drawn.rect, around)) continue;
+      faults.push_back("the board's " + point.name + " " + Describe(around) + " lies under " +
+                       PathOf(drawn.graphic->GetGameObject()) + " " + Describe(drawn.rect));
+      break;
+    }
+  }
+}
+
 // Every fault of the screen as shown now, one line each, for a screen `widthMm` wide.
 std::vector<std::string> Faults(float widthMm) {
   std::vector<std::string> faults;
@@ -294,6 +389,7 @@ std::vector<std::string> Faults(float widthMm) {
                        KindName(b.kind) + " " + b.name + " " + Describe(b.rect));
     }
   }
+  BoardFaults(faults);
   return faults;
 }
 

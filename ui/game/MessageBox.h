@@ -27,7 +27,10 @@ class MessageBox {
 
   // Called by the game page's Init: the bounce aims at the box, which hides.
   void Init();
-  // `position` is a board point; only its y is taken.
+  // Sets the text and makes the card as tall as the text needs, so it hides
+  // no more of the board than it must.
+  void Fit(const std::string& text, int fontSize);
+  // Fit, then shows the box at the board point `position` (only its y is taken).
   void Activate(const std::string& text, glm::vec3 position, int fontSize);
   void Disable();
   // Lifts the box onto the tutorial canvas, above the dimming layer (no
