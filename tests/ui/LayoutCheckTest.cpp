@@ -61,7 +61,7 @@
 // text, icon or button, a button partly off screen or under something else,
 // a tap target narrower than 7 mm on a 65 mm wide phone. Each page is also
 // drawn into a PNG (layout_<page>_<shape>.png, in SCREWBOARD_LAYOUT_SHOTS or
-// build/tests/layout-shots).
+// build/tests/layout-shots; under the sanitizers only when asked for).
 namespace layout_check {
 namespace {
 
@@ -434,12 +434,16 @@ class LayoutCheckTest : public testing_support::GameSceneTest, public ::testing:
 
   // Drawing in software is slow: only the frame of the picture is drawn.
   void Shoot(const std::string& page) {
+    const char* folder = std::getenv("SCREWBOARD_LAYOUT_SHOTS");
+    const std::filesystem::path dir = folder != nullptr ? folder : SCREWBOARD_LAYOUT_SHOTS_DIR;
+    if (dir.empty()) {  // a sanitizer build, not asked for pictures: the same frame, undrawn
+      Frames(1);
+      return;
+    }
+    std::filesystem::create_directories(dir);
     auto renderer = std::make_unique<engine::RenderSystem>(
         *engine, std::make_unique<engine::SoftwareBackend>(GetParam().width, GetParam().height));
     Frames(1);
-    const char* folder = std::getenv("SCREWBOARD_LAYOUT_SHOTS");
-    const std::filesystem::path dir = folder != nullptr ? folder : SCREWBOARD_LAYOUT_SHOTS_DIR;
-    std::filesystem::create_directories(dir);
     const std::string file = "layout_" + page + "_" + GetParam().name + ".png";
     EXPECT_TRUE(renderer->SaveScreenshot((dir / file).string()));
   }
