@@ -1,53 +1,33 @@
-#include <fnmatch.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <map>
-#include <optional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "economy/lives/LivesManager.h"
-#include "engine/objects/GameObject.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/ui/ActiveButtons.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/UISystem.h"
-#include "engine/ui/VisibleTexts.h"
-#include "engine/render/Camera.h"
-#include "game/LevelController.h"
-#include "game/board/BaseHoleBehavior.h"
-#include "game/board/PlankBehavior.h"
-#include "game/board/ScrewBehavior.h"
-#include "game/board/StageLoader.h"
 #include "game/level/LevelSave.h"
 #include "game/powerups/PUBehavior.h"
 #include "game/powerups/PUSettings.h"
 #include "game/powerups/PUUIBehavior.h"
 #include "game/powerups/PUUIPurchasePanel.h"
 #include "game/powerups/PUUIUnlockPanel.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialID.h"
 #include "support/GameSceneFixture.h"
 #include "support/OfflineAds.h"
 #include "support/TempDir.h"
+#include "tests/ui/LayoutFaults.h"
+#include "ui/complete/UIComplete.h"
 #include "ui/game/ReplayPopupBehavior.h"
 #include "ui/game/UIGame.h"
-#include "ui/complete/UIComplete.h"
 #include "ui/gameover/UIGameOver.h"
 #include "ui/lives/AddLivesPanel.h"
-#include "ui/map/MapDragSurface.h"
 #include "ui/pause/UILevelQuitPopUp.h"
 #include "ui/pause/UIPause.h"
 #include "ui/settings/SettingsPanelButton.h"
@@ -56,17 +36,14 @@
 #include "ui/store/UISkinStoreTab.h"
 
 // Every page and popup of the game, opened through the real scene on phones
-// of three shapes at two widths, is checked for what a player would see as
-// a fault: a text cut or wrapped beyond its box, a text lying on another
-// text, icon or button, a button partly off screen or under something else,
-// a tap target narrower than 7 mm on a 65 mm wide phone. Each page is also
+// of two shapes and a tablet, each at two widths, is checked for what a
+// player would see as a fault (see LayoutFaults). Each page is also
 // drawn into a PNG (layout_<page>_<shape>.png, in SCREWBOARD_LAYOUT_SHOTS or
 // build/tests/layout-shots; under the sanitizers only when asked for).
 namespace layout_check {
 namespace {
 
 using Brakmor::UIController;
-using engine::Rect;
 
 struct Shape {
   const char* name;
@@ -77,14 +54,9 @@ struct Shape {
 };
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
-// Overlaps the design means, by the paths of the two elements (PathOf, in
-// either order; '*' stands for any run of characters): a badge sits on its
+// Overlaps the design means (see IntendedOverlap): a badge sits on its
 // button, a count on its icon.
-struct Intended {
-  const char* first;
-  const char* second;
-};
-constexpr Intended INTENDED[] = {
+const std::vector<IntendedOverlap> INTENDED = {
     // A booster's count, or the plus that offers more, on the booster's picture.
     {"Booster */Contents/Icon", "Contents/Amount/Amount Text"},
     {"Booster */Contents/Icon", "Contents/Purchase/Plus"},
@@ -96,9 +68,9 @@ constexpr Intended INTENDED[] = {
 
 // What the design lays on the board's pieces, by path: the tutorial's hand
 // and ring point at the screw or hole to tap.
-constexpr const char* ON_THE_BOARD[] = {"Tutorial Canvas/Pointer/*"};
+const std::vector<const char*> ON_THE_BOARD = {"Tutorial Canvas/Pointer/*"};
 
-// Faults of the open issue still on screen, by page and shape ('*' as
+// Faults of the open issue still on screen, by page and shape (patterns as
 // above) and a piece of the message: printed, not failed, until mended.
 struct Known {
   const char* page;
@@ -120,279 +92,6 @@ constexpr Known KNOWN[] = {
     {"tutorial_first_level_*", "*", "lies under Game/Safe Area/Message Box"},
 };
 
-// A tap target at least this wide and tall.
-constexpr float MIN_TARGET_MM = 7.0f;
-// Texts and icons keep this share of the screen's width apart (4 px on a 1080 px wide phone).
-constexpr float GAP_SHARE = 4.0f / 1080.0f;
-
-// The object's name with its parent's and grandparent's, enough to tell it in a message.
-std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.Name();
-  const engine::Transform* t = object.GetTransform().Parent();
-  for (int i = 0; i < 2 && t != nullptr; ++i, t = t->Parent()) path = t->GetGameObject().Name() + "/" + path;
-  return path;
-}
-
-bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
-  for (const engine::Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
-    if (&t->GetGameObject() == &ancestor) return true;
-  }
-  return false;
-}
-
-std::string Describe(const Rect& r) {
-  std::ostringstream out;
-  out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
-  return out.str();
-}
-
-Rect Inflated(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
-bool Overlap(const Rect& a, const Rect& b) {
-  const Rect i = a.Intersect(b);
-  return i.width > 0.0f && i.height > 0.0f;
-}
-
-// What a player sees and taps on the screen now, uncovered by an open page or panel.
-struct Element {
-  enum class Kind { Text, Icon, Button };
-  Kind kind;
-  const engine::GameObject* object;
-  std::string name;  // PathOf, with the text of a text
-  Rect rect;         // the glyphs' box for a text, else the object's rectangle, clipped by masks
-};
-
-const char* KindName(Element::Kind kind) {
-  switch (kind) {
-    case Element::Kind::Text: return "text";
-    case Element::Kind::Icon: return "icon";
-    case Element::Kind::Button: return "button";
-  }
-  return "";
-}
-
-bool Matches(const std::string& text, const char* pattern) { return fnmatch(pattern, text.c_str(), 0) == 0; }
-
-bool IsIntended(const engine::GameObject& a, const engine::GameObject& b) {
-  const std::string pathA = PathOf(a);
-  const std::string pathB = PathOf(b);
-  for (const Intended& pair : INTENDED) {
-    if ((Matches(pathA, pair.first) && Matches(pathB, pair.second)) ||
-        (Matches(pathA, pair.second) && Matches(pathB, pair.first))) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Content that scrolls (the level map, the store's grid) runs past the
-// edges of its view: what is not wholly in view is not checked.
-bool Scrolls(const engine::GameObject& object) {
-  for (const engine::Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
-    const engine::GameObject& o = t->GetGameObject();
-    if (o.GetComponent<engine::ScrollRect>() != nullptr || o.GetComponent<Brakmor::MapDragSurface>() != nullptr) return true;
-  }
-  return false;
-}
-
-// Whether the rectangle lies wholly on the screen and inside the clip.
-bool InView(const Rect& rect, const std::optional<Rect>& clip) {
-  const float width = static_cast<float>(engine::Screen::Width());
-  const float height = static_cast<float>(engine::Screen::Height());
-  Rect view{0.0f, 0.0f, width, height};
-  if (clip) view = view.Intersect(*clip);
-  return rect.x >= view.x - 0.5f && rect.y >= view.y - 0.5f && rect.XMax() <= view.XMax() + 0.5f &&
-         rect.YMax() <= view.YMax() + 0.5f;
-}
-
-bool InsideButton(const engine::GameObject& object) {
-  for (const engine::Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
-    if (t->GetGameObject().GetComponent<engine::Button>() != nullptr) return true;
-  }
-  return false;
-}
-
-// Lines the text has as written, before any wrapping.
-int WrittenLines(const std::string& text) {
-  int lines = 1;
-  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) ++lines;
-  for (size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", at + 1)) ++lines;
-  return lines;
-}
-
-// A board point on screen, with the part of the board the player must see around it.
-struct BoardPoint {
-  std::string name;
-  glm::vec2 screen;
-  float radius;  // pixels
-};
-
-// The screws, the board's holes and the planks (their middles and holes) of the stage shown.
-std::vector<BoardPoint> BoardPoints() {
-  std::vector<BoardPoint> points;
-  const Brakmor::StageLoader* loader = Brakmor::LevelController::StageLoader();
-  const engine::Camera* camera = engine::Camera::Main();
-  if (loader == nullptr || !loader->StageLoaded() || camera == nullptr) return points;
-  // About a screw head's radius on the board.
-  constexpr float RADIUS = 0.3f;
-  const auto add = [&](const std::string& name, glm::vec3 world) {
-    const glm::vec3 at = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
-    const glm::vec3 side = camera->WorldToScreenPoint({world.x + RADIUS, world.y, 0.0f});
-    points.push_back({name, {at.x, at.y}, std::abs(side.x - at.x)});
-  };
-  for (size_t i = 0; i < loader->Screws().size(); ++i) {
-    const Brakmor::ScrewBehavior* screw = loader->Screws()[i];
-    if (screw->GetGameObject().ActiveInHierarchy()) add("screw " + std::to_string(i), screw->Position());
-  }
-  for (size_t i = 0; i < loader->BaseHoles().size(); ++i) {
-    const Brakmor::BaseHoleBehavior* hole = loader->BaseHoles()[i];
-    if (hole->GetGameObject().ActiveInHierarchy()) add("board hole " + std::to_string(i), hole->Position());
-  }
-  for (size_t i = 0; i < loader->Planks().size(); ++i) {
-    const Brakmor::PlankBehavior* plank = loader->Planks()[i];
-    if (!plank->GetGameObject().ActiveInHierarchy()) continue;
-    add("plank " + std::to_string(i), plank->Position());
-    for (size_t h = 0; h < plank->Holes().size(); ++h) {
-      add("plank " + std::to_string(i) + " hole " + std::to_string(h), plank->Holes()[h]->Position());
-    }
-  }
-  return points;
-}
-
-// What of the interface is drawn over the board's screws, holes and planks.
-// A page or panel drawn over the whole screen (a popup's backdrop, the
-// tutorial's dimming) puts the board out of play, and nothing is checked.
-void BoardFaults(std::vector<std::string>& faults) {
-  const std::vector<BoardPoint> points = BoardPoints();
-  if (points.empty()) return;
-  const float width = static_cast<float>(engine::Screen::Width());
-  const float height = static_cast<float>(engine::Screen::Height());
-  struct Drawn {
-    const engine::Graphic* graphic;
-    Rect rect;
-  };
-  std::vector<Drawn> over;
-  for (const engine::UISystem::DrawnGraphic& drawn : engine::UISystem::Get().Drawn()) {
-    const engine::Graphic& graphic = *drawn.graphic;
-    if (graphic.color.a * engine::CanvasGroup::AlphaOf(graphic.GetGameObject()) < 0.05f) continue;
-    const auto* label = dynamic_cast<const engine::Label*>(&graphic);
-    if (label != nullptr && label->Text().empty()) continue;
-    Rect rect = label != nullptr ? label->GlyphRect() : graphic.GetRectTransform().ScreenRect();
-    if (drawn.clip) rect = rect.Intersect(*drawn.clip);
-    if (rect.width <= 0.0f || rect.height <= 0.0f) continue;
-    const std::string path = PathOf(graphic.GetGameObject());
-    if (std::any_of(std::begin(ON_THE_BOARD), std::end(ON_THE_BOARD),
-                    [&path](const char* pattern) { return Matches(path, pattern); })) {
-      continue;
-    }
-    if (rect.width >= width - 1.0f && rect.height >= height - 1.0f) {
-      if (graphic.color.a * engine::CanvasGroup::AlphaOf(graphic.GetGameObject()) >= 0.2f) return;
-      continue;  // a faint wash over everything
-    }
-    over.push_back({&graphic, rect});
-  }
-  for (const BoardPoint& point : points) {
-    const Rect around{point.screen.x - point.radius, point.screen.y - point.radius, 2 * point.radius, 2 * point.radius};
-    for (const Drawn& drawn : over) {
-      if (!Overlap(drawn.rect, around)) continue;
-      faults.push_back("the board's " + point.name + " " + Describe(around) + " lies under " +
-                       PathOf(drawn.graphic->GetGameObject()) + " " + Describe(drawn.rect));
-      break;
-    }
-  }
-}
-
-// Every fault of the screen as shown now, one line each, for a screen `widthMm` wide.
-std::vector<std::string> Faults(float widthMm) {
-  std::vector<std::string> faults;
-  const float width = static_cast<float>(engine::Screen::Width());
-  const float height = static_cast<float>(engine::Screen::Height());
-  const Rect screen{0.0f, 0.0f, width, height};
-  engine::UISystem& ui = engine::UISystem::Get();
-  ui.Refresh();
-
-  std::vector<Element> elements;
-  std::map<const engine::GameObject*, std::optional<Rect>> clips;
-  const auto clipOf = [&clips](const engine::GameObject& object) {
-    const auto found = clips.find(&object);
-    return found != clips.end() ? found->second : std::optional<Rect>();
-  };
-  for (const engine::UISystem::DrawnGraphic& drawn : ui.Drawn()) {
-    clips[&drawn.graphic->GetGameObject()] = drawn.clip;
-    const auto* icon = dynamic_cast<const engine::Image*>(drawn.graphic);
-    if (icon == nullptr || (icon->shape != engine::Image::Shape::Icon && icon->shape != engine::Image::Shape::Picture)) continue;
-    if (icon->color.a * engine::CanvasGroup::AlphaOf(icon->GetGameObject()) <= 0.0f) continue;
-    Rect rect = icon->GetRectTransform().ScreenRect();
-    if (Scrolls(icon->GetGameObject()) && !InView(rect, drawn.clip)) continue;
-    if (drawn.clip) rect = rect.Intersect(*drawn.clip);
-    if (rect.width <= 0.0f || rect.height <= 0.0f || ui.IsCovered(*icon, rect.Center())) continue;
-    elements.push_back({Element::Kind::Icon, &icon->GetGameObject(), PathOf(icon->GetGameObject()), rect});
-  }
-  for (const engine::VisibleText& text : engine::VisibleTexts()) {
-    const engine::GameObject& object = text.label->GetGameObject();
-    const std::optional<Rect> clip = clipOf(object);
-    if (text.covered || (Scrolls(object) && !InView(text.screenRect, clip))) continue;
-    const std::string name = PathOf(object) + " \"" + text.text + "\"";
-    if (!text.fits) {
-      faults.push_back("text " + name + " does not fit its box: glyphs " + Describe(text.screenRect) + " in " +
-                       Describe(text.label->GetRectTransform().ScreenRect()));
-    }
-    // A caption stays on the lines it is written on.
-    if (InsideButton(object) && text.label->LineCount() > WrittenLines(text.text)) {
-      faults.push_back("caption " + name + " " + Describe(text.screenRect) + " wraps onto " +
-                       std::to_string(text.label->LineCount()) + " lines");
-    }
-    elements.push_back({Element::Kind::Text, &object, name, clip ? text.screenRect.Intersect(*clip) : text.screenRect});
-  }
-  const float minTarget = MIN_TARGET_MM / widthMm * width;
-  for (const engine::ActiveButton& button : engine::ActiveButtons()) {
-    if (!button.reachable) continue;
-    const engine::GameObject& object = button.button->GetGameObject();
-    const std::string name = PathOf(object);
-    const std::optional<Rect> clip = clipOf(object);
-    if (Scrolls(object) && !InView(button.screenRect, clip)) continue;
-    const Rect rect = clip ? button.screenRect.Intersect(*clip) : button.screenRect;
-    if (rect.x < -0.5f || rect.y < -0.5f || rect.XMax() > width + 0.5f || rect.YMax() > height + 0.5f) {
-      faults.push_back("button " + name + " " + Describe(rect) + " lies partly off the screen " + Describe(screen));
-    }
-    if (std::min(button.screenRect.width, button.screenRect.height) < minTarget - 0.5f) {
-      faults.push_back("button " + name + " " + Describe(button.screenRect) + " is a tap target under 7 mm (" +
-                       std::to_string(static_cast<int>(minTarget)) + " px)");
-    }
-    // Taps across its face reach it: nothing lies on a part of it.
-    for (const glm::vec2 share : {glm::vec2{0.2f, 0.2f}, glm::vec2{0.8f, 0.2f}, glm::vec2{0.2f, 0.8f},
-                                  glm::vec2{0.8f, 0.8f}}) {
-      const glm::vec2 point = rect.Min() + rect.Size() * share;
-      const engine::Graphic* hit = ui.Raycast(point);
-      if (hit != nullptr && !IsWithin(hit->GetGameObject(), object) && !IsWithin(object, hit->GetGameObject()) &&
-          !IsIntended(object, hit->GetGameObject())) {
-        faults.push_back("button " + name + " " + Describe(rect) + " lies partly under " +
-                         PathOf(hit->GetGameObject()) + " " + Describe(hit->GetRectTransform().ScreenRect()));
-        break;
-      }
-    }
-    elements.push_back({Element::Kind::Button, &object, name, rect});
-  }
-
-  const float gap = GAP_SHARE * width;
-  for (size_t i = 0; i < elements.size(); ++i) {
-    for (size_t j = i + 1; j < elements.size(); ++j) {
-      const Element& a = elements[i];
-      const Element& b = elements[j];
-      if (IsWithin(*a.object, *b.object) || IsWithin(*b.object, *a.object)) continue;  // one is the other's ground
-      if (a.kind == Element::Kind::Button && b.kind == Element::Kind::Button) {
-        // Two buttons: the raycasts above tell which one lies under the other.
-        continue;
-      }
-      const float by = (a.kind == Element::Kind::Button || b.kind == Element::Kind::Button) ? 0.0f : gap * 0.5f;
-      if (!Overlap(Inflated(a.rect, by), Inflated(b.rect, by)) || IsIntended(*a.object, *b.object)) continue;
-      faults.push_back(std::string(KindName(a.kind)) + " " + a.name + " " + Describe(a.rect) + " overlaps " +
-                       KindName(b.kind) + " " + b.name + " " + Describe(b.rect));
-    }
-  }
-  BoardFaults(faults);
-  return faults;
-}
-
 class LayoutCheckTest : public testing_support::GameSceneTest, public ::testing::WithParamInterface<Shape> {
  protected:
   void SetUp() override {
@@ -411,7 +110,7 @@ class LayoutCheckTest : public testing_support::GameSceneTest, public ::testing:
 
   // Checks the screen as it is now under the page's name, and draws it.
   void Check(const std::string& page) {
-    for (const std::string& fault : Faults(GetParam().widthMm)) {
+    for (const std::string& fault : LayoutFaults({INTENDED, ON_THE_BOARD, GetParam().widthMm})) {
       const Known* known = KnownFault(page, fault);
       if (known != nullptr) {
         std::cout << "[ KNOWN    ] " << page << " at " << GetParam().name << ": " << fault << "\n";
@@ -609,7 +308,6 @@ TEST_P(LayoutCheckTest, TutorialSteps) {
   Frames(45);  // the box's bounce and the hand's first press
   Brakmor::StageLoader& loader = Loader();
   const glm::vec2 screwHole = glm::vec2(loader.BaseHoles()[1]->Position());
-  const glm::vec2 freeHole = glm::vec2(loader.BaseHoles()[0]->Position());
   Check("tutorial_first_level_1");
   TapBoard(screwHole);
   Frames(30);
