@@ -42,7 +42,7 @@ assert state["audio"]["soundsStarted"] == ["buttonSound", "screwPick", "screwPla
                                            "plankComplete"], state["audio"]
 assert "Level Complete" in state["particles"]["active"], state["particles"]
 CHECK
-echo "700 270 677" >> "$dir/taps.txt"
+echo "700 270 742" >> "$dir/taps.txt"  # the home button
 run 800
 python3 - "$dir/state.json" <<'CHECK' || exit 1
 import json, sys

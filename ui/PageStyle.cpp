@@ -1,5 +1,7 @@
 #include "ui/PageStyle.h"
 
+#include <cmath>
+
 #include "engine/objects/GameObject.h"
 
 namespace Brakmor::PageStyle {
@@ -70,6 +72,62 @@ engine::Button& AddIconButton(engine::RectTransform& parent, const std::string& 
   image.icon = icon;
   image.raycastTarget = false;
   return button;
+}
+
+engine::Button& AddCloseButton(engine::RectTransform& card, const std::string& name) {
+  return AddIconButton(card, name, engine::IconKind::Close, Red, {1.0f, 1.0f}, CloseButtonSize,
+                       {-CloseButtonInset, -CloseButtonInset});
+}
+
+engine::Label& AddCardTitle(engine::RectTransform& card, const std::string& text, engine::Color color) {
+  engine::RectTransform& title = engine::RectTransform::Create("Title", &card);
+  const float room = CloseButtonInset + CloseButtonSize + 12.0f;
+  title.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  title.SetPivot({0.5f, 1.0f});
+  title.SetSizeDelta({-2.0f * room, CloseButtonSize});
+  title.SetAnchoredPosition({0.0f, -CloseButtonInset});
+  engine::Label& label = AddLabel(title, text, CardTitleSize, color);
+  label.wrap = false;
+  return label;
+}
+
+void AddVideoMark(engine::Button& button) {
+  engine::RectTransform& rect = engine::RectTransform::Of(button.GetGameObject());
+  const float side = std::round(rect.SizeDelta().y * 0.5f);
+  engine::RectTransform& mark = engine::RectTransform::Create("Video Icon", &rect);
+  mark.Place({0.0f, 0.5f}, {side, side}, {side * 0.6f, 0.0f});
+  engine::Image& icon = AddImage(mark, engine::Color::White(), engine::Image::Shape::Icon);
+  icon.icon = engine::IconKind::Play;
+  icon.raycastTarget = false;
+  if (engine::Label* caption = Caption(button)) {
+    engine::RectTransform::Of(caption->GetGameObject()).Stretch(side * 1.8f, 20.0f, 0.0f, 0.0f);
+  }
+}
+
+engine::Image& AddCoinAndPrice(engine::Button& button, engine::RectTransform& contents, engine::Label& price) {
+  const glm::vec2 size = engine::RectTransform::Of(button.GetGameObject()).SizeDelta();
+  const float side = std::round(size.y * 0.65f);
+  constexpr float GAP = 24.0f;
+  engine::RectTransform& coin = engine::RectTransform::Create("Currency Icon", &contents);
+  coin.Place({0.5f, 0.5f}, {side, side}, {-side * 0.5f - GAP * 0.5f, 0.0f});
+  engine::Image& picture = AddImage(coin, engine::Color::White(), engine::Image::Shape::Picture);
+  picture.raycastTarget = false;
+  engine::RectTransform& amount = engine::RectTransform::Of(price.GetGameObject());
+  amount.GetTransform().SetParent(&contents.GetTransform(), false);
+  amount.Stretch(size.x * 0.5f + GAP * 0.5f, 20.0f, 0.0f, 0.0f);
+  price.alignment = engine::TextAlignment::Left;
+  price.fontSize = std::round(size.y * 0.41f);
+  return picture;
+}
+
+void FitOnOneLine(engine::Label& label, float size) {
+  // Glyph sizes round to whole pixels: a fitted text keeps a little room.
+  constexpr float FIT_MARGIN = 0.96f;
+  label.wrap = false;
+  label.fontSize = size;
+  const float width = engine::RectTransform::Of(label.GetGameObject()).SizeDelta().x;
+  const float wanted = label.PreferredWidth();
+  if (wanted > width && wanted > 0.0f) label.fontSize = size * width / wanted * FIT_MARGIN;
 }
 
 engine::Label* Caption(engine::Button& button) {

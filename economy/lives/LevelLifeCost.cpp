@@ -32,4 +32,9 @@ void LevelLifeCost::ChargeQuit() {
   if (LivesManager::IsMaxLives()) LivesManager::RemoveLife();
 }
 
+bool LevelLifeCost::QuitCostsALife() {
+  if (LivesManager::IsInfinite()) return false;
+  return TweenExtensions::ExistsAndActive(PendingStart()) || LivesManager::IsMaxLives();
+}
+
 }  // namespace Brakmor

@@ -14,6 +14,8 @@ class LevelLifeCost {
   static void ChargeStart(float delaySeconds);
   // The cost of quitting the level that was started.
   static void ChargeQuit();
+  // Whether ChargeQuit now would take a life (never during infinite lives).
+  static bool QuitCostsALife();
 
  private:
   static TweenCaseRef& PendingStart();

@@ -65,8 +65,8 @@ void LivesIndicator::SetTextSize(bool fullPanel) {
   engine::Label* text = durationText.Get();
   if (text == nullptr) return;
   engine::RectTransform& rect = engine::RectTransform::Of(text->GetGameObject());
-  const float left = fullPanel ? FULL_LEFT : LEFT;
-  const float right = fullPanel ? -FULL_RIGHT : -RIGHT;
+  const float left = TIME_LEFT;
+  const float right = fullPanel ? TIME_RIGHT : TIME_RIGHT_BESIDE_ADD;
   rect.Stretch(left, right, 0.0f, 0.0f);
   if (durationFontSize <= 0.0f) durationFontSize = text->fontSize;
   text->wrap = false;

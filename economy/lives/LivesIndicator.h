@@ -19,13 +19,17 @@ class ILivesPanel;
 class LivesIndicator final : public engine::Component {
  public:
   static constexpr float FADE_DURATION = 0.3f;  // seconds
-  // Horizontal offsets of the time label: with the add button hidden the
-  // label takes its room. The label keeps to one line, its text shrunk when
-  // it is wider than that room.
-  static constexpr float FULL_LEFT = 70.0f;
-  static constexpr float FULL_RIGHT = -38.0f;
-  static constexpr float LEFT = 78.0f;
-  static constexpr float RIGHT = -105.0f;  // clear of the add button at the right end
+  // The counter's parts from left to right: the heart (with the count or
+  // the infinity sign inside it), the time label, and the add button at the
+  // right end. The time label begins clear of the heart and ends clear of
+  // the add button, or takes the add button's room while it is hidden; it
+  // keeps to one line, its text shrunk when it is wider than that room.
+  static constexpr float HEART_SIZE = 130.0f;
+  static constexpr float ADD_BUTTON_SIZE = 120.0f;
+  static constexpr float GAP = 12.0f;
+  static constexpr float TIME_LEFT = HEART_SIZE + GAP;
+  static constexpr float TIME_RIGHT = 24.0f;
+  static constexpr float TIME_RIGHT_BESIDE_ADD = ADD_BUTTON_SIZE + GAP;
 
   engine::Weak<engine::Label> livesCountText;
   engine::Weak<engine::GameObject> infinityImage;

@@ -12,6 +12,7 @@ using engine::RectTransform;
 
 constexpr float ICON_SIZE = 130.0f;
 constexpr float TEXT_SIZE = 56.0f;
+constexpr float TIME_SIZE = 46.0f;
 constexpr engine::Color HEART_RED{0.93f, 0.26f, 0.36f, 1.0f};
 
 // The pill and, over its left end, a square for the icon.
@@ -22,9 +23,9 @@ RectTransform& Pill(RectTransform& parent, const char* name, glm::vec2 anchor, g
   return pill;
 }
 
-RectTransform& IconAtLeftEnd(RectTransform& pill, const char* name) {
+RectTransform& IconAtLeftEnd(RectTransform& pill, const char* name, float size) {
   RectTransform& icon = RectTransform::Create(name, &pill);
-  icon.Place({0.0f, 0.5f}, {ICON_SIZE, ICON_SIZE}, {0.0f, 0.0f});
+  icon.Place({0.0f, 0.5f}, {size, size}, {0.0f, 0.0f});
   return icon;
 }
 
@@ -32,12 +33,11 @@ RectTransform& IconAtLeftEnd(RectTransform& pill, const char* name) {
 
 CurrencyUIPanelSimple& BuildCoinCounter(RectTransform& parent, glm::vec2 anchor, glm::vec2 position) {
   RectTransform& pill = Pill(parent, "Coins Panel", anchor, COIN_COUNTER_SIZE, position);
-  RectTransform& icon = IconAtLeftEnd(pill, "Coin Icon");
+  RectTransform& icon = IconAtLeftEnd(pill, "Coin Icon", ICON_SIZE);
   Image& image = PageStyle::AddImage(icon, engine::Color::White(), Image::Shape::Picture);
   image.raycastTarget = false;
   RectTransform& amount = RectTransform::Create("Amount", &pill);
-  // Right of the coin, clear of it: a balance centred across the whole pill ran into the coin.
-  amount.Stretch(ICON_SIZE + 6.0f, 24.0f, 0.0f, 0.0f);
+  amount.Stretch(ICON_SIZE + 8.0f, 24.0f, 0.0f, 0.0f);  // clear of the coin
   engine::Label& label = PageStyle::AddLabel(amount, "0", TEXT_SIZE, engine::Color::White());
 
   auto& counter = pill.GetGameObject().AddComponent<CurrencyUIPanelSimple>();
@@ -49,7 +49,7 @@ CurrencyUIPanelSimple& BuildCoinCounter(RectTransform& parent, glm::vec2 anchor,
 LivesIndicator& BuildLivesIndicator(RectTransform& parent, glm::vec2 anchor, glm::vec2 position) {
   RectTransform& pill = Pill(parent, "Lives Indicator", anchor, LIVES_COUNTER_SIZE, position);
   auto& group = pill.GetGameObject().AddComponent<engine::CanvasGroup>();
-  RectTransform& heart = IconAtLeftEnd(pill, "Heart");
+  RectTransform& heart = IconAtLeftEnd(pill, "Heart", LivesIndicator::HEART_SIZE);
   Image& heartImage = PageStyle::AddImage(heart, HEART_RED, Image::Shape::Icon);
   heartImage.icon = engine::IconKind::Heart;
   heartImage.raycastTarget = false;
@@ -62,10 +62,10 @@ LivesIndicator& BuildLivesIndicator(RectTransform& parent, glm::vec2 anchor, glm
   infinity.GetGameObject().SetActive(false);
 
   RectTransform& duration = RectTransform::Create("Duration", &pill);
-  engine::Label& durationLabel = PageStyle::AddLabel(duration, "FULL!", TEXT_SIZE * 0.78f, engine::Color::White());
+  engine::Label& durationLabel = PageStyle::AddLabel(duration, "FULL!", TIME_SIZE, engine::Color::White());
 
   engine::Button& add = PageStyle::AddIconButton(pill, "Add Lives Button", engine::IconKind::Plus, PageStyle::Green,
-                                                 {1.0f, 0.5f}, 90.0f, {-10.0f, 0.0f});
+                                                 {1.0f, 0.5f}, LivesIndicator::ADD_BUTTON_SIZE, {0.0f, 0.0f});
   add.GetGameObject().SetActive(false);
 
   auto& indicator = pill.GetGameObject().AddComponent<LivesIndicator>();

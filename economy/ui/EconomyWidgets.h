@@ -12,7 +12,8 @@
 namespace Brakmor::EconomyWidgets {
 
 inline constexpr glm::vec2 COIN_COUNTER_SIZE{300.0f, 110.0f};
-inline constexpr glm::vec2 LIVES_COUNTER_SIZE{300.0f, 110.0f};
+// Room for the heart, "3d 01:29:59" and, below a day, the add button.
+inline constexpr glm::vec2 LIVES_COUNTER_SIZE{400.0f, 120.0f};
 
 // Not yet initialised: the page's Init does that.
 CurrencyUIPanelSimple& BuildCoinCounter(engine::RectTransform& parent, glm::vec2 anchor, glm::vec2 position);

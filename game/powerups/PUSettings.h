@@ -48,6 +48,8 @@ class PUSettings {
   const std::string& Icon() const { return icon; }
   const Toggle<std::string>& CustomAudioClip() const { return customAudioClip; }
   int DefaultAmount() const { return defaultAmount; }
+  // The booster's name as popups show it ("EXTRA HOLE"); may be empty.
+  const std::string& Title() const { return title; }
   const std::string& Description() const { return description; }
   int RequiredLevel() const { return requiredLevel; }
   bool VisualiseActiveState() const { return visualiseActiveState; }
@@ -66,6 +68,7 @@ class PUSettings {
                       engine::Field("icon", &PUSettings::icon),
                       engine::Field("customAudioClip", &PUSettings::customAudioClip),
                       engine::Field("defaultAmount", &PUSettings::defaultAmount, engine::Limits{0, 1000}),
+                      engine::Field("title", &PUSettings::title),
                       engine::Field("description", &PUSettings::description),
                       engine::Field("requiredLevel", &PUSettings::requiredLevel, engine::Limits{0, 100'000}),
                       engine::Field("visualiseActiveState", &PUSettings::visualiseActiveState),
@@ -87,6 +90,7 @@ class PUSettings {
   std::string icon;
   Toggle<std::string> customAudioClip;
   int defaultAmount = 0;
+  std::string title;
   std::string description;
   int requiredLevel = 0;
   bool visualiseActiveState = false;

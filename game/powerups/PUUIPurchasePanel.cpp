@@ -49,6 +49,7 @@ void PUUIPurchasePanel::Show(const PUSettings& shown) {
     preview->picture = PUIcons::Get(shown.Icon());
     preview->shape = engine::Image::Shape::Picture;
   }
+  SetText(powerUpPurchaseTitleText, shown.Title().empty() ? DEFAULT_TITLE : shown.Title());
   SetText(powerUpPurchaseDescriptionText, shown.Description());
   SetText(powerUpPurchasePriceText, std::to_string(shown.Price()));
   SetText(powerUpPurchaseAmountText, engine::Format(AMOUNT_FORMAT, shown.PurchaseAmount()));

@@ -22,10 +22,13 @@ class PUSettings;
 class PUUIPurchasePanel final : public engine::Component, public IPopupWindow {
  public:
   static constexpr const char* AMOUNT_FORMAT = "x{0}";
+  // The title for a booster without one of its own.
+  static constexpr const char* DEFAULT_TITLE = "GET MORE";
 
   engine::Weak<engine::GameObject> powerUpPurchasePanel;
   engine::Weak<engine::RectTransform> safeAreaTransform;
   engine::Weak<engine::Image> powerUpPurchasePreview;
+  engine::Weak<engine::Label> powerUpPurchaseTitleText;
   engine::Weak<engine::Label> powerUpPurchaseAmountText;
   engine::Weak<engine::Label> powerUpPurchaseDescriptionText;
   engine::Weak<engine::Label> powerUpPurchasePriceText;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/LocalTimeBinary.h"
+#include "economy/lives/LevelLifeCost.h"
 #include "engine/log/LogCapture.h"
 #include "tests/economy/LivesFixture.h"
 
@@ -195,6 +196,51 @@ TEST_F(LivesTest, APeriodEndingWhileTheGameRunsLeavesAFullCount) {
   EXPECT_FALSE(LivesManager::IsInfinite());
   EXPECT_FALSE(InfinityShown());
   EXPECT_EQ(Duration(), "FULL!");
+}
+
+// The counter's parts each keep their own room: the time begins right of
+// the heart (which holds the count or the infinity sign) and fits its box,
+// days included, so no digit of one runs into the other.
+TEST_F(LivesTest, TheTimeKeepsClearOfTheHeartAndFitsItsRoom) {
+  struct Case {
+    const char* what;
+    float infiniteSeconds;  // 0: one life spent instead
+    const char* duration;
+  };
+  for (const Case& c : {Case{"a life restoring", 0.0f, "20:00"}, Case{"infinite for an hour and a half", 5400.0f, "01:30:00"},
+                        Case{"infinite for three days", 3 * 86400.0f + 3600.0f, "3d 01:00:00"}}) {
+    ReopenAt(At(12, 0));
+    if (c.infiniteSeconds > 0.0f) {
+      LivesManager::StartInfiniteLives(c.infiniteSeconds);
+    } else {
+      LivesManager::RemoveLife();
+    }
+    Tick(At(12, 0));
+    ASSERT_EQ(Duration(), c.duration) << c.what;
+    const engine::Label& time = *indicator->durationText.Get();
+    const engine::Rect box = engine::RectTransform::Of(time.GetGameObject()).GetRect();
+    engine::GameObject& sign =
+        c.infiniteSeconds > 0.0f ? *indicator->infinityImage.Get() : indicator->livesCountText.Get()->GetGameObject();
+    const engine::Rect heart = engine::RectTransform::Of(sign).ParentRect()->GetRect();
+    EXPECT_GE(box.x, heart.XMax() + 8.0f) << c.what;
+    EXPECT_LE(time.PreferredWidth(), box.width) << c.what;
+    EXPECT_GE(time.fontSize, 40.0f) << c.what << ": still readable";
+  }
+}
+
+// The quit question says a life goes only when quitting takes one.
+TEST_F(LivesTest, QuittingCostsALifeAtFullLivesOrBeforeTheStartHasPaidAndNeverInAnInfinitePeriod) {
+  EXPECT_TRUE(Brakmor::LevelLifeCost::QuitCostsALife()) << "full: the start's life has come back";
+  LivesManager::RemoveLife();
+  EXPECT_FALSE(Brakmor::LevelLifeCost::QuitCostsALife()) << "the start has paid";
+  Brakmor::LevelLifeCost::ChargeStart(2.0f);
+  EXPECT_TRUE(Brakmor::LevelLifeCost::QuitCostsALife()) << "the start's life is still to be taken";
+  Frames(static_cast<int>(2.0f / DT) + 2);
+  EXPECT_EQ(LivesManager::Lives(), 3);
+  EXPECT_FALSE(Brakmor::LevelLifeCost::QuitCostsALife());
+  LivesManager::StartInfiniteLives(600.0f);
+  Tick(At(12, 0));
+  EXPECT_FALSE(Brakmor::LevelLifeCost::QuitCostsALife());
 }
 
 TEST_F(LivesTest, ADateThatDoesNotDecodeStartsAFreshIntervalWithAWarning) {

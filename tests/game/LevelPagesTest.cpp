@@ -260,7 +260,7 @@ TEST_F(LevelPagesTest, AReviveGivesTheReviveTimeAndKeepsTheBoard) {
     std::vector<glm::vec3> screws;
     for (const Brakmor::ScrewBehavior* screw : Loader().Screws()) screws.push_back(screw->Position());
     const glm::vec3 plank = Loader().Planks().front()->Position();
-    EXPECT_EQ(GameOver().additionalTimeText.Get()->Text(), "+" + std::to_string(static_cast<int>(c.reviveSeconds)));
+    EXPECT_EQ(GameOver().additionalTimeText.Get()->Text(), "+" + std::to_string(static_cast<int>(c.reviveSeconds)) + " s");
 
     TapButtonOf(GameOver().reviveButton.Get());
     WatchTheVideo(false);

@@ -71,7 +71,7 @@ TEST_F(LevelEndPagesTest, CompleteButtonsWaitForTheirPopInThenChangeTheLevelBehi
 
 TEST_F(LevelEndPagesTest, GameOverShowsTheReviveTimeAndPulsesTheReviveButtonUntilHidden) {
   UIController::ShowPage<UIGameOver>();
-  EXPECT_EQ(gameOver->additionalTimeText.Get()->Text(), "+30");
+  EXPECT_EQ(gameOver->additionalTimeText.Get()->Text(), "+30 s");
   Frames(90);
   EXPECT_TRUE(gameOver->IsPulsing());
   UIController::HidePage<UIGameOver>();

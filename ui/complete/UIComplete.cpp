@@ -20,6 +20,7 @@
 #include "ui/NotchSaveArea.h"
 #include "ui/Overlay.h"
 #include "ui/UIController.h"
+#include "ui/PageStyle.h"
 
 namespace Brakmor {
 namespace {
@@ -76,6 +77,11 @@ void UIComplete::PlayShowAnimation() {
   TweenExtensions::KillActive(countCase);
   TweenExtensions::KillActive(pulseCase);
 
+  // The save has moved on to the next level: its index is the number of the one won.
+  if (engine::Label* heading = headingText.Get()) {
+    heading->SetText(engine::Format(HEADING_LABEL, LevelController::DisplayedLevelIndex()));
+    PageStyle::FitOnOneLine(*heading, HEADING_SIZE);
+  }
   currentReward = LevelController::GetCurrentLevelReward();
   // Banked already: the counter shows the balance before it until the coins land.
   coinsInFlight = std::max(currentReward, 0);

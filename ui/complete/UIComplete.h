@@ -39,11 +39,14 @@ class UIComplete final : public UIPage {
   static constexpr int REWARD_MULTIPLIER = 3;
   static constexpr int CLOUD_COINS = 10;
   static constexpr const char* REWARD_LABEL = "+{0}";
+  static constexpr const char* HEADING_LABEL = "LEVEL {0} COMPLETE";
+  static constexpr float HEADING_SIZE = 80.0f;
 
   engine::Weak<engine::RectTransform> safeAreaTransform;
   UIFadeAnimation backgroundFade{static_cast<engine::CanvasGroup*>(nullptr)};
   UIScaleAnimation levelCompleteLabel{static_cast<engine::GameObject*>(nullptr)};
   UIScaleAnimation rewardLabel{static_cast<engine::GameObject*>(nullptr)};
+  engine::Weak<engine::Label> headingText;
   engine::Weak<engine::Label> rewardAmountText;
   // The coin beside the reward: the coins' own picture, as on the counter.
   engine::Weak<engine::Image> rewardCoinIcon;

@@ -1,6 +1,7 @@
 #include "ui/complete/UICompleteLayout.h"
 
 #include "economy/ui/EconomyWidgets.h"
+#include "engine/log/Format.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -15,6 +16,10 @@ using engine::Image;
 using engine::RectTransform;
 
 constexpr float TILE_SIZE = 140.0f;
+// From the bottom of the home button to the top of the card (its star
+// reaches higher): the buttons, the booster tiles above them and the card,
+// each clear of the next.
+constexpr float COLUMN_HEIGHT = 1400.0f;
 
 // The coin reward line at the bottom of the card: a coin (gold until the
 // page gets the coins' picture) and "+50".
@@ -33,9 +38,9 @@ RectTransform& BuildRewardLine(RectTransform& card, engine::Label*& amount, Imag
 }
 
 // The row the booster tiles go into, and the inactive tile they are copied from.
-void BuildRewardTiles(RectTransform& safe, RectTransform& page, PURewardPanel& panel) {
-  RectTransform& row = RectTransform::Create("Power Ups Reward", &safe);
-  row.Place({0.5f, 0.0f}, {900.0f, TILE_SIZE}, {0.0f, 850.0f});
+void BuildRewardTiles(RectTransform& column, RectTransform& page, PURewardPanel& panel) {
+  RectTransform& row = RectTransform::Create("Power Ups Reward", &column);
+  row.Place({0.5f, 0.0f}, {900.0f, TILE_SIZE}, {0.0f, 610.0f});
   auto& layout = row.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
   layout.childAlignment = engine::ChildAlignment::MiddleCenter;
   layout.spacing = 30.0f;
@@ -72,10 +77,13 @@ UIComplete& UICompleteLayout::Build(RectTransform& canvasRoot) {
 
   CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {1.0f, 1.0f}, {-40.0f, -50.0f});
 
-  RectTransform& title = RectTransform::Create("Title", &safe);
-  // The card hangs from the top, the rest stands on the bottom: on a tall
-  // phone the room between them grows, on a tablet nothing overlaps.
-  title.Place({0.5f, 1.0f}, {900.0f, 620.0f}, {0.0f, -190.0f});
+  // The card, the reward tiles and the buttons stand together in one column
+  // in the middle of the safe area: a taller phone adds room above and below
+  // it, never a band inside it.
+  RectTransform& column = RectTransform::Create("Column", &safe);
+  column.Place({0.5f, 0.5f}, {1080.0f, COLUMN_HEIGHT}, {0.0f, 0.0f});
+  RectTransform& title = RectTransform::Create("Title", &column);
+  title.Place({0.5f, 1.0f}, {900.0f, 620.0f}, {0.0f, 0.0f});
   PageStyle::AddImage(title, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
   RectTransform& star = RectTransform::Create("Star", &title);
   star.Place({0.5f, 1.0f}, {300.0f, 300.0f}, {0.0f, 120.0f});
@@ -84,28 +92,26 @@ UIComplete& UICompleteLayout::Build(RectTransform& canvasRoot) {
   starIcon.Stretch(60.0f, 60.0f, 60.0f, 60.0f);
   PageStyle::AddImage(starIcon, engine::Color::White(), Image::Shape::Icon).icon = engine::IconKind::Star;
   RectTransform& heading = RectTransform::Create("Heading", &title);
-  heading.Place({0.5f, 0.5f}, {840.0f, 240.0f}, {0.0f, 10.0f});
-  engine::Label& headingText = PageStyle::AddLabel(heading, "LEVEL\nCOMPLETE!", 104.0f, PageStyle::Ink);
-  headingText.lineSpacing = 1.05f;
+  heading.Place({0.5f, 0.5f}, {840.0f, 140.0f}, {0.0f, 30.0f});
+  engine::Label& headingText =
+      PageStyle::AddLabel(heading, engine::Format(UIComplete::HEADING_LABEL, 1), UIComplete::HEADING_SIZE, PageStyle::Ink);
+  headingText.wrap = false;
   engine::Label* rewardText = nullptr;
   Image* rewardCoin = nullptr;
   RectTransform& reward = BuildRewardLine(title, rewardText, rewardCoin);
 
   auto& complete = page.GetGameObject().AddComponent<UIComplete>();
-  BuildRewardTiles(safe, page, complete.powerUpsRewardPanel);
+  BuildRewardTiles(column, page, complete.powerUpsRewardPanel);
 
-  engine::Button& multiply = PageStyle::AddButton(safe, "Multiply Reward Button", "CLAIM x3", PageStyle::Orange,
-                                                  {0.5f, 0.0f}, {720.0f, PageStyle::ButtonHeight}, {0.0f, 660.0f});
-  RectTransform& video = RectTransform::Create("Video Icon", &RectTransform::Of(multiply.GetGameObject()));
-  video.Place({0.0f, 0.5f}, {80.0f, 80.0f}, {60.0f, 0.0f});
-  Image& videoIcon = PageStyle::AddImage(video, engine::Color::White(), Image::Shape::Icon);
-  videoIcon.icon = engine::IconKind::Play;
-  videoIcon.raycastTarget = false;
-  engine::Button& next = PageStyle::AddButton(safe, "Next Level Button", "NEXT", PageStyle::Green, {0.5f, 0.0f},
-                                              {720.0f, 200.0f}, {0.0f, 440.0f});
-  engine::Button& home = PageStyle::AddButton(safe, "Home Button", "HOME", PageStyle::Blue, {0.5f, 0.0f},
-                                              {720.0f, PageStyle::ButtonHeight}, {0.0f, 240.0f});
+  engine::Button& multiply = PageStyle::AddButton(column, "Multiply Reward Button", "CLAIM x3", PageStyle::Orange,
+                                                  {0.5f, 0.0f}, {720.0f, PageStyle::ButtonHeight}, {0.0f, 420.0f});
+  PageStyle::AddVideoMark(multiply);
+  engine::Button& next = PageStyle::AddButton(column, "Next Level Button", "NEXT", PageStyle::Green, {0.5f, 0.0f},
+                                              {720.0f, 200.0f}, {0.0f, 200.0f});
+  engine::Button& home = PageStyle::AddButton(column, "Home Button", "HOME", PageStyle::Blue, {0.5f, 0.0f},
+                                              {720.0f, PageStyle::ButtonHeight}, {0.0f, 0.0f});
 
+  complete.headingText = &headingText;
   complete.safeAreaTransform = &safe;
   complete.backgroundFade = UIFadeAnimation(background.GetGameObject());
   complete.levelCompleteLabel = UIScaleAnimation(title);

@@ -18,7 +18,7 @@ constexpr float BADGE_SIZE = 78.0f;
 constexpr float OUTLINE = 14.0f;
 constexpr glm::vec2 FLOATING_TEXT_SIZE{820.0f, 110.0f};
 constexpr glm::vec2 FLOATING_TEXT_MARGINS{60.0f, 36.0f};
-constexpr glm::vec2 CARD_SIZE{880.0f, 1120.0f};
+constexpr glm::vec2 CARD_SIZE{PageStyle::CardWidth, 1120.0f};
 constexpr engine::Color DIM{0.03f, 0.04f, 0.1f, 0.62f};
 
 // A round badge over the button's top right corner; what it shows goes on top.
@@ -138,6 +138,7 @@ struct Popup {
   RectTransform& root;
   RectTransform& safe;
   RectTransform& card;
+  engine::Label& title;
 };
 
 Popup BuildPopup(RectTransform& page, const char* name, const char* title, float cardHeight) {
@@ -148,11 +149,9 @@ Popup BuildPopup(RectTransform& page, const char* name, const char* title, float
   RectTransform& card = RectTransform::Create("Card", &safe);
   card.Place({0.5f, 0.5f}, {CARD_SIZE.x, cardHeight}, {0.0f, -10.0f});  // clear of the coin counter
   PageStyle::AddImage(card, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
-  RectTransform& heading = RectTransform::Create("Title", &card);
-  heading.Place({0.5f, 1.0f}, {CARD_SIZE.x - 200.0f, 130.0f}, {0.0f, -50.0f});
-  PageStyle::AddLabel(heading, title, 72.0f, PageStyle::Ink);
+  engine::Label& heading = PageStyle::AddCardTitle(card, title);
   root.GetGameObject().SetActive(false);
-  return {root, safe, card};
+  return {root, safe, card, heading};
 }
 
 // The booster's picture on a soft disc, with room for its pop.
@@ -174,7 +173,7 @@ engine::Label& Description(RectTransform& card, float y) {
 }
 
 PUUIPurchasePanel& BuildPurchasePanel(RectTransform& page, glm::vec2 coinCounterPosition) {
-  Popup popup = BuildPopup(page, "Booster Purchase", "GET MORE", CARD_SIZE.y);
+  Popup popup = BuildPopup(page, "Booster Purchase", PUUIPurchasePanel::DEFAULT_TITLE, CARD_SIZE.y);
   RectTransform& card = popup.card;
   Image& preview = Preview(card, -190.0f);
   RectTransform& amountRect = RectTransform::Create("Amount", &card);
@@ -185,31 +184,23 @@ PUUIPurchasePanel& BuildPurchasePanel(RectTransform& page, glm::vec2 coinCounter
   // The two ways to pay; the booster's purchase option shows one.
   engine::Button& buy = PageStyle::AddButton(card, "Buy Booster Button", "", PageStyle::Green, {0.5f, 0.0f},
                                              {560.0f, PageStyle::ButtonHeight}, {0.0f, 230.0f});
-  RectTransform& coin = RectTransform::Create("Currency Icon", &engine::RectTransform::Of(buy.GetGameObject()));
-  coin.Place({0.5f, 0.5f}, {110.0f, 110.0f}, {-90.0f, 0.0f});
-  Image& coinImage = PageStyle::AddImage(coin, engine::Color::White(), Image::Shape::Picture);
-  coinImage.raycastTarget = false;
   engine::Label& price = *PageStyle::Caption(buy);
-  engine::RectTransform::Of(price.GetGameObject()).Stretch(265.0f, 20.0f, 0.0f, 0.0f);  // clear of the coin
-  price.alignment = engine::TextAlignment::Left;
-  price.fontSize = 70.0f;
+  Image& coinImage = PageStyle::AddCoinAndPrice(buy, engine::RectTransform::Of(buy.GetGameObject()), price);
   engine::Button& video = PageStyle::AddButton(card, "Watch Video Button", "FREE", PageStyle::Blue, {0.5f, 0.0f},
                                                {560.0f, PageStyle::ButtonHeight}, {0.0f, 230.0f});
-  RectTransform& play = RectTransform::Create("Play", &engine::RectTransform::Of(video.GetGameObject()));
-  play.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {70.0f, 0.0f});
-  PageStyle::AddImage(play, engine::Color::White(), Image::Shape::Icon).icon = engine::IconKind::Play;
+  PageStyle::AddVideoMark(video);
   video.GetGameObject().SetActive(false);
 
-  engine::Button& later = PageStyle::AddButton(card, "No Thanks Button", "NO, THANKS", PageStyle::Ink.WithAlpha(0.35f),
-                                               {0.5f, 0.0f}, {420.0f, 120.0f}, {0.0f, 70.0f});
-  engine::Button& close = PageStyle::AddIconButton(card, "Purchase Close Button", engine::IconKind::Close,
-                                                   PageStyle::Red, {1.0f, 1.0f}, 120.0f, {-30.0f, -30.0f});
+  engine::Button& later = PageStyle::AddButton(card, "No Thanks Button", "NO, THANKS", PageStyle::Quiet, {0.5f, 0.0f},
+                                               {420.0f, PageStyle::MinTapTarget}, {0.0f, 70.0f});
+  engine::Button& close = PageStyle::AddCloseButton(card, "Purchase Close Button");
   CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(popup.safe, {0.0f, 1.0f}, coinCounterPosition);
 
   auto& panel = popup.root.GetTransform().Parent()->GetGameObject().AddComponent<PUUIPurchasePanel>();
   panel.powerUpPurchasePanel = &popup.root.GetGameObject();
   panel.safeAreaTransform = &popup.safe;
   panel.powerUpPurchasePreview = &preview;
+  panel.powerUpPurchaseTitleText = &popup.title;
   panel.powerUpPurchaseAmountText = &amount;
   panel.powerUpPurchaseDescriptionText = &description;
   panel.powerUpPurchasePriceText = &price;

@@ -147,13 +147,11 @@ ReplayPopupBehavior& BuildReplayPopup(RectTransform& page) {
   Image& fadeImage = PageStyle::AddImage(fade, engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, Image::Shape::Rectangle);
   RectTransform& safe = PageStyle::SafeArea(root);
   RectTransform& panel = RectTransform::Create("Panel", &safe);
-  panel.Place({0.5f, 0.5f}, {880.0f, 860.0f});
+  panel.Place({0.5f, 0.5f}, {PageStyle::CardWidth, 860.0f});
   PageStyle::AddImage(panel, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
-  RectTransform& title = RectTransform::Create("Title", &panel);
-  title.Place({0.5f, 1.0f}, {700.0f, 130.0f}, {0.0f, -80.0f});
-  PageStyle::AddLabel(title, "REPLAY STAGE?", 72.0f, PageStyle::Ink);
+  PageStyle::AddCardTitle(panel, "REPLAY STAGE?");
   RectTransform& note = RectTransform::Create("Note", &panel);
-  note.Place({0.5f, 1.0f}, {760.0f, 150.0f}, {0.0f, -220.0f});
+  note.Place({0.5f, 1.0f}, {760.0f, 150.0f}, {0.0f, -PageStyle::CardTitleRowBottom - 10.0f});
   PageStyle::AddLabel(note, "Start this board over with a fresh clock", 48.0f, PageStyle::Ink.WithAlpha(0.75f), false);
 
   engine::Button& pay = PageStyle::AddButton(panel, "Replay For Coins Button", "0", PageStyle::Green, {0.5f, 0.0f},
@@ -163,16 +161,8 @@ ReplayPopupBehavior& BuildReplayPopup(RectTransform& page) {
   payContents.Stretch();
   auto& payGroup = payContents.GetGameObject().AddComponent<engine::CanvasGroup>();
   payGroup.blocksRaycasts = false;
-  RectTransform& coin = RectTransform::Create("Coin", &payContents);
-  coin.Place({0.5f, 0.5f}, {110.0f, 110.0f}, {-90.0f, 0.0f});
-  Image& coinImage = PageStyle::AddImage(coin, engine::Color::White(), Image::Shape::Picture);
-  coinImage.raycastTarget = false;
   engine::Label& price = *PageStyle::Caption(pay);
-  RectTransform& priceRect = engine::RectTransform::Of(price.GetGameObject());
-  priceRect.GetTransform().SetParent(&payContents.GetTransform(), false);
-  priceRect.Stretch(260.0f, 20.0f, 0.0f, 0.0f);
-  price.alignment = engine::TextAlignment::Left;
-  price.fontSize = 70.0f;
+  Image& coinImage = PageStyle::AddCoinAndPrice(pay, payContents, price);
   auto& currencyButton = pay.GetGameObject().AddComponent<UICurrencyButton>();
   currencyButton.button = &pay;
   currencyButton.buttonImage = pay.GetComponent<Image>();
@@ -184,11 +174,8 @@ ReplayPopupBehavior& BuildReplayPopup(RectTransform& page) {
 
   engine::Button& video = PageStyle::AddButton(panel, "Replay For Video Button", "FREE", PageStyle::Blue, {0.5f, 0.0f},
                                                {600.0f, PageStyle::ButtonHeight}, {0.0f, 90.0f});
-  RectTransform& play = RectTransform::Create("Play", &engine::RectTransform::Of(video.GetGameObject()));
-  play.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {80.0f, 0.0f});
-  PageStyle::AddImage(play, engine::Color::White(), Image::Shape::Icon).icon = engine::IconKind::Play;
-  engine::Button& close = PageStyle::AddIconButton(panel, "Replay Close Button", engine::IconKind::Close, PageStyle::Red,
-                                                   {1.0f, 1.0f}, 120.0f, {-30.0f, -30.0f});
+  PageStyle::AddVideoMark(video);
+  engine::Button& close = PageStyle::AddCloseButton(panel, "Replay Close Button");
 
   auto& popup = root.GetGameObject().AddComponent<ReplayPopupBehavior>();
   popup.canvas = &canvas;

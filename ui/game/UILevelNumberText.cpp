@@ -3,12 +3,10 @@
 #include "engine/log/Format.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/PageStyle.h"
 
 namespace Brakmor {
 namespace {
-
-// Glyph sizes round to whole pixels: a fitted text keeps a little room.
-constexpr float FIT_MARGIN = 0.96f;
 
 struct State {
   engine::Weak<UILevelNumberText> instance;
@@ -78,10 +76,7 @@ void UILevelNumberText::UpdateLevelNumber(int number) {
   text->SetText(engine::Format(LEVEL_LABEL, number));
   // However many digits, the text stays inside its rectangle (and so clear
   // of what lies beside it): a longer number is written smaller.
-  text->fontSize = s.fontSize;
-  const float width = engine::RectTransform::Of(text->GetGameObject()).SizeDelta().x;
-  const float wanted = text->PreferredWidth();
-  if (wanted > width && wanted > 0.0f) text->fontSize = s.fontSize * width / wanted * FIT_MARGIN;
+  PageStyle::FitOnOneLine(*text, s.fontSize);
 }
 
 }  // namespace Brakmor

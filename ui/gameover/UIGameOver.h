@@ -21,7 +21,8 @@ class UIGameOver final : public UIPage {
  public:
   static constexpr float FADE_DURATION = 0.3f;   // seconds
   static constexpr float SHOW_DELAY = 0.24f;     // seconds before the title and buttons pop in
-  static constexpr const char* ADDITIONAL_TIME_LABEL = "+{0}";
+  // Seconds on the countdown a revive gives.
+  static constexpr const char* ADDITIONAL_TIME_LABEL = "+{0} s";
 
   engine::Weak<engine::RectTransform> safeAreaRectTransform;
   engine::Weak<engine::Label> additionalTimeText;

@@ -34,6 +34,7 @@ UIGameOver& UIGameOverLayout::Build(engine::RectTransform& canvasRoot) {
 
   engine::Button& revive = PageStyle::AddButton(safe, "Revive Button", "KEEP PLAYING", PageStyle::Green,
                                                 {0.5f, 0.0f}, {820.0f, 210.0f}, {0.0f, 520.0f});
+  PageStyle::AddVideoMark(revive);
   engine::Button& replay = PageStyle::AddButton(safe, "Replay Button", "REPLAY", PageStyle::Orange, {0.5f, 0.0f},
                                                 {395.0f, PageStyle::ButtonHeight}, {-212.5f, 290.0f});
   engine::Button& menu = PageStyle::AddButton(safe, "Menu Button", "MENU", PageStyle::Blue, {0.5f, 0.0f},

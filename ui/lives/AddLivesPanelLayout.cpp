@@ -8,7 +8,7 @@ namespace Brakmor {
 namespace {
 
 constexpr engine::Color HEART_RED{0.93f, 0.26f, 0.36f, 1.0f};
-constexpr glm::vec2 CARD_SIZE{880.0f, 980.0f};
+constexpr glm::vec2 CARD_SIZE{PageStyle::CardWidth, 980.0f};
 
 }  // namespace
 
@@ -23,9 +23,7 @@ AddLivesPanel& AddLivesPanelLayout::Build(engine::RectTransform& parent) {
   RectTransform& card = RectTransform::Create("Panel", &root);
   card.Place({0.5f, 0.5f}, CARD_SIZE, {0.0f, 0.0f});
   PageStyle::AddImage(card, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
-  RectTransform& title = RectTransform::Create("Title", &card);
-  title.Place({0.5f, 1.0f}, {780.0f, 130.0f}, {0.0f, -90.0f});
-  PageStyle::AddLabel(title, "NEED A LIFE?", 84.0f, PageStyle::Ink);
+  PageStyle::AddCardTitle(card, "NEED A LIFE?");
 
   RectTransform& heart = RectTransform::Create("Heart", &card);
   heart.Place({0.5f, 1.0f}, {240.0f, 240.0f}, {0.0f, -240.0f});
@@ -43,15 +41,8 @@ AddLivesPanel& AddLivesPanelLayout::Build(engine::RectTransform& parent) {
 
   engine::Button& watch = PageStyle::AddButton(card, "Add Life Button", "FREE LIFE", PageStyle::Green, {0.5f, 0.0f},
                                                {640.0f, 190.0f}, {0.0f, 90.0f});
-  RectTransform& play = RectTransform::Create("Video Icon", &engine::RectTransform::Of(watch.GetGameObject()));
-  play.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {55.0f, 0.0f});
-  // The caption moves right, clear of the icon.
-  RectTransform::Of(PageStyle::Caption(watch)->GetGameObject()).Stretch(150.0f, 20.0f, 0.0f, 0.0f);
-  Image& playIcon = PageStyle::AddImage(play, engine::Color::White(), Image::Shape::Icon);
-  playIcon.icon = engine::IconKind::Play;
-  playIcon.raycastTarget = false;
-  engine::Button& close = PageStyle::AddIconButton(card, "Add Lives Close Button", engine::IconKind::Close,
-                                                   PageStyle::Red, {1.0f, 1.0f}, 150.0f, {-20.0f, 20.0f});
+  PageStyle::AddVideoMark(watch);
+  engine::Button& close = PageStyle::AddCloseButton(card, "Add Lives Close Button");
 
   // Closed until shown: it wakes, taking its open place and colour, when first shown.
   root.GetGameObject().SetActive(false);

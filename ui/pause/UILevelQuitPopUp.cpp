@@ -1,6 +1,7 @@
 #include "ui/pause/UILevelQuitPopUp.h"
 
 #include "core/audio/AudioController.h"
+#include "economy/lives/LevelLifeCost.h"
 #include "engine/objects/GameObject.h"
 
 namespace Brakmor {
@@ -12,7 +13,10 @@ void UILevelQuitPopUp::Awake() {
   if (engine::Button* confirm = confirmButton.Get()) confirm->onClick.Add([this] { ExitPopUpConfirmExitButton(); });
 }
 
-void UILevelQuitPopUp::Show() { GetGameObject().SetActive(true); }
+void UILevelQuitPopUp::Show() {
+  if (engine::Label* note = noteText.Get()) note->SetText(LevelLifeCost::QuitCostsALife() ? COSTLY_NOTE : FREE_NOTE);
+  GetGameObject().SetActive(true);
+}
 
 void UILevelQuitPopUp::Hide() { GetGameObject().SetActive(false); }
 

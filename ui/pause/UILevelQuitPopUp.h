@@ -1,5 +1,6 @@
 #pragma once
-// The question the pause page asks before a level is left: confirm leaves
+// The question the pause page asks before a level is left, saying whether
+// leaving costs a life (see LevelLifeCost): confirm leaves
 // (the pause page does the leaving and closes this popup), either close
 // button keeps playing. It lives inside the pause page and is active only
 // between the quit tap and the answer.
@@ -8,6 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/ObjectId.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 
 namespace Brakmor {
 
@@ -16,6 +18,10 @@ class UILevelQuitPopUp final : public engine::Component {
   engine::Weak<engine::Button> closeSmallButton;
   engine::Weak<engine::Button> closeBigButton;
   engine::Weak<engine::Button> confirmButton;
+  engine::Weak<engine::Label> noteText;
+
+  static constexpr const char* FREE_NOTE = "The board starts over\nnext time you play it.";
+  static constexpr const char* COSTLY_NOTE = "Quitting costs a life,\nand the board starts over.";
 
   SimpleCallback OnCancelExitEvent;
   SimpleCallback OnConfirmExitEvent;

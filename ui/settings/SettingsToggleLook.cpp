@@ -6,6 +6,7 @@ namespace Brakmor {
 
 void SettingsToggleLook::Redraw(bool isActive) const {
   if (engine::Image* image = imageRef.Get()) image->picture = isActive ? activeSprite : disableSprite;
+  if (engine::GameObject* cover = offCover.Get()) cover->SetActive(!isActive);
   if (engine::Label* label = stateLabel.Get()) label->SetText(isActive ? "ON" : "OFF");
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using engine::Image;
 using engine::RectTransform;
-constexpr float PANEL_WIDTH = 920.0f;
+constexpr float PANEL_WIDTH = PageStyle::CardWidth;
 
 // A square switch: a coloured tile with the icon, its name and ON / OFF.
 template <class Switch>
@@ -31,6 +31,10 @@ Switch& Toggle(RectTransform& row, const std::string& name, const std::string& c
   Image& tile = PageStyle::AddImage(tileRect, PageStyle::Blue, Image::Shape::RoundedRectangle, 50.0f);
   auto& button = rect.GetGameObject().AddComponent<engine::Button>();
   button.targetGraphic = &tile;
+  RectTransform& cover = RectTransform::Create("Off Cover", &tileRect);
+  cover.Stretch();
+  PageStyle::AddImage(cover, SettingsToggleLook::OFF_COLOR, Image::Shape::RoundedRectangle, 50.0f).raycastTarget = false;
+  cover.GetGameObject().SetActive(false);
   RectTransform& label = RectTransform::Create("Name", &tileRect);
   label.Place({0.5f, 0.0f}, {240.0f, 50.0f}, {0.0f, 30.0f});
   PageStyle::AddLabel(label, caption, 34.0f, engine::Color::White());
@@ -44,6 +48,7 @@ Switch& Toggle(RectTransform& row, const std::string& name, const std::string& c
 
   auto& toggle = rect.GetGameObject().AddComponent<Switch>();
   toggle.look.imageRef = &image;
+  toggle.look.offCover = &cover.GetGameObject();
   toggle.look.selectionImage = &highlight;
   toggle.look.stateLabel = &stateLabel;
   toggle.look.activeSprite = SettingsIcons::Icon(icon, false);
@@ -83,11 +88,9 @@ UISettings& UISettingsLayout::Build(RectTransform& canvasRoot) {
 
   RectTransform& title = RectTransform::Create("Title", &content);
   title.SetSizeDelta({PANEL_WIDTH, TITLE_HEIGHT});
-  RectTransform& titleText = RectTransform::Create("Label", &title);
-  titleText.Stretch();
-  PageStyle::AddLabel(titleText, "SETTINGS", 76.0f, PageStyle::Ink);
-  engine::Button& close = PageStyle::AddIconButton(title, "Settings Close Button", engine::IconKind::Close,
-                                                   PageStyle::Red, {1.0f, 0.5f}, 120.0f, {-90.0f, 0.0f});
+  // The row spans the panel from its top edge, so title and close badge sit as on every popup card.
+  PageStyle::AddCardTitle(title, "SETTINGS");
+  engine::Button& close = PageStyle::AddCloseButton(title, "Settings Close Button");
 
   RectTransform& switches = RectTransform::Create("Switches", &content);
   switches.SetSizeDelta({PANEL_WIDTH, SWITCHES_HEIGHT});

@@ -4,13 +4,14 @@
 // switches (music, sound, vibration) and the privacy-policy and
 // terms-of-use buttons, one under the other.
 #include "engine/ui/RectTransform.h"
+#include "ui/PageStyle.h"
 #include "ui/settings/UISettings.h"
 
 namespace Brakmor {
 
 class UISettingsLayout {
  public:
-  static constexpr float TITLE_HEIGHT = 170.0f;
+  static constexpr float TITLE_HEIGHT = PageStyle::CardTitleRowBottom;
   static constexpr float SWITCHES_HEIGHT = 330.0f;
   static constexpr float LINK_HEIGHT = 180.0f;
   static constexpr float BOTTOM_PADDING = 50.0f;
