@@ -78,15 +78,10 @@ struct Known {
   const char* fragment;
 };
 constexpr Known KNOWN[] = {
-    // The lives counter runs its count, the heart and the infinity sign into the time.
-    {"*", "*", "Lives Indicator/Heart"},
-    {"*", "*", "Lives Indicator/Duration"},
-    {"*", "9x*", "Add Lives Button (270, 70, 90 x 90) is a tap target"},
-    {"*", "9x*", "Add Lives Button (135, 35, 45 x 45) is a tap target"},
+    // The menu's top bar: the level label runs into the lives counter and the coin counter.
+    {"menu_*", "*", "Level Number Text"},
     // The map's levels lie under the play button, the side buttons and the top bar.
     {"menu_*", "*", "Map Level"},
-    // The replay-stage offer's coin touches its price.
-    {"replay_stage_popup", "*", "Contents/Coin"},
     // The first level's message box covers the plank and lies where the hand presses.
     {"tutorial_first_level_*", "*", "Message Box/Message Text"},
     {"tutorial_first_level_*", "*", "lies under Game/Safe Area/Message Box"},
