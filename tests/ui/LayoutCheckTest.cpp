@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/ui/ActiveButtons.h"
+#include "game/board/PlankBehavior.h"
 #include "game/level/LevelSave.h"
 #include "game/powerups/PUBehavior.h"
 #include "game/powerups/PUSettings.h"
@@ -259,9 +260,10 @@ TEST_P(LayoutCheckTest, GameAndItsPopups) {
   Brakmor::LivesManager::SetLifes(5);
   TapAndSettle(over.replayButton.Get(), 60);
 
-  Brakmor::GameController::OnLevelCompleted();
-  Frames(180);  // the coins have landed and the buttons popped in
-  ASSERT_TRUE(UIController::IsDisplayed<Brakmor::UIComplete>());
+  // The replayed level won: its one stage's planks fall.
+  for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIComplete>(); }, 5.0f));
+  Frames(240);  // the coins have landed and the buttons popped in
   Check("level_complete");
 }
 
