@@ -216,8 +216,10 @@ TEST_P(LayoutCheckTest, GameAndItsPopups) {
   Frames(45);
   Brakmor::PUUIUnlockPanel& unlock = *Bar().PowerUpUnlockPanel();
   ASSERT_TRUE(unlock.IsOpened());
-  Check("unlock_popup");
-  TapAndSettle(unlock.closeButton.Get(), 20);
+  Check("unlock_popup_1");
+  TapAndSettle(unlock.closeButton.Get(), 30);
+  ASSERT_EQ(unlock.PageIndex(), 1);
+  Check("unlock_popup_2");
   TapAndSettle(unlock.closeButton.Get(), 30);
   ASSERT_FALSE(unlock.IsOpened());
   Check("game_booster_bar");
@@ -267,11 +269,14 @@ TEST_P(LayoutCheckTest, GameAndItsPopups) {
   Check("level_complete");
 }
 
-TEST_P(LayoutCheckTest, AdPlaceholders) {
+// The ad placeholders over a level, and on the way the game page's dots of
+// a level in three stages.
+TEST_P(LayoutCheckTest, AdPlaceholdersAndTheStagesOfALevel) {
   BuildMenuAt(4);
   UIController::DisablePage<Brakmor::UIMainMenu>();
   Brakmor::GameController::LoadLevel(0);
   Frames(30);
+  Check("game_three_stages");
   Brakmor::AdsManager::ShowInterstitial({}, true);
   Frames(2);
   ASSERT_TRUE(testing_support::DummyAds()->IsInterstitialShown());
