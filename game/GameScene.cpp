@@ -122,7 +122,8 @@ void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
   AddMusic(*engine::GameObject::Create(LEVEL_MUSIC_NAME, &holder.GetTransform()), GameSounds::LevelMusic());
   holder.AddComponent<LevelController>(content.levels);
   holder.AddComponent<PUController>(content.powerUps);
-  holder.AddComponent<MapBehavior>(content.map, *map);
+  holder.AddComponent<MapBehavior>(content.map, *map)
+      .SetCoveredEdges(UIMainMenuLayout::BOTTOM_BAR_HEIGHT, UIMainMenuLayout::TOP_BAR_HEIGHT);
   holder.AddComponent<SkinsController>(SkinsHandler({&content.skins}));
   holder.AddComponent<SkinStoreController>(content.store);
   holder.AddComponent<TutorialController>().tutorialCanvasController = &tutorialCanvas;

@@ -10,7 +10,7 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 cat > "$dir/taps.txt" <<'TAPS'
 # play (the loading screen is up for 2 s), the one move of level 1, then home
-200 270 740
+200 270 812
 300 world 0 -1
 315 world 0 2
 TAPS

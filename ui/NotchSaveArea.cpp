@@ -9,6 +9,7 @@ struct State {
   NotchSaveArea* notchSaveArea = nullptr;
   std::vector<engine::Weak<engine::RectTransform>> registeredTransforms;
   engine::Rect lastSafeArea;
+  engine::Rect appliedArea;
   glm::ivec2 lastScreenSize{0};
   engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Portrait;
 };
@@ -64,6 +65,7 @@ void NotchSaveArea::ApplySafeArea(engine::Rect r) {
     r.height -= BANNER_HEIGHT;
   }
   if (width < 1.0f || height < 1.0f) return;
+  s.appliedArea = r;
   const glm::vec2 anchorMin{r.x / width, r.y / height};
   const glm::vec2 anchorMax{(r.x + r.width) / width, (r.y + r.height) / height};
   if (anchorMin.x < 0.0f || anchorMin.y < 0.0f || anchorMax.x < 0.0f || anchorMax.y < 0.0f) return;
@@ -78,5 +80,6 @@ void NotchSaveArea::ApplySafeArea(engine::Rect r) {
 void NotchSaveArea::Clear() { state() = State{}; }
 
 engine::Rect NotchSaveArea::LastSafeArea() { return state().lastSafeArea; }
+engine::Rect NotchSaveArea::AppliedArea() { return state().appliedArea; }
 
 }  // namespace Brakmor

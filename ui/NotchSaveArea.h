@@ -38,6 +38,9 @@ class NotchSaveArea {
   // Forgets the active record and every registered panel.
   static void Clear();
   static engine::Rect LastSafeArea();
+  // The area last given to the panels, the banner's strip left out (screen
+  // pixels, origin bottom-left); empty before the first.
+  static engine::Rect AppliedArea();
 };
 
 }  // namespace Brakmor

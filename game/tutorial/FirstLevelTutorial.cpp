@@ -55,7 +55,7 @@ void FirstLevelTutorial::ShowFirstHint() {
   const glm::vec3 position = hole->Position();
   if (UIGame* page = gameUI.Get()) {
     page->MessageBox().Activate(FormatMessage(firstMessage, textHighlightColor),
-                                position + glm::vec3(0.0f, FIRST_MESSAGE_OFFSET, 0.0f), FONT_SIZE);
+                                position + glm::vec3(0.0f, FIRST_MESSAGE_OFFSET, 0.0f), FONT_SIZE, position.y);
   }
   TutorialCanvasController::ActivatePointer(position, TutorialCanvasController::POINTER_DEFAULT);
 }
@@ -67,7 +67,7 @@ void FirstLevelTutorial::ShowSecondHint() {
   const glm::vec3 position = hole->Position();
   if (UIGame* page = gameUI.Get()) {
     page->MessageBox().Activate(FormatMessage(secondMessage, textHighlightColor),
-                                position + glm::vec3(0.0f, SECOND_MESSAGE_OFFSET, 0.0f), FONT_SIZE);
+                                position + glm::vec3(0.0f, SECOND_MESSAGE_OFFSET, 0.0f), FONT_SIZE, position.y);
   }
   TutorialCanvasController::ActivatePointer(position, TutorialCanvasController::POINTER_DEFAULT);
 }

@@ -31,17 +31,22 @@ TEST_F(MapTest, ANewPlayerSeesTheFirstChunkRestingLowAndItSpringsBackWhenPulledU
   EXPECT_EQ(Button(0).GetState(), State::Current);
   EXPECT_EQ(Button(1).GetState(), State::Closed);
   EXPECT_TRUE(Lowest().bottom.Get()->ActiveSelf()) << "the ground under the first chunk";
+  // Above the menu's bottom bar by the content's 0.2 at most, the start
+  // sign under it whole above the bar.
+  const float top = Map().FirstChunkMaxPosition();
+  EXPECT_GT(top, 0.2f + 0.1f) << "the bottom bar covers a tenth of the screen and more";
   const float rest = Lowest().Position();
-  EXPECT_LE(rest, 0.2f + 1e-5f);
+  EXPECT_LE(rest, top + 1e-5f);
+  EXPECT_GE(rest - Lowest().StartSignDepth(), Map().InBand(0.0f) - 1e-5f);
 
   // Pulled up by a third of the screen it gives way only a little.
   Press(0.4f);
   MoveTo(0.4f, 0.73f, 20);
-  EXPECT_GT(Lowest().Position(), 0.2f);
-  EXPECT_LE(Lowest().Position(), 0.3f + 1e-5f);
+  EXPECT_GT(Lowest().Position(), top);
+  EXPECT_LE(Lowest().Position(), top + 0.1f + 1e-5f);
   Release(0.73f);
   Frames(19);  // 0.3 s of spring, and a frame to spare
-  EXPECT_NEAR(Lowest().Position(), 0.2f, 1e-4f);
+  EXPECT_NEAR(Lowest().Position(), top, 1e-4f);
   EXPECT_FALSE(Map().IsRubberRunning());
 }
 
@@ -50,7 +55,10 @@ TEST_F(MapTest, AtLevel25TheMapOpensOnTheThirdChunkWithTheCurrentLevelAtItsHeigh
   const auto reached = Map().GetLastReachedChunkId();
   EXPECT_EQ(reached.chunkId, 2);
   EXPECT_EQ(reached.runningTotal, 30);
-  EXPECT_NEAR(HeightOf(25), 0.4f, 1e-4f);
+  // The content's 0.4 of the band between the menu's bars.
+  EXPECT_NEAR(HeightOf(25), Map().InBand(0.4f), 1e-4f);
+  EXPECT_GT(Map().InBand(0.0f), 0.1f);
+  EXPECT_LT(Map().InBand(1.0f), 0.9f);
   for (int id = 20; id <= 29; ++id) {
     const State expected = id < 25 ? State::Open : id == 25 ? State::Current : State::Closed;
     EXPECT_EQ(Button(id).GetState(), expected) << "level " << id;
@@ -64,29 +72,30 @@ TEST_F(MapTest, WithoutRandomLevelsTheEndOfTheAuthoredLevelsHoldsBetween06And07)
   EXPECT_FALSE(Button(40).GetGameObject().ActiveSelf()) << "past the authored levels";
   EXPECT_TRUE(Button(39).GetGameObject().ActiveSelf());
   // The finger pulls far down, towards higher levels, and keeps holding.
-  Press(0.9f);
+  const float limit = Map().InBand(0.7f);  // the content's 0.7 of the band between the menu's bars
+  Press(0.8f);
   float lowest = 1.0f;
   bool reached = false;
-  for (int i = 1; i <= 40; ++i) {
-    MoveTo(0.9f - (i - 1) * 0.02f, 0.9f - i * 0.02f, 1);
+  for (int i = 1; i <= 30; ++i) {
+    MoveTo(0.8f - (i - 1) * 0.02f, 0.8f - i * 0.02f, 1);
     const float held = HeightOf(40);
-    reached = reached || held <= 0.7f + 1e-4f;
+    reached = reached || held <= limit + 1e-4f;
     if (!reached) continue;  // still coming down from above the limit
     lowest = std::min(lowest, held);
-    EXPECT_GE(held, 0.6f - 1e-4f) << "frame " << i;
-    EXPECT_LE(held, 0.7f + 1e-4f) << "frame " << i;
+    EXPECT_GE(held, limit - 0.1f - 1e-4f) << "frame " << i;
+    EXPECT_LE(held, limit + 1e-4f) << "frame " << i;
   }
   ASSERT_TRUE(reached);
-  EXPECT_LT(lowest, 0.65f) << "the drag pressed into the limit";
-  Release(0.1f);
+  EXPECT_LT(lowest, limit - 0.05f) << "the drag pressed into the limit";
+  Release(0.2f);
   Frames(19);
-  EXPECT_NEAR(HeightOf(40), 0.7f, 1e-3f);
+  EXPECT_NEAR(HeightOf(40), limit, 1e-3f);
 }
 
 TEST_F(MapTest, WithRandomLevelsTheMapGoesOnUpwardsWithoutEnd) {
   BuildAt(45);
   const int authored = content.levels.AmountOfLevels();
-  for (int i = 0; i < 12; ++i) Drag(0.85f, 0.15f, 10);
+  for (int i = 0; i < 16; ++i) Drag(0.75f, 0.25f, 10);  // between the menu's bars
   const Brakmor::MapChunkBehavior& highest = *Map().HighestLoadedChunk();
   EXPECT_GT(highest.StartLevelCount(), 45 + 50) << "far past the last authored level (" << authored << ")";
   EXPECT_FALSE(highest.HasDisabledLevels());
@@ -119,21 +128,21 @@ TEST_F(MapTest, AFastReleaseKeepsTheMapGlidingForHalfASecondSlowingDown) {
 
 TEST_F(MapTest, AClosedLevelIgnoresTapsAndAReachedOneStartsThatLevel) {
   BuildAt(25);
-  TapButtonOf(Button(27).button.Get());
+  TapButtonOf(Button(26).button.Get());
   Frames(60);
   EXPECT_FALSE(Brakmor::LevelController::IsLevelLoaded());
   EXPECT_TRUE(Brakmor::UIController::IsDisplayed<Brakmor::UIMainMenu>());
 
-  TapButtonOf(Button(22).button.Get());
+  TapButtonOf(Button(24).button.Get());
   Frames(60);
   EXPECT_TRUE(Brakmor::UIController::IsDisplayed<Brakmor::UIGame>());
-  EXPECT_EQ(Brakmor::LevelController::DisplayedLevelIndex(), 22);
+  EXPECT_EQ(Brakmor::LevelController::DisplayedLevelIndex(), 24);
   EXPECT_FALSE(Map().Enabled()) << "the map is hidden while a level plays";
 }
 
 TEST_F(MapTest, ATapThatTurnsIntoADragMovesTheMapAndStartsNothing) {
   BuildAt(25);
-  const glm::vec2 start = engine::RectTransform::Of(Button(22).GetGameObject()).ScreenRect().Center();
+  const glm::vec2 start = engine::RectTransform::Of(Button(24).GetGameObject()).ScreenRect().Center();
   const float before = Lowest().Position();
   engine::Input::Queue({engine::PointerEvent::Type::Down, start});
   Frames(1);
@@ -167,14 +176,14 @@ TEST_F(MapTest, APressOnTheMenuButtonsDoesNotDragTheMap) {
 TEST_F(MapTest, WithNoLifeLeftAReachedLevelOpensTheAddLivesPanelInstead) {
   BuildAt(25);
   while (Brakmor::LivesManager::Lives() > 0) Brakmor::LivesManager::RemoveLife();
-  TapButtonOf(Button(22).button.Get());
+  TapButtonOf(Button(24).button.Get());
   Frames(60);
   EXPECT_TRUE(Brakmor::AddLivesPanel::IsPanelOpened());
   EXPECT_FALSE(Brakmor::LevelController::IsLevelLoaded());
 }
 
 TEST_F(MapTest, AShowDuringAHideNeverMixesWithTheChunksBeingDestroyed) {
-  BuildAt(25);
+  BuildAt(20);  // the first level of the third chunk: the second is in sight below it
   const size_t shown = Map().LoadedChunks().size();
   ASSERT_GE(shown, 2u);
   Brakmor::MapBehavior::Hide();
@@ -188,7 +197,7 @@ TEST_F(MapTest, AShowDuringAHideNeverMixesWithTheChunksBeingDestroyed) {
   for (size_t i = 0; i < root.ChildCount(); ++i) chunkObjects += root.GetChild(i).GetGameObject().Name() == "Map Chunk";
   EXPECT_EQ(chunkObjects, Map().LoadedChunks().size()) << "no chunk of the hide is left";
   for (const Brakmor::MapChunkBehavior* chunk : Map().LoadedChunks()) EXPECT_TRUE(chunk->GetGameObject().ActiveSelf());
-  EXPECT_NEAR(HeightOf(25), 0.4f, 1e-4f);
+  EXPECT_NEAR(HeightOf(20), Map().InBand(0.4f), 1e-4f);
   // Nothing the hide left behind comes later.
   Frames(120);
   EXPECT_EQ(Map().LoadedChunks().size(), shown);

@@ -17,7 +17,7 @@ namespace map_testing {
 
 class MapTest : public testing_support::GameSceneTest {
  protected:
-  // Right of the play button and below the side buttons: only the map is there.
+  // Right of the play button and between the menu's bars: only the map is there.
   static constexpr float FINGER_X = 1020.0f;
 
   void BuildAt(int maxReached, bool randomLevels = true) {

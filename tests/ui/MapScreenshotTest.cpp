@@ -64,7 +64,9 @@ TEST_P(MapScreenshotTest, TopOfTheAuthoredLevels) {
   BuildAt(39, false);
   Frames(30);
   Shoot("top_of_levels");
-  EXPECT_NEAR(HeightOf(40), 0.7f, 1e-3f);
+  // The first level past the authored ones rests no lower than the content's
+  // 0.7 of the band between the menu's bars.
+  EXPECT_GE(HeightOf(40), Map().InBand(0.7f) - 1e-3f);
 }
 
 TEST_P(MapScreenshotTest, MidDrag) {

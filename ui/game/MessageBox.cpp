@@ -10,7 +10,7 @@
 namespace Brakmor {
 namespace {
 
-constexpr glm::vec2 BOX_SIZE{940.0f, 230.0f};
+constexpr glm::vec2 BOX_SIZE{940.0f, 180.0f};
 constexpr float TEXT_MARGIN = 30.0f;
 
 // A quick swell past full size and back.
@@ -56,11 +56,14 @@ void MessageBox::Fit(const std::string& text, int fontSize) {
   box->SetSizeDelta({BOX_SIZE.x, std::min(BOX_SIZE.y, textHeight + 2.0f * TEXT_MARGIN)});
 }
 
-void MessageBox::Activate(const std::string& text, glm::vec3 position, int fontSize) {
+void MessageBox::Activate(const std::string& text, glm::vec3 position, int fontSize,
+                          std::optional<float> pointedAtHeight) {
   engine::RectTransform* box = rectTransform.Get();
   if (box == nullptr) return;
   Fit(text, fontSize);
-  if (auto* placement = box->GetGameObject().GetComponent<MessageBoxPlacement>()) placement->SetWorldHeight(position.y);
+  if (auto* placement = box->GetGameObject().GetComponent<MessageBoxPlacement>()) {
+    placement->SetWorldHeight(position.y, pointedAtHeight);
+  }
   box->GetGameObject().SetActive(true);
   bounceEffect.Bounce();
 }

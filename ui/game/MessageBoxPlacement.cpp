@@ -6,8 +6,9 @@
 
 namespace Brakmor {
 
-void MessageBoxPlacement::SetWorldHeight(std::optional<float> y) {
+void MessageBoxPlacement::SetWorldHeight(std::optional<float> y, std::optional<float> pointedAt) {
   worldHeight = y;
+  pointedAtHeight = pointedAt;
   Apply();
 }
 
@@ -16,8 +17,15 @@ void MessageBoxPlacement::Apply() {
   engine::RectTransform& box = engine::RectTransform::Of(GetGameObject());
   // The box may not have been laid out yet; its parent has.
   const engine::RectTransform* parent = box.ParentRect();
-  const glm::vec2 point = TutorialSpace::CanvasPointOf({0.0f, *worldHeight, 0.0f}, parent != nullptr ? *parent : box);
-  const float y = TutorialSpace::AnchoredPositionFor(box, point).y;
+  const engine::RectTransform& reference = parent != nullptr ? *parent : box;
+  const auto anchoredY = [&](float worldY) {
+    return TutorialSpace::AnchoredPositionFor(box, TutorialSpace::CanvasPointOf({0.0f, worldY, 0.0f}, reference)).y;
+  };
+  float y = anchoredY(*worldHeight);
+  if (pointedAtHeight) {
+    const float away = y >= anchoredY(*pointedAtHeight) ? 1.0f : -1.0f;
+    y += away * box.SizeDelta().y * 0.5f;
+  }
   if (y != box.AnchoredPosition().y) box.SetAnchoredPosition({box.AnchoredPosition().x, y});
 }
 

@@ -22,10 +22,10 @@ using engine::RectTransform;
 
 // The top of the page holds two rows inside the safe area: exit button,
 // level label and replay button; then coins, stage markers and countdown.
-constexpr float EDGE = 36.0f;
-constexpr float ROW_ONE_TOP = 30.0f;
-constexpr float TOP_BUTTON_SIZE = 140.0f;
-constexpr float ROW_TWO_TOP = 195.0f;
+constexpr float EDGE = UIGameLayout::EDGE;
+constexpr float ROW_ONE_TOP = UIGameLayout::ROW_ONE_TOP;
+constexpr float TOP_BUTTON_SIZE = UIGameLayout::TOP_BUTTON_SIZE;
+constexpr float ROW_TWO_TOP = UIGameLayout::ROW_TWO_TOP;
 constexpr glm::vec2 TIMER_SIZE{250.0f, 116.0f};
 // What lies between the coins and the countdown.
 constexpr float STAGE_ROW_WIDTH = 1080.0f - 2.0f * (EDGE + 300.0f + 20.0f);

@@ -12,6 +12,14 @@ namespace Brakmor {
 
 class UIGameLayout {
  public:
+  // The top bar's two rows inside the safe area, which the main menu shares:
+  // row one holds a square button at each end and the level label between
+  // them, row two the counters. Distances from the safe area's top and sides.
+  static constexpr float EDGE = 36.0f;
+  static constexpr float ROW_ONE_TOP = 30.0f;
+  static constexpr float TOP_BUTTON_SIZE = 140.0f;
+  static constexpr float ROW_TWO_TOP = 195.0f;
+
   // The label lives outside the pages, since the menu shows it too: build it
   // on the root canvas after the menu and game pages and before the pages
   // that cover them (level complete, game over).

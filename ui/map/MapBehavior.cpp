@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
+#include "ui/NotchSaveArea.h"
 #include "ui/map/MapLinker.h"
 #include "ui/map/MapPictures.h"
 
@@ -109,8 +110,23 @@ void MapBehavior::MeasureVisibleArea() {
   pixelsPerUnit = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
   const float aspect = width / height;
   visibleHeight = height / pixelsPerUnit;
+  // A bar reaches its units into the safe area as the pages have it (the
+  // banner's strip left out), or into the screen before there is one.
+  engine::Rect safe = NotchSaveArea::AppliedArea();
+  if (safe.width <= 0.0f || safe.height <= 0.0f) safe = {0.0f, 0.0f, width, height};
+  const auto covered = [&](float units, float inset) {
+    return units > 0.0f ? std::clamp((inset + units * pixelsPerUnit) / height, 0.0f, 0.5f) : 0.0f;
+  };
+  coveredBottom = covered(coveredBottomUnits, safe.y);
+  coveredTop = covered(coveredTopUnits, height - safe.y - safe.height);
   visibleWidth = data->adjustForWideScreenes && aspect >= PORTRAIT_ASPECT ? visibleHeight * PORTRAIT_ASPECT
                                                                            : visibleHeight * aspect;
+}
+
+void MapBehavior::SetCoveredEdges(float bottomUnits, float topUnits) {
+  coveredBottomUnits = bottomUnits;
+  coveredTopUnits = topUnits;
+  MeasureVisibleArea();
 }
 
 MapBehavior::ReachedChunk MapBehavior::GetLastReachedChunkId() const {
@@ -150,8 +166,12 @@ void MapBehavior::ShowMap() {
                                         reached.runningTotal - static_cast<int>(data->chunks[templateIndex].levels.size()));
   loadedChunks.push_back(&chunk);
 
-  float p = data->currentLevelVerticalOffset - chunk.CurrentLevelPosition();
-  if (reached.chunkId == 0 && p > data->firstChunkMaxLevelVerticalOffset) p = data->firstChunkMaxLevelVerticalOffset;
+  float p = InBand(data->currentLevelVerticalOffset) - chunk.CurrentLevelPosition();
+  if (reached.chunkId == 0) {
+    // A start sign that would peek over the bottom bar is shown whole.
+    if (p > coveredBottom) p = std::max(p, coveredBottom + chunk.StartSignDepth());
+    p = std::min(p, FirstChunkMaxPosition());
+  }
   chunk.SetPosition(0.0f);
   currentLowestChunkPosY = 0.0f;
   mouseMoveDeltaY = p;
@@ -242,7 +262,7 @@ void MapBehavior::Update() {
 void MapBehavior::ScrollMap() {
   if (loadedChunks.empty()) return;
   float p = currentLowestChunkPosY + mouseMoveDeltaY;
-  const float b = data->firstChunkMaxLevelVerticalOffset;
+  const float b = FirstChunkMaxPosition();
   if (p > b && LowestLoadedChunk()->ChunkId() == 0) {
     const float e = SineOut(p - b);
     const float k = std::clamp(mouseMoveDeltaY, 0.0f, 1.0f);
@@ -251,7 +271,7 @@ void MapBehavior::ScrollMap() {
   SetChunksPosition(p);
   if (!MapLinker::RandomLevels()) {
     if (MapChunkBehavior* top = FirstChunkAtTopLimit()) {
-      const float limit = data->lastLevelVerticalOffset;
+      const float limit = InBand(data->lastLevelVerticalOffset);
       const float f = top->FirstDisabledLevelPostion();
       const float e = SineOut(limit - f);
       const float g = std::clamp(f + (e + limit - f) * std::min(std::abs(mouseMoveDeltaY), 1.0f),
@@ -316,15 +336,17 @@ void MapBehavior::DestroyChunk(MapChunkBehavior& chunk) {
 }
 
 MapChunkBehavior* MapBehavior::FirstChunkAtTopLimit() const {
+  const float top = InBand(data->lastLevelVerticalOffset);
   for (MapChunkBehavior* chunk : loadedChunks) {
-    if (chunk->HasDisabledLevels() && chunk->FirstDisabledLevelPostion() <= data->lastLevelVerticalOffset) return chunk;
+    if (chunk->HasDisabledLevels() && chunk->FirstDisabledLevelPostion() <= top) return chunk;
   }
   return nullptr;
 }
 
 bool MapBehavior::LowestIsRaisedFirstChunk() const {
   const MapChunkBehavior* lowest = LowestLoadedChunk();
-  return lowest != nullptr && lowest->ChunkId() == 0 && lowest->Position() > data->firstChunkMaxLevelVerticalOffset;
+  const float firstChunkMax = FirstChunkMaxPosition();
+  return lowest != nullptr && lowest->ChunkId() == 0 && lowest->Position() > firstChunkMax;
 }
 
 void MapBehavior::ContinuousScroll(float d) {
@@ -358,7 +380,7 @@ void MapBehavior::ContinuousScroll(float d) {
 void MapBehavior::StartBottomSpring() {
   if (loadedChunks.empty()) return;
   engine::Weak<MapBehavior> self(this);
-  TweenCaseRef spring = Tween::DoFloat(LowestLoadedChunk()->Position(), data->firstChunkMaxLevelVerticalOffset,
+  TweenCaseRef spring = Tween::DoFloat(LowestLoadedChunk()->Position(), FirstChunkMaxPosition(),
                                        SPRING_DURATION, [self](float value) {
                                          if (MapBehavior* map = self.Get()) map->SetChunksPosition(value);
                                        });
@@ -368,7 +390,7 @@ void MapBehavior::StartBottomSpring() {
 
 void MapBehavior::StartTopSpring(const MapChunkBehavior& chunk) {
   if (loadedChunks.empty()) return;
-  const float top = data->lastLevelVerticalOffset;
+  const float top = InBand(data->lastLevelVerticalOffset);
   const float f = chunk.FirstDisabledLevelPostion();
   const float r = LowestLoadedChunk()->Position() + top - f;
   engine::Weak<MapBehavior> self(this);

@@ -54,6 +54,15 @@ class MapBehavior final : public engine::Component {
   float MapVisibleRectWidth() const { return visibleWidth; }
   float MapVisibleRectHeight() const { return visibleHeight; }
   float PixelsPerUnit() const { return pixelsPerUnit; }
+  // The page over the map (the main menu) keeps bars over its top and bottom,
+  // this many canvas units into the safe area: the content's level offsets
+  // are measured in the band of screen between them.
+  void SetCoveredEdges(float bottomUnits, float topUnits);
+  // A content offset (screen heights from the bottom) placed in that band.
+  float InBand(float offset) const { return coveredBottom + offset * (1.0f - coveredBottom - coveredTop); }
+  // The highest the first chunk's bottom rises: its offset above the bottom
+  // bar, so the start sign under it stays in sight.
+  float FirstChunkMaxPosition() const { return coveredBottom + data->firstChunkMaxLevelVerticalOffset; }
   bool IsMouseDown() const { return isMouseDown; }
   // Chunks of an earlier Hide still waiting to be destroyed.
   size_t ChunksBeingDestroyed() const { return hidingChunks.size(); }
@@ -113,6 +122,11 @@ class MapBehavior final : public engine::Component {
   float visibleWidth = 1080.0f;
   float visibleHeight = 1920.0f;
   float pixelsPerUnit = 1.0f;
+  float coveredBottomUnits = 0.0f;
+  float coveredTopUnits = 0.0f;
+  // Screen heights, measured with the visible area.
+  float coveredBottom = 0.0f;
+  float coveredTop = 0.0f;
 
   bool isMouseDown = false;
   float mousePressPosY = 0.0f;

@@ -22,6 +22,7 @@ constexpr float GROUND_DEPTH = 1400.0f;
 // it stays between the banner and the menu's play button on phones from
 // 9:16 to 9:21, whose play button would hide a sign any higher.
 constexpr float SIGN_DROP = 172.0f;
+constexpr float SIGN_HEIGHT = 120.0f;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ MapChunkBehavior& MapChunkBehavior::Create(RectTransform& parent, const MapChunk
   ground.SetAnchoredPosition({0.0f, 0.0f});
   PageStyle::AddImage(ground, GROUND, engine::Image::Shape::Rectangle);
   RectTransform& sign = RectTransform::Create("Start Sign", &ground);
-  sign.Place({0.5f, 1.0f}, {330.0f, 120.0f}, {0.0f, -SIGN_DROP});
+  sign.Place({0.5f, 1.0f}, {330.0f, SIGN_HEIGHT}, {0.0f, -SIGN_DROP});
   PageStyle::AddImage(sign, SIGN, engine::Image::Shape::RoundedRectangle, 30.0f).raycastTarget = false;
   RectTransform& caption = RectTransform::Create("Label", &sign);
   caption.Stretch();
@@ -95,6 +96,11 @@ void MapChunkBehavior::SetPosition(float y) {
 }
 
 float MapChunkBehavior::Height() const { return chunk->size.y * scale; }
+
+float MapChunkBehavior::StartSignDepth() const {
+  constexpr float MARGIN = 70.0f;  // clear of the bottom bar's soft edge
+  return (SIGN_DROP + SIGN_HEIGHT + MARGIN) * scale / map->MapVisibleRectHeight();
+}
 float MapChunkBehavior::AdjustedHeight() const { return Height() / map->MapVisibleRectHeight(); }
 
 float MapChunkBehavior::LevelHeight(size_t index) const {

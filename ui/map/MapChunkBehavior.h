@@ -45,6 +45,9 @@ class MapChunkBehavior final : public engine::Component {
   float Height() const;
   // Screen heights.
   float AdjustedHeight() const;
+  // How far under its bottom the first chunk's start sign reaches, with a
+  // margin, in screen heights.
+  float StartSignDepth() const;
   bool HasDisabledLevels() const { return firstDisabledLevel != nullptr; }
   float FirstDisabledLevelPostion() const;
   // The level button of index `levelId`, when this chunk holds it shown.

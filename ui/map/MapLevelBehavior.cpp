@@ -36,8 +36,10 @@ MapLevelBehavior& MapLevelBehavior::Create(RectTransform& parent, float diameter
   engine::Label& label = PageStyle::AddLabel(number, "", diameter * 0.4f, data.openedText);
   label.wrap = false;
 
+  // A badge on the disc's lower right rim, below and beside the digits, so
+  // a locked level's number stays whole.
   RectTransform& lock = RectTransform::Create("Lock", &rect);
-  lock.Place({0.5f, 0.0f}, {diameter * 0.34f, diameter * 0.34f}, {0.0f, diameter * 0.02f});
+  lock.Place({1.0f, 0.0f}, {diameter * 0.36f, diameter * 0.36f}, {diameter * 0.06f, -diameter * 0.06f});
   PageStyle::AddImage(lock, {0.25f, 0.26f, 0.3f, 1.0f}, Image::Shape::Circle).raycastTarget = false;
   RectTransform& glyph = RectTransform::Create("Icon", &lock);
   glyph.Stretch(diameter * 0.07f, diameter * 0.07f, diameter * 0.07f, diameter * 0.07f);

@@ -7,7 +7,11 @@ namespace Brakmor {
 
 void UIMainMenuButton::Init(float offScreenX) {
   rectXPosBehindOfTheScreen = offScreenX;
-  if (engine::RectTransform* r = rect.Get()) savedRectPosX = r->AnchoredPosition().x;
+  engine::RectTransform* r = rect.Get();
+  if (r == nullptr) return;
+  savedRectPosX = r->AnchoredPosition().x;
+  // A button at the left edge leaves by the left edge.
+  if (r->AnchorMin().x < 0.5f) rectXPosBehindOfTheScreen = -offScreenX;
 }
 
 void UIMainMenuButton::Show(bool immediately) { MoveTo(savedRectPosX, showStoreAdButtonsCurve, immediately); }

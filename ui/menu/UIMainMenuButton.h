@@ -1,5 +1,5 @@
 #pragma once
-// A side button of the main menu that slides in from the right edge: Show
+// A side button of the main menu that slides in from the edge it sits at: Show
 // moves it to where it was laid out, Hide to `rectXPosBehindOfTheScreen`,
 // over `showHideDuration` with its easing (at once when `immediately`).
 #include "core/tween/Ease.h"
@@ -18,7 +18,8 @@ class UIMainMenuButton {
   Ease::Type hideStoreAdButtonsCurve = Ease::Type::CubicIn;
   float showHideDuration = 0.3f;  // seconds
 
-  // Records the laid-out x; `rectXPosBehindOfTheScreen` is the x off screen.
+  // Records the laid-out x; `rectXPosBehindOfTheScreen` is the x off screen
+  // (mirrored for a button anchored at the left edge).
   void Init(float rectXPosBehindOfTheScreen);
   void Show(bool immediately);
   void Hide(bool immediately);

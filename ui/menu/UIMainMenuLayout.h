@@ -1,9 +1,11 @@
 #pragma once
-// Builds the main menu in code, over the level map: the lives and coin
-// counters along the top on a strip of shade that takes no taps, the side buttons down the right edge under the
-// coins (settings first; the next place is kept for the store), the big
-// play button near the bottom, and the add-lives panel over them (closed).
-// Nothing else covers the map, so a press anywhere else drags it.
+// Builds the main menu in code, over the level map, in the game page's top
+// bar: settings and store buttons at the ends of its first row with the
+// shared level label between them, the lives and coin counters in its
+// second; the bar is solid, so map buttons scrolling under it are hidden
+// and out of reach. The big play button stands on a solid strip along the
+// bottom; the add-lives panel lies over them (closed). A press anywhere else
+// drags the map.
 #include "engine/ui/RectTransform.h"
 #include "ui/menu/UIMainMenu.h"
 
@@ -11,11 +13,9 @@ namespace Brakmor {
 
 class UIMainMenuLayout {
  public:
-  // Side buttons: the first one's y from the top of the safe area, and the
-  // step down to each next one.
-  static constexpr float SIDE_BUTTON_X = -100.0f;
-  static constexpr float SIDE_BUTTON_TOP = -250.0f;
-  static constexpr float SIDE_BUTTON_STEP = -180.0f;
+  // How far the solid bars reach into the safe area from its top and bottom.
+  static constexpr float TOP_BAR_HEIGHT = 330.0f;
+  static constexpr float BOTTOM_BAR_HEIGHT = 230.0f;
 
   static UIMainMenu& Build(engine::RectTransform& canvasRoot);
 };

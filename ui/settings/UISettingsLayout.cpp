@@ -2,6 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "ui/PageStyle.h"
+#include "ui/game/UIGameLayout.h"
 #include "ui/settings/SettingsElementsGroup.h"
 #include "ui/settings/SettingsHapticToggleButton.h"
 #include "ui/settings/SettingsIcons.h"
@@ -114,7 +115,7 @@ UISettings& UISettingsLayout::Build(RectTransform& canvasRoot) {
 
 engine::Button& UISettingsLayout::BuildPanelButton(RectTransform& parent, glm::vec2 anchor, glm::vec2 position) {
   RectTransform& rect = RectTransform::Create(SettingsPanelButton::NAME, &parent);
-  rect.Place(anchor, {150.0f, 150.0f}, position);
+  rect.Place(anchor, {UIGameLayout::TOP_BUTTON_SIZE, UIGameLayout::TOP_BUTTON_SIZE}, position);
   Image& face = PageStyle::AddImage(rect, PageStyle::Blue, Image::Shape::RoundedRectangle, 45.0f);
   auto& button = rect.GetGameObject().AddComponent<engine::Button>();
   button.targetGraphic = &face;

@@ -3,6 +3,7 @@
 #include "game/GameController.h"
 #include "game/GameParticles.h"
 #include "game/LevelController.h"
+#include "game/board/PlankBehavior.h"
 #include "game/board/ScrewBehavior.h"
 #include "game/tutorial/FirstLevelTutorial.h"
 #include "TutorialFixture.h"
@@ -34,13 +35,25 @@ class FirstLevelTutorialTest : public TutorialTest {
     EXPECT_STREQ(TutorialCanvasController::PointerAnimation(), "Click");
     EXPECT_EQ(glm::vec2(TutorialCanvasController::PointerPosition()), screwHole);
     EXPECT_EQ(Game().MessageBox().Text(), "<color=#FF0000>Tap</color> to unscrew!");
-    EXPECT_NEAR(MessageBoxWorldY(), screwHole.y - 2.8f, 0.05f);
+    ExpectBoxBeyond(screwHole.y - 2.8f, -1.0f);
+  }
+  // The box's edge nearest the pointed-at hole lies at `edge`, the box on the
+  // far side of it (`side` -1 below, +1 above), and no part of it over a plank.
+  void ExpectBoxBeyond(float edge, float side) {
+    const std::vector<glm::vec3> points = MessageBoxWorldPoints();
+    float nearest = side < 0.0f ? -1e9f : 1e9f;
+    for (const glm::vec3& p : points) nearest = side < 0.0f ? std::max(nearest, p.y) : std::min(nearest, p.y);
+    EXPECT_NEAR(nearest, edge, 0.05f);
+    EXPECT_GT(side * (MessageBoxWorldY() - edge), 0.3f) << "the box lies beyond its edge";
+    for (const Brakmor::PlankBehavior* plank : Loader().Planks()) {
+      for (const glm::vec3& p : points) EXPECT_FALSE(plank->DoesPointOverlapsCollider(p)) << p.x << " " << p.y;
+    }
   }
   void ExpectSecondHint() {
     EXPECT_EQ(tutorial->Step(), 2);
     EXPECT_EQ(glm::vec2(TutorialCanvasController::PointerPosition()), freeHole);
     EXPECT_EQ(Game().MessageBox().Text(), "<color=#FF0000>Tap</color> to place screw!");
-    EXPECT_NEAR(MessageBoxWorldY(), freeHole.y + 2.4f, 0.05f);
+    ExpectBoxBeyond(freeHole.y + 2.4f, 1.0f);
   }
 
   FirstLevelTutorial* tutorial = nullptr;
@@ -79,11 +92,11 @@ TEST_F(FirstLevelTutorialTest, SelectingAndDeselectingMovesTheHintBetweenTheHole
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     TapScreen(PointerScreen());
-    Frames(2);
+    Frames(20);  // the box's bounce is over
     ASSERT_NE(Brakmor::ScrewBehavior::SelectedScrew(), nullptr);
     ExpectSecondHint();
     TapBoard(screwHole);  // the screw again: dropped
-    Frames(2);
+    Frames(20);
     ASSERT_EQ(Brakmor::ScrewBehavior::SelectedScrew(), nullptr);
     ExpectFirstHint();
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // The game scene on the shipped levels (level 1 is the board the first-level
 // tutorial points at) for a new player: nothing of any tutorial finished.
 #include <gtest/gtest.h>
@@ -84,6 +85,19 @@ class TutorialTest : public testing_support::GameSceneTest {
     const engine::Rect screen = box.ScreenRect();
     const glm::vec3 p = engine::Camera::Main()->ScreenToWorldPoint({screen.Center().x, screen.Center().y, 0.0f});
     return p.y;
+  }
+  // Board points on a grid over the message box, edges included.
+  static std::vector<glm::vec3> MessageBoxWorldPoints() {
+    const engine::Rect screen = Game().MessageBox().rectTransform.Get()->ScreenRect();
+    std::vector<glm::vec3> points;
+    for (int i = 0; i <= 8; ++i) {
+      for (int j = 0; j <= 4; ++j) {
+        const glm::vec2 at{screen.x + screen.width * static_cast<float>(i) / 8.0f,
+                           screen.y + screen.height * static_cast<float>(j) / 4.0f};
+        points.push_back(engine::Camera::Main()->ScreenToWorldPoint({at.x, at.y, 0.0f}));
+      }
+    }
+    return points;
   }
 };
 
