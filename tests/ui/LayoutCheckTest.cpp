@@ -79,13 +79,10 @@ struct Known {
   const char* fragment;
 };
 constexpr Known KNOWN[] = {
-    // The menu's top bar: the level label runs into the lives counter and the coin counter.
-    {"menu_*", "*", "Level Number Text"},
-    // The map's levels lie under the play button, the side buttons and the top bar.
-    {"menu_*", "*", "Map Level"},
-    // The first level's message box covers the plank and lies where the hand presses.
-    {"tutorial_first_level_*", "*", "Message Box/Message Text"},
-    {"tutorial_first_level_*", "*", "lies under Game/Safe Area/Message Box"},
+    // On the narrower phones and the tablet the map's levels still reach under
+    // the top and bottom bars and the play button.
+    {"menu_*", "9x*_540", "Map Level"},
+    {"menu_*", "3x4_*", "Map Level"},
 };
 
 class LayoutCheckTest : public testing_support::GameSceneTest, public ::testing::WithParamInterface<Shape> {
