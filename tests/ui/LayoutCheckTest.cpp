@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,20 +70,6 @@ const std::vector<IntendedOverlap> INTENDED = {
 // and ring point at the screw or hole to tap.
 const std::vector<const char*> ON_THE_BOARD = {"Tutorial Canvas/Pointer/*"};
 
-// Faults of the open issue still on screen, by page and shape (patterns as
-// above) and a piece of the message: printed, not failed, until mended.
-struct Known {
-  const char* page;
-  const char* shape;
-  const char* fragment;
-};
-constexpr Known KNOWN[] = {
-    // On the narrower phones and the tablet the map's levels still reach under
-    // the top and bottom bars and the play button.
-    {"menu_*", "9x*_540", "Map Level"},
-    {"menu_*", "3x4_*", "Map Level"},
-};
-
 class LayoutCheckTest : public testing_support::GameSceneTest, public ::testing::WithParamInterface<Shape> {
  protected:
   void SetUp() override {
@@ -104,24 +89,9 @@ class LayoutCheckTest : public testing_support::GameSceneTest, public ::testing:
   // Checks the screen as it is now under the page's name, and draws it.
   void Check(const std::string& page) {
     for (const std::string& fault : LayoutFaults({INTENDED, ON_THE_BOARD, GetParam().widthMm})) {
-      const Known* known = KnownFault(page, fault);
-      if (known != nullptr) {
-        std::cout << "[ KNOWN    ] " << page << " at " << GetParam().name << ": " << fault << "\n";
-        continue;
-      }
       ADD_FAILURE() << page << " at " << GetParam().name << ": " << fault;
     }
     Shoot(page);
-  }
-
-  static const Known* KnownFault(const std::string& page, const std::string& fault) {
-    for (const Known& known : KNOWN) {
-      if (Matches(page, known.page) && Matches(GetParam().name, known.shape) &&
-          fault.find(known.fragment) != std::string::npos) {
-        return &known;
-      }
-    }
-    return nullptr;
   }
 
   // Drawing in software is slow: only the frame of the picture is drawn.

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/platform/Screen.h"
+#include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ActiveButtons.h"
 #include "engine/ui/Button.h"
@@ -28,7 +29,11 @@
 #include "ui/map/MapDragSurface.h"
 
 namespace layout_check {
+namespace {
 
+using engine::Rect;
+
+// The object's name after its parent's and grandparent's, enough to tell it in a message.
 std::string PathOf(const engine::GameObject& object) {
   std::string path = object.Name();
   const engine::Transform* t = object.GetTransform().Parent();
@@ -37,10 +42,6 @@ std::string PathOf(const engine::GameObject& object) {
 }
 
 bool Matches(const std::string& text, const char* pattern) { return fnmatch(pattern, text.c_str(), 0) == 0; }
-
-namespace {
-
-using engine::Rect;
 
 // A tap target at least this wide and tall.
 constexpr float MIN_TARGET_MM = 7.0f;
@@ -97,7 +98,8 @@ bool IsIntended(const LayoutRules& rules, const engine::GameObject& a, const eng
 }
 
 // Content that scrolls (the level map, the store's grid) runs past the
-// edges of its view: what is not wholly in view is not checked.
+// edges of its view, under the bars across the top and the bottom of the
+// screen: what is not wholly in view is not checked.
 bool Scrolls(const engine::GameObject& object) {
   for (const engine::Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
     const engine::GameObject& o = t->GetGameObject();
@@ -106,14 +108,37 @@ bool Scrolls(const engine::GameObject& object) {
   return false;
 }
 
+// Whether `inner` lies within `outer`, give or take half a pixel.
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.XMax() <= outer.XMax() + 0.5f &&
+         inner.YMax() <= outer.YMax() + 0.5f;
+}
+
 // Whether the rectangle lies wholly on the screen and inside the clip.
 bool InView(const Rect& rect, const std::optional<Rect>& clip) {
-  const float width = static_cast<float>(engine::Screen::Width());
-  const float height = static_cast<float>(engine::Screen::Height());
-  Rect view{0.0f, 0.0f, width, height};
+  Rect view{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
   if (clip) view = view.Intersect(*clip);
-  return rect.x >= view.x - 0.5f && rect.y >= view.y - 0.5f && rect.XMax() <= view.XMax() + 0.5f &&
-         rect.YMax() <= view.YMax() + 0.5f;
+  return Encloses(view, rect);
+}
+
+// The button a hit graphic belongs to, or nullptr.
+const engine::GameObject* ButtonOf(const engine::Graphic* hit) {
+  for (const engine::Transform* t = hit != nullptr ? &hit->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+    if (t->GetGameObject().GetComponent<engine::Button>() != nullptr) return &t->GetGameObject();
+  }
+  return nullptr;
+}
+
+// Whether `button` lies on a panel (a card, a backdrop, a blocker) that
+// covers all of `rect`: a popup's button over the page below it.
+bool OnPanelOver(const engine::GameObject& button, const Rect& rect) {
+  for (const engine::Transform* t = button.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
+    const engine::GameObject& panel = t->GetGameObject();
+    if (panel.GetComponent<engine::Graphic>() == nullptr) continue;
+    const Rect area = panel.GetComponent<engine::RectTransform>()->ScreenRect();
+    if (Encloses(area, rect)) return true;
+  }
+  return false;
 }
 
 bool InsideButton(const engine::GameObject& object) {
@@ -216,6 +241,8 @@ void BoardFaults(const LayoutRules& rules, std::vector<std::string>& faults) {
 // The masks' clip of each drawn object, and the icons and pictures shown.
 struct Screen {
   std::map<const engine::GameObject*, std::optional<Rect>> clips;
+  // Where scrolled content shows: the screen between its top and bottom bars.
+  Rect scrollView;
   std::vector<Element> elements;
   std::vector<std::string> faults;
 
@@ -223,7 +250,31 @@ struct Screen {
     const auto found = clips.find(&object);
     return found != clips.end() ? found->second : std::optional<Rect>();
   }
+  // Whether scrolled content at `rect` is wholly in view (all else is).
+  bool InScrolledView(const engine::GameObject& object, const Rect& rect) const {
+    if (!Scrolls(object)) return true;
+    const std::optional<Rect> clip = ClipOf(object);
+    return InView(rect, clip ? clip->Intersect(scrollView) : scrollView);
+  }
 };
+
+// The screen less the solid bars drawn across its top and its bottom edge
+// (the menu's top and bottom bars, the banner).
+Rect ScrollView() {
+  const float width = static_cast<float>(engine::Screen::Width());
+  const float height = static_cast<float>(engine::Screen::Height());
+  float top = 0.0f;
+  float bottom = height;
+  for (const engine::UISystem::DrawnGraphic& drawn : engine::UISystem::Get().Drawn()) {
+    const engine::Graphic& graphic = *drawn.graphic;
+    if (graphic.color.a * engine::CanvasGroup::AlphaOf(graphic.GetGameObject()) < 0.5f) continue;
+    const Rect rect = graphic.GetRectTransform().ScreenRect();
+    if (rect.width < width - 1.0f || rect.height >= height * 0.5f) continue;
+    if (rect.y <= 0.5f) top = std::max(top, rect.YMax());
+    if (rect.YMax() >= height - 0.5f) bottom = std::min(bottom, rect.y);
+  }
+  return {0.0f, top, width, std::max(0.0f, bottom - top)};
+}
 
 void AddIcons(Screen& screen) {
   const engine::UISystem& ui = engine::UISystem::Get();
@@ -235,7 +286,7 @@ void AddIcons(Screen& screen) {
     }
     if (icon->color.a * engine::CanvasGroup::AlphaOf(icon->GetGameObject()) <= 0.0f) continue;
     Rect rect = icon->GetRectTransform().ScreenRect();
-    if (Scrolls(icon->GetGameObject()) && !InView(rect, drawn.clip)) continue;
+    if (!screen.InScrolledView(icon->GetGameObject(), rect)) continue;
     if (drawn.clip) rect = rect.Intersect(*drawn.clip);
     if (rect.width <= 0.0f || rect.height <= 0.0f || ui.IsCovered(*icon, rect.Center())) continue;
     screen.elements.push_back({Element::Kind::Icon, &icon->GetGameObject(), PathOf(icon->GetGameObject()), rect});
@@ -246,7 +297,7 @@ void AddTexts(Screen& screen) {
   for (const engine::VisibleText& text : engine::VisibleTexts()) {
     const engine::GameObject& object = text.label->GetGameObject();
     const std::optional<Rect> clip = screen.ClipOf(object);
-    if (text.covered || (Scrolls(object) && !InView(text.screenRect, clip))) continue;
+    if (text.covered || !screen.InScrolledView(object, text.screenRect)) continue;
     const std::string name = PathOf(object) + " \"" + text.text + "\"";
     if (!text.fits) {
       screen.faults.push_back("text " + name + " does not fit its box: glyphs " + Describe(text.screenRect) + " in " +
@@ -269,12 +320,21 @@ void AddButtons(const LayoutRules& rules, Screen& screen) {
   const engine::UISystem& ui = engine::UISystem::Get();
   const float minTarget = MIN_TARGET_MM / rules.screenWidthMm * static_cast<float>(engine::Screen::Width());
   for (const engine::ActiveButton& button : engine::ActiveButtons()) {
-    if (!button.reachable) continue;
     const engine::GameObject& object = button.button->GetGameObject();
     const std::string name = PathOf(object);
     const std::optional<Rect> clip = screen.ClipOf(object);
-    if (Scrolls(object) && !InView(button.screenRect, clip)) continue;
+    if (!screen.InScrolledView(object, button.screenRect)) continue;
     const Rect rect = clip ? button.screenRect.Intersect(*clip) : button.screenRect;
+    if (!button.reachable) {
+      // Under a page or panel, or wholly under another button laid on it.
+      const engine::GameObject* over = ButtonOf(ui.Raycast(rect.Center()));
+      if (over != nullptr && !IsWithin(object, *over) && !OnPanelOver(*over, rect) &&
+          !IsIntended(rules, object, *over)) {
+        screen.faults.push_back("button " + name + " " + Describe(rect) + " lies under button " + PathOf(*over) + " " +
+                                Describe(over->GetComponent<engine::RectTransform>()->ScreenRect()));
+      }
+      continue;
+    }
     if (!InView(rect, std::nullopt)) screen.faults.push_back("button " + name + " " + Describe(rect) + " lies partly off the screen");
     if (std::min(button.screenRect.width, button.screenRect.height) < minTarget - 0.5f) {
       screen.faults.push_back("button " + name + " " + Describe(button.screenRect) + " is a tap target under 7 mm (" +
@@ -321,6 +381,7 @@ void AddOverlaps(const LayoutRules& rules, Screen& screen) {
 std::vector<std::string> LayoutFaults(const LayoutRules& rules) {
   engine::UISystem::Get().Refresh();
   Screen screen;
+  screen.scrollView = ScrollView();
   AddIcons(screen);
   AddTexts(screen);
   AddButtons(rules, screen);

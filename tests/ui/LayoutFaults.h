@@ -15,11 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/GameObject.h"
-
 namespace layout_check {
 
-// Two elements the design lays one on the other, by their paths (see PathOf)
+// Two elements the design lays one on the other, by their paths (an
+// object's name after its parent's and grandparent's: "Panel/Card/Title")
 // in either order; '*' in a pattern stands for any run of characters.
 struct IntendedOverlap {
   const char* first;
@@ -28,16 +27,11 @@ struct IntendedOverlap {
 
 struct LayoutRules {
   std::vector<IntendedOverlap> intended;
-  // Paths of what the design lays on the board's pieces.
+  // Paths (patterns as above) of what the design lays on the board's pieces.
   std::vector<const char*> onTheBoard;
   // How wide the device's screen is, for the tap targets' size.
   float screenWidthMm = 65.0f;
 };
-
-// The object's name after its parent's and grandparent's: "Panel/Card/Title".
-std::string PathOf(const engine::GameObject& object);
-// Whether `text` matches the pattern, '*' standing for any run of characters.
-bool Matches(const std::string& text, const char* pattern);
 
 std::vector<std::string> LayoutFaults(const LayoutRules& rules);
 
