@@ -334,6 +334,11 @@ TEST_F(LevelPagesTest, TheCompletePageShowsTheRewardAndTriplesItForAVideo) {
     const int before = Coins();
     Win();
     Brakmor::UIComplete& page = Complete();
+    // The heading names the level won, on one line.
+    const engine::Label& heading = *page.headingText.Get();
+    EXPECT_EQ(heading.Text(), "LEVEL " + std::to_string(NOT_THE_LAST_LEVEL + 1) + " COMPLETE");
+    EXPECT_EQ(heading.LineCount(), 1);
+    EXPECT_LE(heading.PreferredWidth(), engine::RectTransform::Of(heading.GetGameObject()).SizeDelta().x);
     engine::Button& multiply = *page.multiplyRewardButton.Get();
     engine::Button& next = *page.nextLevelButton.Get();
     const engine::Label& counter = *page.coinsPanelUI.Get()->Text();

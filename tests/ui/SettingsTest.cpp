@@ -129,13 +129,21 @@ TEST_F(SettingsTest, TheSwitchesDriveTheVolumesAndTheVibration) {
   AudioController::VolumeChanged().Add([&](AudioType type, float volume) {
     if (type == AudioType::Sound) soundVolumes.push_back(volume);
   });
+  // A switched-off tile is greyed over its colour, not told apart by its slash and "OFF" alone.
+  const auto greyed = [](const char* name) {
+    return Named(name)->GetComponent<Brakmor::SettingsSoundToggleButton>()->look.offCover.Get()->ActiveSelf();
+  };
+  EXPECT_FALSE(greyed("Sound Toggle"));
   TapButtonOf(Named("Sound Toggle"));
   EXPECT_EQ(AudioController::GetVolume(AudioType::Sound), 0.0f);
   EXPECT_EQ(AudioController::GetVolume(AudioType::Music), 1.0f);
+  EXPECT_TRUE(greyed("Sound Toggle"));
+  EXPECT_FALSE(greyed("Music Toggle"));
   TapButtonOf(Named("Music Toggle"));
   EXPECT_EQ(AudioController::GetVolume(AudioType::Music), 0.0f);
   TapButtonOf(Named("Sound Toggle"));
   EXPECT_EQ(AudioController::GetVolume(AudioType::Sound), 1.0f);
+  EXPECT_FALSE(greyed("Sound Toggle"));
   EXPECT_EQ(soundVolumes, (std::vector<float>{0.0f, 1.0f}));
 
   TapButtonOf(Named("Vibration Toggle"));

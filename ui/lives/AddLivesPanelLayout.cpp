@@ -26,17 +26,17 @@ AddLivesPanel& AddLivesPanelLayout::Build(engine::RectTransform& parent) {
   PageStyle::AddCardTitle(card, "NEED A LIFE?");
 
   RectTransform& heart = RectTransform::Create("Heart", &card);
-  heart.Place({0.5f, 1.0f}, {240.0f, 240.0f}, {0.0f, -240.0f});
+  heart.Place({0.5f, 1.0f}, {220.0f, 220.0f}, {0.0f, -PageStyle::CardTitleRowBottom - 20.0f});
   PageStyle::AddImage(heart, HEART_RED, Image::Shape::Icon).icon = engine::IconKind::Heart;
   RectTransform& count = RectTransform::Create("Lives Amount", &heart);
   count.Stretch(0.0f, 0.0f, 20.0f, 0.0f);
   engine::Label& countLabel = PageStyle::AddLabel(count, "0", 100.0f, engine::Color::White());
 
   RectTransform& next = RectTransform::Create("Next Life", &card);
-  next.Place({0.5f, 1.0f}, {780.0f, 70.0f}, {0.0f, -510.0f});
+  next.Place({0.5f, 1.0f}, {780.0f, 70.0f}, {0.0f, -450.0f});
   PageStyle::AddLabel(next, "Next life in", 48.0f, PageStyle::Ink.WithAlpha(0.7f), false);
   RectTransform& time = RectTransform::Create("Time", &card);
-  time.Place({0.5f, 1.0f}, {600.0f, 110.0f}, {0.0f, -580.0f});
+  time.Place({0.5f, 1.0f}, {600.0f, 110.0f}, {0.0f, -520.0f});  // well above the button
   engine::Label& timeLabel = PageStyle::AddLabel(time, "", 80.0f, PageStyle::Ink);
 
   engine::Button& watch = PageStyle::AddButton(card, "Add Life Button", "FREE LIFE", PageStyle::Green, {0.5f, 0.0f},

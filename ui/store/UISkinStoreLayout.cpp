@@ -175,9 +175,8 @@ UISkinStore& UISkinStoreLayout::Build(RectTransform& canvasRoot) {
   title.Place({0.5f, 1.0f}, {600.0f, 120.0f}, {0.0f, -60.0f});
   PageStyle::AddLabel(title, "SKINS", 84.0f, Color::White());
   CurrencyUIPanelSimple& coins = EconomyWidgets::BuildCoinCounter(safe, {0.0f, 1.0f}, {40.0f, -60.0f});
-  engine::Button& close =
-      PageStyle::AddIconButton(safe, CLOSE_BUTTON_NAME, engine::IconKind::Close, PageStyle::Red, {1.0f, 1.0f}, 130.0f,
-                               {-40.0f, -50.0f});
+  // In the corner every popup card keeps its close badge in.
+  engine::Button& close = PageStyle::AddCloseButton(safe, CLOSE_BUTTON_NAME);
 
   RectTransform& panel = RectTransform::Create("Store Panel", &safe);
   panel.Place({0.5f, 0.0f}, PANEL_SIZE, {0.0f, 0.0f});

@@ -125,8 +125,10 @@ TEST_F(PUUIControllerTest, WithNoneLeftATapOpensThePurchasePopupWithItsWayToPay)
     PUType type;
     bool withCoins;
     const char* amount;
+    const char* title;
   };
-  const Case cases[] = {{PUType::AddExtraHole, true, "x1"}, {PUType::RemoveScrew, false, "x2"}};
+  const Case cases[] = {{PUType::AddExtraHole, true, "x1", "EXTRA HOLE"},
+                        {PUType::RemoveScrew, false, "x2", "REMOVE SCREW"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c.type));
     TearDown();
@@ -146,6 +148,7 @@ TEST_F(PUUIControllerTest, WithNoneLeftATapOpensThePurchasePopupWithItsWayToPay)
     EXPECT_EQ(Shown(&Purchase().purchaseButton.Get()->GetGameObject()), c.withCoins);
     EXPECT_EQ(Shown(&Purchase().purchaseRVButton.Get()->GetGameObject()), !c.withCoins);
     EXPECT_EQ(Purchase().powerUpPurchaseAmountText.Get()->Text(), c.amount);
+    EXPECT_EQ(Purchase().powerUpPurchaseTitleText.Get()->Text(), c.title) << "the popup names what it sells";
     EXPECT_EQ(PUController::SelectedPU(), nullptr);
     TapButtonOf(Purchase().smallCloseButton.Get());
     EXPECT_FALSE(Purchase().IsOpened());
