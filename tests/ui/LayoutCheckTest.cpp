@@ -25,6 +25,7 @@
 #include "tests/ui/LayoutFaults.h"
 #include "ui/complete/UIComplete.h"
 #include "ui/game/ReplayPopupBehavior.h"
+#include "ui/game/StageCompletePopup.h"
 #include "ui/game/UIGame.h"
 #include "ui/gameover/UIGameOver.h"
 #include "ui/lives/AddLivesPanel.h"
@@ -237,13 +238,19 @@ TEST_P(LayoutCheckTest, GameAndItsPopups) {
 }
 
 // The ad placeholders over a level, and on the way the game page's dots of
-// a level in three stages.
+// a level in three stages and the card that covers the board between two.
 TEST_P(LayoutCheckTest, AdPlaceholdersAndTheStagesOfALevel) {
   BuildMenuAt(4);
   UIController::DisablePage<Brakmor::UIMainMenu>();
   Brakmor::GameController::LoadLevel(0);
   Frames(30);
   Check("game_three_stages");
+  // The first stage cleared: its card covers the board while the next is built.
+  for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
+  const Brakmor::StageCompletePopup& stageComplete = *Game().stageCompletePopup.Get();
+  ASSERT_TRUE(RunUntil([&stageComplete] { return stageComplete.canvasGroup.Get()->alpha >= 0.999f; }, 3.0f));
+  Check("stage_complete");
+  ASSERT_TRUE(RunUntil([&stageComplete] { return !stageComplete.GetGameObject().ActiveSelf(); }, 5.0f));
   Brakmor::AdsManager::ShowInterstitial({}, true);
   Frames(2);
   ASSERT_TRUE(testing_support::DummyAds()->IsInterstitialShown());
