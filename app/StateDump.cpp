@@ -22,6 +22,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ActiveButtons.h"
+#include "engine/ui/VisibleTexts.h"
 #include "game/LevelController.h"
 #include "game/hint/HintController.h"
 #include "game/board/BaseHoleBehavior.h"
@@ -360,6 +361,15 @@ nlohmann::json StateDump::Capture() {
                               {"label", button.label},
                               {"rect", {r.x, r.y, r.width, r.height}},
                               {"reachable", button.reachable}});
+  }
+  out["texts"] = nlohmann::json::array();
+  for (const engine::VisibleText& text : engine::VisibleTexts()) {
+    const engine::Rect& r = text.screenRect;
+    out["texts"].push_back({{"name", text.name},
+                            {"text", text.text},
+                            {"rect", {r.x, r.y, r.width, r.height}},
+                            {"fits", text.fits},
+                            {"covered", text.covered}});
   }
   out["coins"] = CurrenciesController::IsInitialized() ? nlohmann::json(CurrenciesController::Get(CurrencyType::Coins))
                                                        : nlohmann::json(nullptr);

@@ -20,6 +20,15 @@ state = json.load(open(sys.argv[1]))
 assert state["page"] == "UIComplete", state["page"]
 assert state["levelSave"]["MaxReachedLevelIndex"] == 1, state["levelSave"]
 assert state["displayedLevelIndex"] == 1, state
+# The complete page's texts as the player sees them, each with its glyphs' box on screen.
+texts = {t["text"]: t for t in state["texts"]}
+assert "+50" in texts, sorted(texts)
+for t in state["texts"]:
+    assert set(t) == {"name", "text", "rect", "fits", "covered"}, t
+    x, y, w, h = t["rect"]
+    assert w > 0 and h > 0 and 0 <= x and x + w <= 540 and 0 <= y and y + h <= 960, t
+    assert t["fits"] and not t["covered"], t
+assert texts["+50"]["name"] == "Reward Amount", texts["+50"]
 CHECK
 printf '10 300 400\n12 world 0\n' > "$dir/bad.txt"
 output="$("$binary" --headless --frames 1 --taps "$dir/bad.txt" --data-dir "$dir/data" 2>&1)"

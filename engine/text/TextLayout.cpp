@@ -103,6 +103,7 @@ TextBlock TextLayout::Build(const std::vector<RichSpan>& spans, const TextStyle&
         line.end = i;
         lines.push_back(line);
         line = Line{i, i, 0.0f};
+        ++block.splitWords;
       }
       lastSpace = SIZE_MAX;
     }

@@ -42,6 +42,8 @@ struct PlacedGlyph {
 struct TextBlock {
   std::vector<PlacedGlyph> items;
   int lineCount = 0;
+  // Lines broken inside a word because the word alone is wider than the box.
+  int splitWords = 0;
   // Widest line and total height, both in pixels.
   float width = 0.0f;
   float height = 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -60,12 +61,9 @@ std::uint64_t Label::DrawKey() const {
   return BaseDrawKey().Add(LayoutKey()).Value();
 }
 
-void Label::Draw(UIDrawList& list, float alpha) {
-  RectTransform& rt = GetRectTransform();
-  const Rect screen = rt.ScreenRect();
+Label::Drawn Label::DrawnLayout() const {
+  const RectTransform& rt = GetRectTransform();
   const float canvasScale = rt.CanvasScale();
-  const glm::vec2 scale = rt.DrawScale();
-  if (screen.width <= 0.0f || screen.height <= 0.0f || canvasScale <= 0.0f) return;
   // Laid out at the canvas's pixel size, unscaled by the objects, so a label
   // that pops in does not rasterise glyphs at every step of the animation.
   const float boxWidth = rt.GetRect().width * canvasScale;
@@ -74,9 +72,52 @@ void Label::Draw(UIDrawList& list, float alpha) {
   float top = 0.0f;
   if (verticalAlignment == VerticalAlignment::Middle) top = std::round((boxHeight - block.height) * 0.5f);
   if (verticalAlignment == VerticalAlignment::Bottom) top = boxHeight - block.height;
+  return {&block, top};
+}
+
+Rect Label::GlyphRect() const {
+  const RectTransform& rt = GetRectTransform();
+  const Rect screen = rt.ScreenRect();
+  if (screen.width <= 0.0f || screen.height <= 0.0f || rt.CanvasScale() <= 0.0f) return {screen.x, screen.y, 0, 0};
+  const Drawn drawn = DrawnLayout();
+  const glm::vec2 scale = rt.DrawScale();
+  glm::vec2 lo(std::numeric_limits<float>::max());
+  glm::vec2 hi(std::numeric_limits<float>::lowest());
+  for (const PlacedGlyph& item : drawn.block->items) {
+    if (item.quad.width <= 0.0f || item.quad.height <= 0.0f) continue;
+    lo = glm::min(lo, glm::vec2(item.quad.x, drawn.top + item.quad.y));
+    hi = glm::max(hi, glm::vec2(item.quad.XMax(), drawn.top + item.quad.YMax()));
+  }
+  if (lo.x > hi.x) return {screen.x, screen.y, 0, 0};
+  return Rect::MinMax(glm::vec2(screen.x, screen.y) + lo * scale, glm::vec2(screen.x, screen.y) + hi * scale);
+}
+
+bool Label::Fits() const {
+  const RectTransform& rt = GetRectTransform();
+  const float canvasScale = rt.CanvasScale();
+  const Drawn drawn = DrawnLayout();
+  if (drawn.block->splitWords > 0) return false;
+  // Half a pixel of rounding either way.
+  constexpr float SLACK = 0.5f;
+  const float boxWidth = rt.GetRect().width * canvasScale;
+  const float boxHeight = rt.GetRect().height * canvasScale;
+  for (const PlacedGlyph& item : drawn.block->items) {
+    if (item.quad.width <= 0.0f || item.quad.height <= 0.0f) continue;
+    if (item.quad.x < -SLACK || item.quad.XMax() > boxWidth + SLACK) return false;
+    if (drawn.top + item.quad.y < -SLACK || drawn.top + item.quad.YMax() > boxHeight + SLACK) return false;
+  }
+  return true;
+}
+
+void Label::Draw(UIDrawList& list, float alpha) {
+  RectTransform& rt = GetRectTransform();
+  const Rect screen = rt.ScreenRect();
+  const glm::vec2 scale = rt.DrawScale();
+  if (screen.width <= 0.0f || screen.height <= 0.0f || rt.CanvasScale() <= 0.0f) return;
+  const Drawn drawn = DrawnLayout();
   const Color tint = Tinted(alpha);
-  for (const PlacedGlyph& item : block.items) {
-    const Rect quad{screen.x + item.quad.x * scale.x, screen.y + (top + item.quad.y) * scale.y,
+  for (const PlacedGlyph& item : drawn.block->items) {
+    const Rect quad{screen.x + item.quad.x * scale.x, screen.y + (drawn.top + item.quad.y) * scale.y,
                     item.quad.width * scale.x, item.quad.height * scale.y};
     if (!item.sprite.empty()) {
       const Picture* picture = SpriteLibrary::Find(item.sprite);

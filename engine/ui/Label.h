@@ -40,6 +40,13 @@ class Label : public Cloneable<Label, Graphic>, public LayoutInput {
   float PreferredHeight(float width) const override;
   // Lines the text takes at its rectangle's current width.
   int LineCount() const;
+  // Screen pixels: the box the glyphs and inline icons take as drawn (empty
+  // for a text without any).
+  Rect GlyphRect() const;
+  // Whether the text, at its drawn size, lies within its rectangle with no
+  // word broken across lines: not cut, not wrapped beyond the lines the
+  // rectangle holds.
+  bool Fits() const;
 
   void Draw(UIDrawList& list, float alpha) override;
   std::uint64_t DrawKey() const override;
@@ -64,6 +71,13 @@ class Label : public Cloneable<Label, Graphic>, public LayoutInput {
     TextBlock block;
   };
   const TextBlock& Layout(Cache& cache, const Key& key) const;
+  // The text laid out as Draw places it, and the offset of its first line
+  // from the top of the rectangle, in pixels.
+  struct Drawn {
+    const TextBlock* block = nullptr;
+    float top = 0.0f;
+  };
+  Drawn DrawnLayout() const;
   Key MakeKey(int pixelSize, float boxWidth, bool wrapLines) const;
 
   std::string text;

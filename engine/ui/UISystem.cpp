@@ -327,20 +327,40 @@ const UIDrawList& UISystem::BuildDrawList() {
 
 // ---- pointer ----------------------------------------------------------------
 
+bool UISystem::Hits(const Node& node, glm::vec2 p) {
+  Graphic* graphic = node.graphic.Get();
+  Canvas* canvas = node.canvas.Get();
+  if (graphic == nullptr || canvas == nullptr || !graphic->raycastTarget) return false;
+  if (!graphic->IsActiveAndEnabled()) return false;
+  auto* receiver = canvas->GetComponent<GraphicRaycaster>();
+  if (receiver == nullptr || !receiver->Enabled()) return false;
+  if (node.clip && !node.clip->Contains(p)) return false;
+  if (!graphic->GetRectTransform().ScreenRect().Contains(p)) return false;
+  return CanvasGroup::BlocksRaycastsOf(graphic->GetGameObject());
+}
+
 Graphic* UISystem::Raycast(glm::vec2 p) const {
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    Graphic* graphic = it->graphic.Get();
-    Canvas* canvas = it->canvas.Get();
-    if (graphic == nullptr || canvas == nullptr || !graphic->raycastTarget) continue;
-    if (!graphic->IsActiveAndEnabled()) continue;
-    auto* receiver = canvas->GetComponent<GraphicRaycaster>();
-    if (receiver == nullptr || !receiver->Enabled()) continue;
-    if (it->clip && !it->clip->Contains(p)) continue;
-    if (!graphic->GetRectTransform().ScreenRect().Contains(p)) continue;
-    if (!CanvasGroup::BlocksRaycastsOf(graphic->GetGameObject())) continue;
-    return graphic;
+    if (Hits(*it, p)) return it->graphic.Get();
   }
   return nullptr;
+}
+
+bool UISystem::IsCovered(const Graphic& graphic, glm::vec2 p) const {
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (it->graphic.Get() == &graphic) return false;
+    if (Hits(*it, p)) return true;
+  }
+  return false;
+}
+
+std::vector<UISystem::DrawnGraphic> UISystem::Drawn() const {
+  std::vector<DrawnGraphic> out;
+  out.reserve(nodes.size());
+  for (const Node& node : nodes) {
+    if (Graphic* graphic = node.graphic.Get()) out.push_back({graphic, node.clip});
+  }
+  return out;
 }
 
 Component* UISystem::FindHandler(GameObject* object, bool drag) {

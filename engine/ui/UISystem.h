@@ -61,7 +61,16 @@ class UISystem {
 
   // The graphic the pointer would hit at this screen point, or nullptr.
   Graphic* Raycast(glm::vec2 screenPosition) const;
-  // Graphics in drawing order, as last collected.
+  // Whether something the pointer would hit at this screen point is drawn
+  // over `graphic` (a page or panel above it, a button laid on it).
+  bool IsCovered(const Graphic& graphic, glm::vec2 screenPosition) const;
+  // Graphics in drawing order, as last collected, each with the rectangle
+  // its masks clip it to (none when unmasked).
+  struct DrawnGraphic {
+    Graphic* graphic = nullptr;
+    std::optional<Rect> clip;
+  };
+  std::vector<DrawnGraphic> Drawn() const;
   size_t GraphicCount() const { return nodes.size(); }
   // Layout passes (whole, or of the scales alone) and draw list builds so
   // far: what the caching saves.
@@ -93,6 +102,8 @@ class UISystem {
   };
 
   explicit UISystem(Engine* engine);
+  // Whether the pointer at `p` would hit the node's graphic, were nothing above it.
+  static bool Hits(const Node& node, glm::vec2 p);
   bool LayoutIsCurrent() const;
   bool DrawListIsCurrent() const;
   // The key of the canvas groups' settings the last collection met.

@@ -12,7 +12,8 @@ namespace Brakmor {
 
 class PUSelectingTutorial : public BoosterTutorial {
  public:
-  // The board height of the second instruction.
+  // The board height the second instruction stands at when nothing of the
+  // stage lies there.
   static constexpr float SECOND_MESSAGE_HEIGHT = 5.2f;
 
   std::string secondMessage;
@@ -29,6 +30,10 @@ class PUSelectingTutorial : public BoosterTutorial {
 
  private:
   void OnSelectStateChanged(bool selected);
+  // The board height for the second instruction: the nearest to the designed
+  // one where the box hides no screw, hole or plank, between the page's top
+  // bar and the booster bar.
+  float SecondMessageHeight() const;
 
   bool isPUUsed = false;
   engine::Weak<engine::Component> selectedBehavior;  // whose SelectStateChanged is heard

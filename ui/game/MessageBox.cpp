@@ -1,5 +1,7 @@
 #include "ui/game/MessageBox.h"
 
+#include <algorithm>
+
 #include "engine/objects/GameObject.h"
 #include "ui/PageStyle.h"
 #include "ui/game/MessageBoxPlacement.h"
@@ -44,14 +46,21 @@ void MessageBox::Init() {
   box->GetGameObject().SetActive(false);
 }
 
+void MessageBox::Fit(const std::string& text, int fontSize) {
+  engine::RectTransform* box = rectTransform.Get();
+  engine::Label* label = messageText.Get();
+  if (box == nullptr || label == nullptr) return;
+  label->SetText(text);
+  label->fontSize = static_cast<float>(fontSize);
+  const float textHeight = label->PreferredHeight(BOX_SIZE.x - 2.0f * TEXT_MARGIN);
+  box->SetSizeDelta({BOX_SIZE.x, std::min(BOX_SIZE.y, textHeight + 2.0f * TEXT_MARGIN)});
+}
+
 void MessageBox::Activate(const std::string& text, glm::vec3 position, int fontSize,
                           std::optional<float> pointedAtHeight) {
   engine::RectTransform* box = rectTransform.Get();
   if (box == nullptr) return;
-  if (engine::Label* label = messageText.Get()) {
-    label->SetText(text);
-    label->fontSize = static_cast<float>(fontSize);
-  }
+  Fit(text, fontSize);
   if (auto* placement = box->GetGameObject().GetComponent<MessageBoxPlacement>()) {
     placement->SetWorldHeight(position.y, pointedAtHeight);
   }

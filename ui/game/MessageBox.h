@@ -28,11 +28,14 @@ class MessageBox {
 
   // Called by the game page's Init: the bounce aims at the box, which hides.
   void Init();
-  // Shows `text` at the board height of `position` (a board point; only its
-  // y is taken); given the board height of
-  // the spot the hint points at, the box's edge nearest it sits at that
-  // height and the box lies beyond, clear of what is there (the plank under a
-  // screw), instead of centred on it.
+  // Sets the text and makes the card as tall as the text needs, so it hides
+  // no more of the board than it must.
+  void Fit(const std::string& text, int fontSize);
+  // Fit, then shows the box at the board height of `position` (a board
+  // point; only its y is taken); given the board height of the spot the
+  // hint points at, the box's edge nearest it sits at that height and the
+  // box lies beyond, clear of what is there (the plank under a screw),
+  // instead of centred on it.
   void Activate(const std::string& text, glm::vec3 position, int fontSize,
                 std::optional<float> pointedAtHeight = std::nullopt);
   void Disable();

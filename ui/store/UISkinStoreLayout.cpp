@@ -17,6 +17,8 @@ using engine::RectTransform;
 
 constexpr glm::vec2 PANEL_SIZE{1080.0f, 860.0f};
 constexpr glm::vec2 TAB_SIZE{320.0f, 120.0f};
+// How far the tabs' feet reach under the panel's top edge.
+constexpr float TAB_TUCK = 30.0f;
 constexpr glm::vec2 CELL_SIZE{300.0f, 290.0f};
 constexpr glm::vec2 CELL_SPACING{36.0f, 30.0f};
 constexpr float GRID_MARGIN = 24.0f;
@@ -69,7 +71,8 @@ std::shared_ptr<engine::Prefab> BuildTab() {
   disabled.Stretch();
   Image& disabledMask = Add(disabled, Color(0.0f, 0.0f, 0.0f, 0.08f), Image::Shape::RoundedRectangle, 36.0f);
   RectTransform& caption = RectTransform::Create("Label", &root);
-  caption.Stretch(10.0f, 10.0f, 0.0f, 10.0f);
+  // Centred in the part of the tab above the panel.
+  caption.Stretch(10.0f, 10.0f, TAB_TUCK, 10.0f);
   engine::Label& text = PageStyle::AddLabel(caption, "", 48.0f, PageStyle::Ink);
 
   auto& tab = object.AddComponent<UISkinStoreTab>();
@@ -197,7 +200,7 @@ UISkinStore& UISkinStoreLayout::Build(RectTransform& canvasRoot) {
   RectTransform& panel = RectTransform::Create("Store Panel", &safe);
   panel.Place({0.5f, 0.0f}, PANEL_SIZE, {0.0f, 0.0f});
   RectTransform& tabsRow = RectTransform::Create("Tabs", &panel);
-  tabsRow.Place({0.5f, 1.0f}, {PANEL_SIZE.x - 80.0f, TAB_SIZE.y}, {0.0f, TAB_SIZE.y - 30.0f});
+  tabsRow.Place({0.5f, 1.0f}, {PANEL_SIZE.x - 80.0f, TAB_SIZE.y}, {0.0f, TAB_SIZE.y - TAB_TUCK});
   RectTransform& panelBack = RectTransform::Create("Panel Background", &panel);
   panelBack.Stretch(0.0f, 0.0f, -60.0f, 0.0f);
   Image& panelImage = PageStyle::AddImage(panelBack, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/ActiveButtons.h"
@@ -8,7 +9,9 @@
 #include "game/GameParticles.h"
 #include "game/LevelController.h"
 #include "game/board/BaseBehavior.h"
+#include "game/board/BaseHoleBehavior.h"
 #include "game/board/PlankBehavior.h"
+#include "game/board/PlankHoleBehavior.h"
 #include "game/board/ScrewBehavior.h"
 #include "game/powerups/PUBehavior.h"
 #include "game/powerups/PUController.h"
@@ -164,7 +167,16 @@ TEST_F(BoosterTutorialTest, TheSelectingBoostersAreTaughtByOneScript) {
     EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
     EXPECT_FALSE(Lifted(Button(c.type)));
     EXPECT_EQ(Game().MessageBox().Text(), c.secondMessage);
-    EXPECT_NEAR(MessageBoxWorldY(), 5.2f, 0.05f);
+    // Over none of the stage's screws and holes; at the designed height where that is clear.
+    const engine::Rect box = Game().MessageBox().rectTransform.Get()->ScreenRect();
+    std::vector<glm::vec3> pieces;
+    for (const Brakmor::ScrewBehavior* screw : Loader().Screws()) pieces.push_back(screw->Position());
+    for (const Brakmor::BaseHoleBehavior* hole : Loader().BaseHoles()) pieces.push_back(hole->Position());
+    for (const Brakmor::PlankBehavior* plank : Loader().Planks()) {
+      for (const Brakmor::PlankHoleBehavior* hole : plank->Holes()) pieces.push_back(hole->Position());
+    }
+    for (const glm::vec3 piece : pieces) EXPECT_FALSE(box.Contains(ScreenPointOf(glm::vec2(piece)))) << piece.x << ", " << piece.y;
+    if (c.type == PUType::AddExtraHole) EXPECT_NEAR(MessageBoxWorldY(), 5.2f, 0.05f);
 
     TapButton(c.type);  // unselected: back to the lit button
     EXPECT_EQ(PUController::SelectedPU(), nullptr);
