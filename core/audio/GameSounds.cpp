@@ -242,7 +242,7 @@ void LoopNotes(Synth& s, const LoopStyle& style) {
 // A soft clock tick: a small, high wooden click, well under the buttons, so
 // that ten of them hurry the player without nagging.
 engine::AudioClipRef CountdownTick() {
-  return Made("countdownTick", 0.1f, false, 0.28f, [](Synth& s) { Knock(s, 0.0f, Hz(86), 0.6f); });
+  return Made("countdownTick", 0.1f, false, 0.32f, [](Synth& s) { Knock(s, 0.0f, Hz(86), 0.6f); });
 }
 
 engine::AudioClipRef Loop(const char* name, const LoopStyle& style) {

@@ -6,6 +6,7 @@
 #include "core/tween/TransformTweenCases.h"
 #include "core/tween/TweenExtensions.h"
 #include "engine/objects/GameObject.h"
+#include "game/GameController.h"
 
 namespace Brakmor {
 
@@ -44,8 +45,10 @@ void TimerVisualiser::OnTimeChanged(TimeSpan timeSpan) {
 
 void TimerVisualiser::OnSecondPassed(TimeSpan timeSpan) {
   OnTimeChanged(timeSpan);
-  const bool ticks = IsRunningOut(timeSpan) && timeSpan.TotalSeconds() >= 1.0;
-  // With the sound switched off there is nothing to hear.
+  // Only the countdown of a level in play ticks (one left through the pause
+  // page runs out in the menu, unheard); with the sound switched off there
+  // is nothing to hear.
+  const bool ticks = IsRunningOut(timeSpan) && timeSpan.TotalSeconds() >= 1.0 && GameController::IsGameActive();
   if (ticks && AudioController::GetVolume(AudioType::Sound) > 0.0f) {
     AudioController::PlaySound(AudioController::AudioClips().countdownTick);
   }
