@@ -6,6 +6,7 @@
 
 #include "economy/CurrenciesController.h"
 #include "economy/CurrenciesDatabase.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "support/GameSceneFixture.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/AudioController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/board/PlankSkinData.h"
