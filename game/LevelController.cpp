@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "game/GameController.h"
 #include "game/RaycastController.h"
 #include "game/board/BaseHoleBehavior.h"
@@ -200,7 +201,13 @@ void LevelController::ReloadStage() {
 
 void LevelController::LoadCurrentStageNextFrame() {
   const int run = S().levelRun;
-  Tween::NextFrame([run] {
+  // A later engine frame, wherever the request comes from: a tween's
+  // callback, or the overlay's animation event earlier in a frame whose
+  // tween pass is still to come.
+  const int requested = engine::Time::FrameCount();
+  Tween::DoWaitForCondition([run, requested](TweenCase& wait) {
+    if (engine::Time::FrameCount() <= requested) return;
+    wait.Complete();
     State& s = S();
     if (s.levelRun != run || s.instance == nullptr || s.stage == nullptr) return;
     s.instance->stageLoader->LoadStage(*s.stage);

@@ -1,8 +1,8 @@
 #pragma once
 // The game's sound clips. The first eight are the ones the game plays by
-// role; the coin, booster and hint sounds are kept here too and handed to
-// the currency and booster settings and to the game page, so that the whole
-// palette is made (and tuned) in one place.
+// role; the coin, booster, hint and countdown sounds are kept here too and
+// handed to the currency and booster settings and to the game page, so that
+// the whole palette is made (and tuned) in one place.
 #include <string>
 #include <vector>
 
@@ -27,6 +27,7 @@ struct AudioClips {
   engine::AudioClipRef boosterRemoveScrew;
   engine::AudioClipRef boosterTimer;
   engine::AudioClipRef noMoreMoves;  // the no-more-moves hint appears
+  engine::AudioClipRef countdownTick;  // each of the countdown's last seconds
 
   // The clip of that name (content names clips, such as a coin cloud's
   // "coinsAppear"), or nullptr.
@@ -41,7 +42,8 @@ struct AudioClips {
   std::vector<engine::AudioClipRef> All() const {
     return {screwPick,   screwPlace,          plankComplete,    tutorialComplete,   levelComplete,
             stageComplete, levelFailed,       buttonSound,      coinsAppear,        coinCollect,
-            boosterDestroyPlank, boosterExtraHole, boosterRemoveScrew, boosterTimer, noMoreMoves};
+            boosterDestroyPlank, boosterExtraHole, boosterRemoveScrew, boosterTimer, noMoreMoves,
+            countdownTick};
   }
 };
 

@@ -239,6 +239,12 @@ void LoopNotes(Synth& s, const LoopStyle& style) {
   }
 }
 
+// A soft clock tick: a small, high wooden click, well under the buttons, so
+// that ten of them hurry the player without nagging.
+engine::AudioClipRef CountdownTick() {
+  return Made("countdownTick", 0.1f, false, 0.32f, [](Synth& s) { Knock(s, 0.0f, Hz(86), 0.6f); });
+}
+
 engine::AudioClipRef Loop(const char* name, const LoopStyle& style) {
   return Made(name, LoopSeconds(style), true, 0.4f, [style](Synth& s) { LoopNotes(s, style); });
 }
@@ -263,6 +269,7 @@ const AudioClips& GameSounds::Clips() {
     c.boosterRemoveScrew = BoosterRemoveScrew();
     c.boosterTimer = BoosterTimer();
     c.noMoreMoves = NoMoreMoves();
+    c.countdownTick = CountdownTick();
     return c;
   }();
   return clips;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/objects/GameObject.h"
+#include "engine/physics/ConvexDecomposition.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -30,6 +32,28 @@ std::uint32_t ParticleSystem::NextSeed() {
 float ParticleSystem::Random(glm::vec2 range) {
   const float t = std::uniform_real_distribution<float>(0.0f, 1.0f)(random);
   return range.x + (range.y - range.x) * t;
+}
+
+// Drawn evenly over the area's bounds until a point falls inside; a thin or
+// hollow area that keeps missing gets the middle of its bounds.
+glm::vec2 ParticleSystem::PointInEmissionArea() {
+  constexpr int TRIES = 24;
+  glm::vec2 low(std::numeric_limits<float>::max());
+  glm::vec2 high(std::numeric_limits<float>::lowest());
+  for (const Path2D& path : settings.emissionArea) {
+    for (const glm::vec2 point : path) {
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+  }
+  if (low.x > high.x) return glm::vec2(0.0f);  // paths without points
+  for (int attempt = 0; attempt < TRIES; ++attempt) {
+    const glm::vec2 point{Random({low.x, high.x}), Random({low.y, high.y})};
+    int inside = 0;
+    for (const Path2D& path : settings.emissionArea) inside += PathContains(path, point);
+    if (inside % 2 == 1) return point;
+  }
+  return (low + high) * 0.5f;
 }
 
 void ParticleSystem::Play() {
@@ -78,7 +102,9 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && static_cast<int>(particles.size()) < settings.maxParticles; ++i) {
     Particle p;
     glm::vec2 offset(0.0f);
-    if (settings.boxSize.x > 0.0f || settings.boxSize.y > 0.0f) {
+    if (!settings.emissionArea.empty()) {
+      offset = PointInEmissionArea();
+    } else if (settings.boxSize.x > 0.0f || settings.boxSize.y > 0.0f) {
       offset = {Random({-0.5f, 0.5f}) * settings.boxSize.x, Random({-0.5f, 0.5f}) * settings.boxSize.y};
     } else if (settings.radius > 0.0f) {
       const float a = Random({0.0f, 6.2831853f});

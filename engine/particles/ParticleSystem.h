@@ -38,6 +38,10 @@ struct ParticleSettings {
   float coneAngle = 30.0f;         // degrees either side of the system's up axis
   glm::vec2 boxSize{0.0f};         // emitted from this rectangle around the centre, turned with the system
   float radius = 0.0f;             // or from a disc of this radius
+  // Or from inside these closed outline paths (even-odd, in the system's own
+  // units, turned with it): an effect shaped after an object on the board.
+  // Comes before the box and the disc when set.
+  std::vector<Path2D> emissionArea;
   glm::vec2 gravity{0.0f, -9.8f};  // units per second squared
   float drag = 0.0f;               // fraction of the speed lost per second
   glm::vec2 spin{-360.0f, 360.0f}; // degrees per second
@@ -89,6 +93,7 @@ class ParticleSystem : public Cloneable<ParticleSystem> {
   };
 
   float Random(glm::vec2 range);
+  glm::vec2 PointInEmissionArea();
   void Emit(int count);
   void Simulate(float dt);
   void Draw();

@@ -1,6 +1,7 @@
 #pragma once
 // The settings subclass of each booster. The three tap boosters name the
-// particle effect played where they act; the freeze adds its length.
+// particle effect played where they act; the plank smash may shape and tint
+// it after the plank; the freeze adds its length.
 #include <string>
 #include <tuple>
 
@@ -26,6 +27,20 @@ class PUTapSettings : public PUSettings {
 class PUDestroyPlankSettings final : public PUTapSettings {
  public:
   PUBehavior& CreateBehavior(engine::GameObject& object) const override;
+  // The effect bursts from the whole removed plank rather than its own
+  // emission area, and in the plank's colour rather than its own.
+  bool UsePlankShape() const { return usePlankShape; }
+  bool UsePlankColor() const { return usePlankColor; }
+
+  static constexpr auto Fields() {
+    return std::tuple_cat(PUTapSettings::Fields(),
+                          std::tuple{engine::Field("usePlankShape", &PUDestroyPlankSettings::usePlankShape),
+                                     engine::Field("usePlankColor", &PUDestroyPlankSettings::usePlankColor)});
+  }
+
+ private:
+  bool usePlankShape = false;
+  bool usePlankColor = false;
 };
 
 class PUExtraHoleSettings final : public PUTapSettings {

@@ -193,4 +193,11 @@ std::shared_ptr<const engine::Picture> PUIcons::Get(const std::string& name) {
 
 bool PUIcons::Exists(const std::string& name) { return Makers().contains(name); }
 
+void PUIcons::Show(engine::Image* image, const std::string& name) {
+  if (image == nullptr) return;
+  image->picture = Get(name);
+  image->shape = engine::Image::Shape::Picture;
+  image->color = engine::Color::White();
+}
+
 }  // namespace Brakmor

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/image/Picture.h"
+#include "engine/ui/Image.h"
 
 namespace Brakmor {
 
@@ -18,6 +19,9 @@ class PUIcons {
   // never shows empty.
   static std::shared_ptr<const engine::Picture> Get(const std::string& name);
   static bool Exists(const std::string& name);
+  // Shows the icon of that name on an image in its own colours (the image's
+  // tint back to opaque white). Every place that shows a booster uses this.
+  static void Show(engine::Image* image, const std::string& name);
 };
 
 }  // namespace Brakmor

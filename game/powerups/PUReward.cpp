@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/powerups/PUBehavior.h"
 #include "game/powerups/PUController.h"
+#include "game/powerups/PUIcons.h"
 #include "game/powerups/PUSettings.h"
 
 namespace Brakmor {
@@ -17,10 +18,8 @@ void PUReward::Init() {
     if (engine::Label* floating = entry.purchaseFloatingText.Get()) {
       entry.floatingTextPosition = engine::RectTransform::Of(floating->GetGameObject()).AnchoredPosition();
     }
-    if (engine::Image* icon = entry.iconImage.Get()) {
-      if (const PUBehavior* booster = PUController::GetPowerUpBehavior(entry.powerUpType)) {
-        icon->color = booster->Settings().BackgroundColor();
-      }
+    if (const PUBehavior* booster = PUController::GetPowerUpBehavior(entry.powerUpType)) {
+      PUIcons::Show(entry.iconImage.Get(), booster->Settings().Icon());
     }
     if (engine::Label* text = entry.amountText.Get()) {
       text->SetText(entry.textFormating.empty() ? std::to_string(entry.amount)

@@ -1,6 +1,6 @@
 #pragma once
 // Grants boosters when its rewards holder is paid. Each entry may show the
-// booster's colour and the amount, and a "+N" that rises and fades when the
+// booster's icon and the amount, and a "+N" that rises and fades when the
 // boosters are granted.
 #include <string>
 #include <vector>

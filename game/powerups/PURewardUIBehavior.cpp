@@ -4,15 +4,15 @@
 #include "engine/objects/GameObject.h"
 #include "game/powerups/PUBehavior.h"
 #include "game/powerups/PUController.h"
+#include "game/powerups/PUIcons.h"
 #include "game/powerups/PUSettings.h"
 
 namespace Brakmor {
 
 void PURewardUIBehavior::Initialise(const PUPrice& price) {
-  if (engine::Image* icon = iconImage.Get()) {
-    if (const PUBehavior* booster = PUController::GetPowerUpBehavior(price.powerUpType)) {
-      icon->color = booster->Settings().BackgroundColor();
-    }
+  if (const PUBehavior* booster = PUController::GetPowerUpBehavior(price.powerUpType)) {
+    PUIcons::Show(iconImage.Get(), booster->Settings().Icon());
+    if (engine::Image* background = backgroundImage.Get()) background->color = booster->Settings().BackgroundColor();
   }
   if (engine::Label* text = amountText.Get()) {
     text->SetText(amountFormat.empty() ? std::to_string(price.amount) : engine::Format(amountFormat, price.amount));
@@ -21,6 +21,7 @@ void PURewardUIBehavior::Initialise(const PUPrice& price) {
 
 void PURewardUIBehavior::OnCloned(const engine::CloneMap& map) {
   iconImage = map.MapAs(iconImage.Get());
+  backgroundImage = map.MapAs(backgroundImage.Get());
   amountText = map.MapAs(amountText.Get());
 }
 

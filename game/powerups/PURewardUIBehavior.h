@@ -1,6 +1,7 @@
 #pragma once
-// One tile of a booster reward: the booster's disc in its colour and the
-// amount ("x2" with the default format).
+// One tile of a booster reward: the booster's icon on its colour, as its
+// button in the booster bar shows it, and the amount ("x2" with the default
+// format).
 #include <string>
 
 #include "engine/objects/Component.h"
@@ -14,6 +15,8 @@ namespace Brakmor {
 class PURewardUIBehavior final : public engine::Cloneable<PURewardUIBehavior> {
  public:
   engine::Weak<engine::Image> iconImage;
+  // The tile under the icon, tinted in the booster's colour; may be none.
+  engine::Weak<engine::Image> backgroundImage;
   engine::Weak<engine::Label> amountText;
   std::string amountFormat = "x{0}";
 

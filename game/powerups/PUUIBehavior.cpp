@@ -66,11 +66,7 @@ void PUUIBehavior::Initialise(PUBehavior& value) {
 }
 
 void PUUIBehavior::ApplyVisuals() {
-  if (engine::Image* icon = iconImage.Get()) {
-    icon->picture = PUIcons::Get(settings->Icon());
-    icon->shape = engine::Image::Shape::Picture;
-    icon->color = engine::Color::White();
-  }
+  PUIcons::Show(iconImage.Get(), settings->Icon());
   if (engine::Image* background = backgroundImage.Get()) background->color = settings->BackgroundColor();
 }
 

@@ -45,10 +45,7 @@ void PUUIPurchasePanel::Show(const PUSettings& shown) {
   settings = &shown;
   if (CurrencyUIPanelSimple* coins = currencyPanel.Get()) coins->Init();
   if (engine::GameObject* panel = powerUpPurchasePanel.Get()) panel->SetActive(true);
-  if (engine::Image* preview = powerUpPurchasePreview.Get()) {
-    preview->picture = PUIcons::Get(shown.Icon());
-    preview->shape = engine::Image::Shape::Picture;
-  }
+  PUIcons::Show(powerUpPurchasePreview.Get(), shown.Icon());
   SetText(powerUpPurchaseTitleText, shown.Title().empty() ? DEFAULT_TITLE : shown.Title());
   SetText(powerUpPurchaseDescriptionText, shown.Description());
   SetText(powerUpPurchasePriceText, std::to_string(shown.Price()));

@@ -33,8 +33,7 @@ void PUUIUnlockPanel::PreparePage(int index) {
   if (engine::Label* text = powerUpPurchaseDescriptionText.Get()) text->SetText(settings.Description());
   engine::Image* preview = powerUpPurchasePreview.Get();
   if (preview == nullptr) return;
-  preview->picture = PUIcons::Get(settings.Icon());
-  preview->shape = engine::Image::Shape::Picture;
+  PUIcons::Show(preview, settings.Icon());
   engine::Transform& t = preview->GetTransform();
   TweenExtensions::KillActive(previewCase);
   t.SetLocalScale({PREVIEW_START_SCALE, PREVIEW_START_SCALE, 1.0f});

@@ -6,6 +6,7 @@
 
 #include "economy/CurrenciesController.h"
 #include "economy/CurrenciesDatabase.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "support/GameSceneFixture.h"
@@ -116,7 +117,7 @@ TEST_F(GameScreenTest, TheNextCountdownDoesNotRunWhileItsBoardIsHidden) {
   for (int frame = 0; frame < 180 && popup.GetGameObject().ActiveSelf(); ++frame) {
     Frames(1);
     if (LevelController::Stage() == &LevelController::Level()->Stages()[1] && Loader().StageLoaded()) swapped = true;
-    if (swapped && popup.canvasGroup.Get()->alpha >= 0.999f) {
+    if (swapped && popup.GetGameObject().GetComponent<engine::CanvasGroup>()->alpha >= 0.999f) {
       ++hiddenFramesOfTheNewStage;
       EXPECT_FLOAT_EQ(timer.CurrentTime(), 40.0f);
     }

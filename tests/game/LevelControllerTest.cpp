@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/AudioController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/board/PlankSkinData.h"
@@ -119,7 +120,7 @@ TEST_F(LevelControllerTest, TheNextStageIsBuiltOneFrameAfterTheOverlayCoversTheB
   ASSERT_TRUE(popup->GetGameObject().ActiveSelf());
 
   ASSERT_TRUE(RunUntil([&] { return !Loader().StageLoaded(); }, 2.0f));
-  EXPECT_FLOAT_EQ(popup->canvasGroup.Get()->alpha, 1.0f);  // the board is hidden
+  EXPECT_FLOAT_EQ(popup->GetGameObject().GetComponent<engine::CanvasGroup>()->alpha, 1.0f);  // the board is hidden
   const std::vector<std::string>& sounds = Brakmor::AudioController::StartedSounds();
   ASSERT_EQ(sounds.size(), soundsBefore + 1);
   EXPECT_EQ(sounds.back(), "levelComplete");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIInput.h"
 #include "tests/ui/GamePagesFixture.h"
 
@@ -255,7 +258,7 @@ TEST_F(UIGameTest, TheStageCompleteOverlayCallsBackOnceWhileTheBoardIsHiddenThen
   EXPECT_FALSE(engine::UIInput::IsPointerOverUI(ScreenCenter()));  // taps reach the board
 
   std::vector<float> coverAtCall;
-  game->ShowStageComplete([&] { coverAtCall.push_back(popup.canvasGroup.Get()->alpha); });
+  game->ShowStageComplete([&] { coverAtCall.push_back(popup.GetGameObject().GetComponent<engine::CanvasGroup>()->alpha); });
   EXPECT_TRUE(popup.GetGameObject().ActiveSelf());
   Frames(1);
   EXPECT_TRUE(engine::UIInput::IsPointerOverUI(ScreenCenter()));  // the board takes no taps meanwhile
@@ -274,6 +277,50 @@ TEST_F(UIGameTest, TheStageCompleteOverlayCallsBackOnceWhileTheBoardIsHiddenThen
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
   EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
+
+  // Shown again as the cover lifts, after the board was swapped: it plays
+  // again, so the new callback runs too, under a full cover.
+  game->ShowStageComplete([] {});
+  const engine::CanvasGroup& cover = *popup.GetGameObject().GetComponent<engine::CanvasGroup>();
+  for (int frame = 0; frame < 120 && !(frame > 30 && cover.alpha < 0.9f); ++frame) Frames(1);
+  ASSERT_LT(cover.alpha, 0.9f);
+  ASSERT_TRUE(popup.GetGameObject().ActiveSelf());
+  coverAtCall.clear();
+  game->ShowStageComplete([&] { coverAtCall.push_back(cover.alpha); });
+  Frames(150);
+  EXPECT_EQ(coverAtCall, std::vector<float>{1.0f});
+  EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
+}
+
+// The overlay's animation: the card springs up from under its size and its
+// check badge pops in after it, both at rest by the time the board is hidden.
+TEST_F(UIGameTest, TheStageCompleteCardSpringsUpAndItsBadgePopsIn) {
+  UIController::ShowPage<UIGame>();
+  Frames(30);
+  Brakmor::StageCompletePopup& popup = *game->stageCompletePopup.Get();
+  engine::Transform& card = *popup.GetTransform().Find("Card");
+  engine::Transform& badge = *card.Find("Badge");
+  float cardAtCover = 0.0f;
+  float badgeAtCover = 0.0f;
+  game->ShowStageComplete([&] {
+    cardAtCover = card.LocalScale().x;
+    badgeAtCover = badge.LocalScale().x;
+  });
+  Frames(2);
+  EXPECT_LT(card.LocalScale().x, 0.8f);
+  EXPECT_LT(badge.LocalScale().x, 0.05f) << "the badge waits for the card";
+  float largestCard = 0.0f;
+  float largestBadge = 0.0f;
+  for (int frame = 0; frame < 40; ++frame) {
+    Frames(1);
+    largestCard = std::max(largestCard, card.LocalScale().x);
+    largestBadge = std::max(largestBadge, badge.LocalScale().x);
+  }
+  EXPECT_GT(largestCard, 1.03f) << "the card overshoots";
+  EXPECT_GT(largestBadge, 1.15f) << "the badge pops past its size";
+  Frames(120);
+  EXPECT_FLOAT_EQ(cardAtCover, 1.0f);
+  EXPECT_FLOAT_EQ(badgeAtCover, 1.0f);
 }
 
 TEST_F(UIGameTest, TheExitButtonOpensThePausePageOverTheGame) {

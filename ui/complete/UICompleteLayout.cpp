@@ -16,6 +16,8 @@ using engine::Image;
 using engine::RectTransform;
 
 constexpr float TILE_SIZE = 140.0f;
+// The icon stands inside its tile by the share the booster bar gives it.
+constexpr float ICON_INSET = 20.0f;
 // From the bottom of the home button to the top of the card (its star
 // reaches higher): the buttons, the booster tiles above them and the card,
 // each clear of the next.
@@ -52,7 +54,11 @@ void BuildRewardTiles(RectTransform& column, RectTransform& page, PURewardPanel&
   auto& element = tile.GetGameObject().AddComponent<engine::LayoutElement>();
   element.preferredWidth = TILE_SIZE;
   element.preferredHeight = TILE_SIZE;
-  Image& icon = PageStyle::AddImage(tile, PageStyle::Blue, Image::Shape::RoundedRectangle, 36.0f);
+  Image& background = PageStyle::AddImage(tile, PageStyle::Blue, Image::Shape::RoundedRectangle, 36.0f);
+  background.raycastTarget = false;
+  RectTransform& iconRect = RectTransform::Create("Icon", &tile);
+  iconRect.Stretch(ICON_INSET, ICON_INSET, ICON_INSET, ICON_INSET);
+  Image& icon = PageStyle::AddImage(iconRect, engine::Color::White(), Image::Shape::Picture);
   icon.raycastTarget = false;
   RectTransform& amount = RectTransform::Create("Amount", &tile);
   amount.Place({1.0f, 0.0f}, {110.0f, 70.0f}, {10.0f, -10.0f});
@@ -60,6 +66,7 @@ void BuildRewardTiles(RectTransform& column, RectTransform& page, PURewardPanel&
   engine::Label& amountText = PageStyle::AddLabel(amount, "x1", 46.0f, engine::Color::White());
   auto& behavior = tile.GetGameObject().AddComponent<PURewardUIBehavior>();
   behavior.iconImage = &icon;
+  behavior.backgroundImage = &background;
   behavior.amountText = &amountText;
 
   panel.containerTransform = &row;

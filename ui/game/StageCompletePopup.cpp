@@ -1,68 +1,36 @@
 #include "ui/game/StageCompletePopup.h"
 
-#include "core/tween/Tween.h"
-#include "core/tween/TweenExtensions.h"
-#include "core/tween/ui/UITweenCases.h"
 #include "engine/objects/GameObject.h"
-#include "ui/UIScaleAnimation.h"
+#include "ui/game/StageCompleteAnimation.h"
 
 namespace Brakmor {
-namespace {
-
-constexpr float CARD_POP_MULTIPLIER = 1.12f;
-
-}  // namespace
 
 void StageCompletePopup::Show(SimpleCallback callback) {
   onMaxFade = std::move(callback);
-  if (GetGameObject().ActiveSelf()) {
-    PlayAnimation();
-  } else {
+  if (!GetGameObject().ActiveSelf()) {
     GetGameObject().SetActive(true);  // plays on activation
+  } else if (maxFadePassed) {
+    PlayAnimation();
   }
 }
 
 void StageCompletePopup::OnEnable() { PlayAnimation(); }
 
-void StageCompletePopup::OnDisable() { TweenExtensions::KillActive(animationCase); }
-
 void StageCompletePopup::PlayAnimation() {
-  TweenExtensions::KillActive(animationCase);
-  engine::CanvasGroup* group = canvasGroup.Get();
-  if (group == nullptr) {
-    // Nothing to animate: the moments still come, in order, at once.
+  maxFadePassed = false;
+  engine::Animator* played = animator.Get();
+  if (played == nullptr) {
+    // Nothing to animate: the moments still come, in order, at once, so the
+    // level goes on.
     OnMaxFade();
     OnFadeDone();
     return;
   }
-  const float remaining = FADE_IN_DURATION * (1.0f - group->alpha);
-  if (engine::RectTransform* c = card.Get()) {
-    UIScaleAnimation(*c).Show(CARD_POP_MULTIPLIER, FADE_IN_DURATION + HOLD_DURATION * 0.5f);
-  }
-  engine::Weak<StageCompletePopup> self(this);
-  // Covered, the card holds; the stage is swapped at the end of the hold and
-  // built in the frame after, which is when the cover starts to lift: the
-  // next countdown never runs behind a fully hidden board.
-  animationCase = DOFade(*group, 1.0f, remaining)->SetEasing(Ease::Type::SineOut)->OnComplete([self] {
-    StageCompletePopup* popup = self.Get();
-    if (popup == nullptr) return;
-    popup->animationCase = Tween::DelayedCall(HOLD_DURATION, [self] {
-      StageCompletePopup* held = self.Get();
-      if (held == nullptr) return;
-      held->OnMaxFade();
-      held->animationCase = Tween::NextFrame([self] {
-        StageCompletePopup* p = self.Get();
-        engine::CanvasGroup* cover = p != nullptr ? p->canvasGroup.Get() : nullptr;
-        if (cover == nullptr) return;
-        p->animationCase = DOFade(*cover, 0.0f, FADE_OUT_DURATION)->SetEasing(Ease::Type::SineIn)->OnComplete([self] {
-          if (StageCompletePopup* done = self.Get()) done->OnFadeDone();
-        });
-      });
-    });
-  });
+  played->Play(StageCompleteAnimation::STATE);
 }
 
 void StageCompletePopup::OnMaxFade() {
+  maxFadePassed = true;
   SimpleCallback callback = std::move(onMaxFade);
   onMaxFade.Clear();
   callback.Invoke();

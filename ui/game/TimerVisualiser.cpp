@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "core/audio/AudioController.h"
 #include "core/tween/TransformTweenCases.h"
 #include "core/tween/TweenExtensions.h"
 #include "engine/objects/GameObject.h"
+#include "game/GameController.h"
 
 namespace Brakmor {
 
@@ -12,7 +14,7 @@ void TimerVisualiser::Show(GameplayTimer& shown) {
   if (timer != nullptr) timer->OnTimeSpanChanged.Remove(timeChangedToken);
   timer = &shown;
   GetGameObject().SetActive(true);
-  timeChangedToken = shown.OnTimeSpanChanged.Add([this](TimeSpan span) { OnTimeChanged(span); });
+  timeChangedToken = shown.OnTimeSpanChanged.Add([this](TimeSpan span) { OnSecondPassed(span); });
   OnTimeChanged(shown.CurrentTimeSpan());
 }
 
@@ -38,6 +40,17 @@ void TimerVisualiser::OnTimeChanged(TimeSpan timeSpan) {
   if (runningOut && timeSpan.TotalSeconds() > 0.0) {
     pulseCase = DOPushScale(text->GetTransform(), PULSE_SCALE, 1.0f, PULSE_DURATION * 0.35f, PULSE_DURATION * 0.65f,
                             Ease::Type::QuadOut, Ease::Type::QuadIn);
+  }
+}
+
+void TimerVisualiser::OnSecondPassed(TimeSpan timeSpan) {
+  OnTimeChanged(timeSpan);
+  // Only the countdown of a level in play ticks (one left through the pause
+  // page runs out in the menu, unheard); with the sound switched off there
+  // is nothing to hear.
+  const bool ticks = IsRunningOut(timeSpan) && timeSpan.TotalSeconds() >= 1.0 && GameController::IsGameActive();
+  if (ticks && AudioController::GetVolume(AudioType::Sound) > 0.0f) {
+    AudioController::PlaySound(AudioController::AudioClips().countdownTick);
   }
 }
 

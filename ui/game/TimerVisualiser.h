@@ -2,8 +2,11 @@
 // The countdown display of the game page: the time left as mm:ss, kept
 // current while shown by listening to the stage's timer, and a bar that
 // shows how much of a running timer freeze is left. From the moment it
-// reads 00:10 the time turns red and beats once a second. The timer must outlive
-// the time it is shown (the level controller owns it for the scene's life).
+// reads 00:10 the time turns red and beats once a second, and from 00:10 to
+// 00:01 each beat comes with a soft tick (the last second ends in the
+// time-up sound instead). A held countdown neither beats nor ticks: its
+// seconds stand still. The timer must outlive the time it is shown (the
+// level controller owns it for the scene's life).
 #include <string>
 
 #include "core/common/TimeSpan.h"
@@ -43,6 +46,8 @@ class TimerVisualiser : public engine::Cloneable<TimerVisualiser> {
   static bool IsRunningOut(TimeSpan timeSpan);
 
  private:
+  // A second of the followed timer has gone by.
+  void OnSecondPassed(TimeSpan timeSpan);
   // Ends a beat under way and puts the time back at its own size.
   void StopPulse();
 

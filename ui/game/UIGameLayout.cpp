@@ -1,5 +1,6 @@
 #include "ui/game/UIGameLayout.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/log/Format.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,8 @@
 #include "ui/game/BoardViewFitter.h"
 #include "ui/game/BoosterBarLayout.h"
 #include "ui/game/HintButton.h"
+#include "ui/game/StageCompleteAnimation.h"
+#include "ui/game/StageCompletePopup.h"
 #include "ui/SlicedFilledImage.h"
 
 namespace Brakmor {
@@ -134,11 +137,11 @@ StageCompletePopup& BuildStageComplete(RectTransform& page) {
   note.Place({0.5f, 0.0f}, {800.0f, 100.0f}, {0.0f, 80.0f});
   PageStyle::AddLabel(note, "Get ready for the next board", 46.0f, PageStyle::Ink.WithAlpha(0.7f), false);
 
-  auto& group = cover.GetGameObject().AddComponent<engine::CanvasGroup>();
-  group.alpha = 0.0f;
+  cover.GetGameObject().AddComponent<engine::CanvasGroup>().alpha = 0.0f;
+  auto& animator = cover.GetGameObject().AddComponent<engine::Animator>();
+  animator.SetController(StageCompleteAnimation::Controller());
   auto& popup = cover.GetGameObject().AddComponent<StageCompletePopup>();
-  popup.canvasGroup = &group;
-  popup.card = &card;
+  popup.animator = &animator;
   return popup;
 }
 

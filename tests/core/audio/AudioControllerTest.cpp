@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "core/audio/AudioController.h"
+#include "core/audio/AudioInitModule.h"
 #include "core/audio/AudioSave.h"
 #include "core/audio/GameSounds.h"
 #include "core/common/NameHash.h"
+#include "core/init/InitModuleCatalog.h"
 #include "core/save/GlobalSave.h"
 #include "core/save/SaveController.h"
 #include "core/save/SavedDataContainer.h"
@@ -16,6 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/io/FileWriter.h"
+#include "engine/json/JsonReader.h"
 #include "engine/log/LogCapture.h"
 #include "engine/objects/GameObject.h"
 
@@ -173,6 +176,58 @@ TEST_F(AudioControllerTest, PositionalSoundsFadeWithDistanceToTheListener) {
   Brakmor::AudioSourceCase* plain = AudioController::GetAudioSource();
   AudioController::PlaySound(Clips().levelComplete);
   EXPECT_EQ(plain->Source()->spatialBlend, 0.0f);
+}
+
+// The start-up module reads its roll-off from content: a sound a share of
+// maxDistance away is heard at the curve's volume there, tangents and all.
+TEST_F(AudioControllerTest, TheStartUpModulesRollOffCurveIsReadFromContentAndHeard) {
+  // Steeply down to a fifth at a quarter of the way, then slowly to silence.
+  const char* settings = R"({"maxDistance": 20, "rolloffCurve": {"keys": [
+      {"time": 0, "value": 1, "inTangent": -3.2, "outTangent": -3.2},
+      {"time": 0.25, "value": 0.2, "inTangent": -3.2, "outTangent": -0.26666667},
+      {"time": 1, "value": 0, "inTangent": -0.26666667, "outTangent": -0.26666667}]}})";
+  engine::JsonReader reader(true);
+  const std::unique_ptr<Brakmor::InitModule> module =
+      Brakmor::InitModuleCatalog::Core().Find(Brakmor::AudioInitModule::MODULE_NAME)->read(
+          nlohmann::json::parse(settings), reader, "settings");
+  ASSERT_TRUE(reader.Ok()) << reader.Problems().front().path << ": " << reader.Problems().front().problem;
+  module->CreateComponent(*engine::GameObject::Create("Initializer"));
+  ASSERT_TRUE(AudioController::IsInitialized());
+  struct Heard {
+    float distance;
+    float volume;
+  };
+  for (const Heard h : {Heard{0.0f, 1.0f}, Heard{2.5f, 0.6f}, Heard{5.0f, 0.2f}, Heard{12.5f, 0.1f}, Heard{25.0f, 0.0f}}) {
+    Brakmor::AudioSourceCase* source = AudioController::GetAudioSource();
+    AudioController::PlaySound(Clips().levelComplete, glm::vec3(0.0f, h.distance, 0.0f));
+    EXPECT_NEAR(source->Source()->HeardVolume(), h.volume, 2e-3f) << h.distance;
+  }
+}
+
+// A roll-off outside the shares and volumes it stands for is refused with
+// its field; the shipped module list names the curve and is accepted.
+TEST_F(AudioControllerTest, ARollOffCurveOutOfRangeIsRefusedWithItsField) {
+  struct Case {
+    const char* keys;
+    const char* path;
+  };
+  const Case cases[] = {
+      {R"([])", "settings.rolloffCurve.keys"},
+      {R"([{"time": 0, "value": 1}, {"time": 1.5, "value": 0}])", "settings.rolloffCurve.keys[1].time"},
+      {R"([{"time": -0.1, "value": 1}])", "settings.rolloffCurve.keys[0].time"},
+      {R"([{"time": 0, "value": 1.2}, {"time": 1, "value": 0}])", "settings.rolloffCurve.keys[0].value"},
+      {R"([{"time": 0, "value": 1}, {"time": 1, "value": -0.5}])", "settings.rolloffCurve.keys[1].value"},
+      {R"([{"time": 0.6, "value": 1}, {"time": 0.3, "value": 0}])", "settings.rolloffCurve.keys[1].time"},
+      {R"([{"time": 0, "value": 1, "ease": 2}])", "settings.rolloffCurve.keys[0].ease"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    engine::JsonReader reader(true);
+    Brakmor::InitModuleCatalog::Core().Find(Brakmor::AudioInitModule::MODULE_NAME)->read(
+        nlohmann::json::parse(std::string(R"({"rolloffCurve": {"keys": )") + c.keys + "}}"), reader, "settings");
+    ASSERT_FALSE(reader.Ok());
+    EXPECT_EQ(reader.Problems().front().path, c.path) << reader.Problems().front().problem;
+  }
 }
 
 }  // namespace

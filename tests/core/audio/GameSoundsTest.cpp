@@ -45,7 +45,7 @@ void ExpectWellShaped(const engine::AudioClip& clip) {
 
 TEST(GameSoundsTest, EverySoundIsAudibleUnclippedAndStartsAndEndsInSilence) {
   const auto clips = GameSounds::Clips().All();
-  ASSERT_EQ(clips.size(), 15u);
+  ASSERT_EQ(clips.size(), 16u);
   for (const engine::AudioClipRef& clip : clips) {
     ASSERT_NE(clip, nullptr);
     ExpectWellShaped(*clip);

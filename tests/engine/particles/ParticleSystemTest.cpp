@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/objects/GameObject.h"
@@ -126,6 +128,42 @@ TEST_F(ParticleSystemTest, TwoSystemsWithTheSameSettingsThrowDifferentPieces) {
   b.Play();
   Frames(5);
   EXPECT_NE(a.GetTransform().GetChild(0).Position(), b.GetTransform().GetChild(0).Position());
+}
+
+// An emission area puts every piece inside its outline, holes left out, as
+// the system is placed and turned, and covers all of it.
+TEST_F(ParticleSystemTest, AnEmissionAreaThrowsPiecesFromInsideItsOutlineOnly) {
+  engine::ParticleSettings s;
+  s.burst = 200;
+  s.maxParticles = 200;
+  s.duration = 0.0f;
+  s.speed = {0.0f, 0.0f};
+  s.gravity = {0.0f, 0.0f};
+  s.boxSize = {0.2f, 0.2f};  // the area comes first
+  // A 4 x 1 bar with a square hole in its right half.
+  s.emissionArea = {{{-2.0f, -0.5f}, {2.0f, -0.5f}, {2.0f, 0.5f}, {-2.0f, 0.5f}},
+                    {{0.5f, -0.3f}, {1.1f, -0.3f}, {1.1f, 0.3f}, {0.5f, 0.3f}}};
+  ParticleSystem& system = System(s);
+  engine::Transform& t = system.GetTransform();
+  t.SetPosition({3.0f, 1.0f, 0.0f});
+  t.SetEulerAngles({0.0f, 0.0f, 90.0f});
+  system.Play();
+  Frames(1);
+  ASSERT_EQ(system.ParticleCount(), 200);
+  float lowest = 1e9f;
+  float highest = -1e9f;
+  for (size_t i = 0; i < t.ChildCount(); ++i) {
+    const glm::vec3 world = t.GetChild(i).Position();
+    // Turned a quarter round: the bar stands upright on (3, 1).
+    const glm::vec2 local{world.y - 1.0f, 3.0f - world.x};
+    EXPECT_LE(std::fabs(local.x), 2.0f + 1e-4f);
+    EXPECT_LE(std::fabs(local.y), 0.5f + 1e-4f);
+    EXPECT_FALSE(local.x > 0.5f && local.x < 1.1f && std::fabs(local.y) < 0.3f) << "a piece in the hole";
+    lowest = std::min(lowest, local.x);
+    highest = std::max(highest, local.x);
+  }
+  EXPECT_LT(lowest, -1.5f);
+  EXPECT_GT(highest, 1.5f);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // with every screw highlighted meanwhile, and the countdown frozen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "BoostersFixture.h"
 #include "core/particles/ParticlesController.h"
 #include "game/GameController.h"
@@ -11,6 +14,7 @@
 #include "game/board/HoleBehavior.h"
 #include "game/board/PlankBehavior.h"
 #include "game/board/ScrewBehavior.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/powerups/PUBoosterSettings.h"
 #include "game/powerups/PUTimer.h"
 #include "ui/UIController.h"
@@ -94,6 +98,70 @@ TEST_F(PUBehaviorsTest, AScrewLeftBehindByADestroyedPlankMovesOnAndHoldsNothing)
   EXPECT_FALSE(bar->GetGameObject().ActiveSelf());
   EXPECT_EQ(LevelController::DestroyedPlanksCounter(), 1);
   EXPECT_TRUE(Loader().Planks()[1]->GetGameObject().ActiveSelf()) << "the other plank still hangs";
+}
+
+// The shipped smash bursts from the whole plank, lying or hanging, in the
+// plank's own colour, scaled as the plank is: its pieces start inside the
+// plank's outline and reach both of its ends, which the effect's own smaller area would not.
+TEST_F(PUBehaviorsTest, TheSmashBurstTakesThePlanksOutlineAndColour) {
+  Build();
+  const auto& settings = static_cast<const Brakmor::PUDestroyPlankSettings&>(Booster(PUType::DestroyPlank).Settings());
+  ASSERT_TRUE(settings.UsePlankShape());
+  ASSERT_TRUE(settings.UsePlankColor());
+  struct Case {
+    int level;
+    glm::vec2 tap;
+    float stretch;  // a level may scale a plank
+  };
+  for (const Case c : {Case{DESTROY_PLANK_LEVEL, {1.0f, 0.0f}, 1.0f}, Case{HANGING_PLANK_LEVEL, {0.0f, 2.0f}, 1.0f},
+                       Case{DESTROY_PLANK_LEVEL, {1.0f, 0.0f}, 2.0f}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " stretched " << c.stretch);
+    StartLevel(c.level);
+    Brakmor::PlankBehavior* plank = Loader().Planks().front();
+    plank->GetTransform().SetLocalScale({c.stretch, 1.0f, 1.0f});
+    const engine::SpriteRenderer& body = *plank->SpriteRenderer();
+    std::vector<engine::Path2D> outline;
+    body.GetShape().AppendPaths(32.0f, outline);
+    glm::vec2 low(1e9f);
+    glm::vec2 high(-1e9f);
+    for (const engine::Path2D& path : outline) {
+      for (const glm::vec2 point : path) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+      }
+    }
+    const glm::mat4 toPlank = body.GetTransform().WorldToLocal();
+    const engine::Color colour = plank->Color();
+    // Applied at once, before a physics step can pull the stretched plank
+    // about (taps reach the booster as the test above shows).
+    ASSERT_TRUE(Booster(PUType::DestroyPlank).ApplyToElement(*plank, glm::vec3(c.tap, 0.0f)));
+    ASSERT_FALSE(plank->GetGameObject().ActiveSelf());
+    Frames(2);
+    const Brakmor::ParticleCase* effect = LastEffect();
+    ASSERT_NE(effect, nullptr);
+    engine::Transform& system = effect->ParticleSystem()->GetTransform();
+    constexpr float MOVED = 0.25f;  // how far a piece flies in the first frames
+    float nearest = 1e9f;
+    float farthest = -1e9f;
+    int pieces = 0;
+    for (size_t i = 0; i < system.ChildCount(); ++i) {
+      const engine::GameObject& piece = system.GetChild(i).GetGameObject();
+      if (!piece.ActiveSelf()) continue;
+      ++pieces;
+      EXPECT_EQ(piece.GetComponent<engine::SpriteRenderer>()->GetColor(), colour);
+      const glm::vec2 local(toPlank * glm::vec4(piece.GetTransform().Position(), 1.0f));
+      EXPECT_GE(local.x, low.x - MOVED);
+      EXPECT_LE(local.x, high.x + MOVED);
+      EXPECT_GE(local.y, low.y - MOVED);
+      EXPECT_LE(local.y, high.y + MOVED);
+      nearest = std::min(nearest, local.x);
+      farthest = std::max(farthest, local.x);
+    }
+    EXPECT_GT(pieces, 10);
+    EXPECT_LT(nearest, low.x + (high.x - low.x) * 0.15f) << "the burst reaches one end";
+    EXPECT_GT(farthest, high.x - (high.x - low.x) * 0.15f) << "and the other";
+    Frames(90);
+  }
 }
 
 struct ExtraHoleCase {

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/powerups/PUBehavior.h"
 #include "game/powerups/PUController.h"
+#include "game/powerups/PUIcons.h"
 #include "game/powerups/PUReward.h"
 #include "game/powerups/PURewardUIBehavior.h"
 #include "game/powerups/PUSettings.h"
@@ -33,7 +35,7 @@ class PURewardTest : public testing_support::GameSceneTest {
   }
 };
 
-// One tile per reward in the booster's colour with its amount, popping in
+// One tile per reward with the booster's icon and its amount, popping in
 // one after the other from the base delay; no rewards hide the row.
 TEST_F(PURewardTest, TheRewardTilesShowEachBoosterAndPopInInTurn) {
   Brakmor::PURewardPanel& panel = Tiles();
@@ -47,8 +49,18 @@ TEST_F(PURewardTest, TheRewardTilesShowEachBoosterAndPopInInTurn) {
     EXPECT_FLOAT_EQ(tile->GetTransform().LocalScale().x, 0.0f);
   }
   EXPECT_EQ(amounts, (std::vector<std::string>{"x2", "x1"}));
-  const auto* timer = tiles[0]->GetComponent<Brakmor::PURewardUIBehavior>();
-  EXPECT_EQ(timer->iconImage.Get()->color, PUController::GetPowerUpBehavior(PUType::Timer)->Settings().BackgroundColor());
+  // Each tile shows its booster's own icon on the booster's colour, as the bar does.
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const auto* behavior = tiles[i]->GetComponent<Brakmor::PURewardUIBehavior>();
+    const Brakmor::PUSettings& settings =
+        PUController::GetPowerUpBehavior(i == 0 ? PUType::Timer : PUType::AddExtraHole)->Settings();
+    const engine::Image& icon = *behavior->iconImage.Get();
+    EXPECT_EQ(icon.shape, engine::Image::Shape::Picture);
+    EXPECT_EQ(icon.picture, Brakmor::PUIcons::Get(settings.Icon()));
+    EXPECT_TRUE(Brakmor::PUIcons::Exists(settings.Icon())) << settings.Icon();
+    EXPECT_EQ(icon.color, engine::Color::White());
+    EXPECT_EQ(behavior->backgroundImage.Get()->color, settings.BackgroundColor());
+  }
   Frames(46);  // past 0.5 s + 0.24 s: the first is in, the second still growing
   EXPECT_NEAR(tiles[0]->GetTransform().LocalScale().x, 1.0f, 1e-4f);
   EXPECT_LT(tiles[1]->GetTransform().LocalScale().x, 0.999f);
@@ -61,7 +73,7 @@ TEST_F(PURewardTest, TheRewardTilesShowEachBoosterAndPopInInTurn) {
   EXPECT_FALSE(panel.containerTransform.Get()->GetGameObject().ActiveSelf());
 }
 
-// Applied, the reward adds the boosters, and its "+N" rises from its rest
+// Its icon shows the booster's icon. Applied, the reward adds the boosters, and its "+N" rises from its rest
 // place, fades, and is back at rest and hidden a second later.
 TEST_F(PURewardTest, AnAppliedRewardAddsTheBoostersAndFloatsItsAmount) {
   auto& holder = engine::RectTransform::Create("Reward", &engine::RectTransform::Of(
@@ -75,8 +87,13 @@ TEST_F(PURewardTest, AnAppliedRewardAddsTheBoostersAndFloatsItsAmount) {
   entry.powerUpType = PUType::RemoveScrew;
   entry.amount = 2;
   entry.purchaseFloatingText = &label;
+  auto& iconRect = engine::RectTransform::Create("Icon", &holder);
+  auto& icon = iconRect.GetGameObject().AddComponent<engine::Image>();
+  entry.iconImage = &icon;
   reward.powerUpsData.push_back(entry);
   reward.Init();
+  EXPECT_EQ(icon.picture,
+            Brakmor::PUIcons::Get(PUController::GetPowerUpBehavior(PUType::RemoveScrew)->Settings().Icon()));
   const int before = PUController::PowerUpAmount(PUType::RemoveScrew);
 
   reward.ApplyReward();
