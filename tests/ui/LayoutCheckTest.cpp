@@ -248,7 +248,8 @@ TEST_P(LayoutCheckTest, AdPlaceholdersAndTheStagesOfALevel) {
   // The first stage cleared: its card covers the board while the next is built.
   for (Brakmor::PlankBehavior* plank : Loader().Planks()) plank->DestroyPlank();
   const Brakmor::StageCompletePopup& stageComplete = *Game().stageCompletePopup.Get();
-  ASSERT_TRUE(RunUntil([&stageComplete] { return stageComplete.canvasGroup.Get()->alpha >= 0.999f; }, 3.0f));
+  const engine::CanvasGroup& cover = *stageComplete.GetGameObject().GetComponent<engine::CanvasGroup>();
+  ASSERT_TRUE(RunUntil([&cover] { return cover.alpha >= 0.999f; }, 3.0f));
   Check("stage_complete");
   ASSERT_TRUE(RunUntil([&stageComplete] { return !stageComplete.GetGameObject().ActiveSelf(); }, 5.0f));
   Brakmor::AdsManager::ShowInterstitial({}, true);
