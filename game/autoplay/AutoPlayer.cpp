@@ -168,18 +168,17 @@ bool AutoPlayer::LevelEnded() {
     Complete();
     return true;
   }
-  const std::string where = Where();
   if (!GameController::IsGameActive()) {
     const GameplayTimer* timer = LevelController::GameplayTimer();
     if (timer != nullptr && timer->CurrentTime() <= 0.0f) {
-      Fail("the countdown of " + Seconds(timer->MaxTime()) + " ran out " + where);
+      Fail("the countdown of " + Seconds(timer->MaxTime()) + " ran out " + Where());
     } else {
-      Fail("the level ended without being completed " + where);
+      Fail("the level ended without being completed " + Where());
     }
     return true;
   }
   if (Now() - levelStart > LEVEL_TIME_LIMIT) {
-    Fail("not finished within " + Seconds(LEVEL_TIME_LIMIT) + " of game time (" + where + ")");
+    Fail("not finished within " + Seconds(LEVEL_TIME_LIMIT) + " of game time (" + Where() + ")");
     return true;
   }
   return false;

@@ -274,15 +274,15 @@ void HintController::FollowSelection() {
   End(selected == nullptr && std::find(holes.begin(), holes.end(), target) != holes.end());
 }
 
-bool HintController::TargetStaysCovered() {
+void HintController::TargetStaysCovered() {
   const StageLoader* loader = LevelController::StageLoader();
   const BaseHoleBehavior* target = hole.Get();
   if (loader == nullptr || target == nullptr || LiveBoard::TakesScrewNow(*target) || !LiveBoard::IsAtRest(*loader)) {
     coveredSince.reset();
-    return false;
+    return;
   }
   if (!coveredSince) coveredSince = engine::Time::GameTime();
-  if (engine::Time::GameTime() - *coveredSince < COVERED_HOLD) return false;
+  if (engine::Time::GameTime() - *coveredSince < COVERED_HOLD) return;
   setAside.push_back(move);
   restOfPlan.insert(restOfPlan.begin(), move);
   foreseen.reset();
@@ -291,7 +291,6 @@ bool HintController::TargetStaysCovered() {
   screw.Reset();
   hole.Reset();
   phase = Phase::AwaitingRest;
-  return true;
 }
 
 void HintController::End(bool moveMade) {

@@ -98,7 +98,7 @@ class HintController final : public engine::Component {
   void Show();
   void FollowSelection();
   // The screw is up over a covered target: plan again without the move.
-  bool TargetStaysCovered();
+  void TargetStaysCovered();
   // The hint is over; `moveMade`: its move went in, so the rest of its plan
   // may serve the next hint.
   void End(bool moveMade = false);
