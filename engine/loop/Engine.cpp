@@ -126,6 +126,11 @@ void Engine::Register(Component& component) {
   component.registered = true;
   component.registryIndex = live.size();
   live.push_back(&component);
+  if (!component.started) {
+    component.startListed = true;
+    component.startIndex = unstarted.size();
+    unstarted.push_back(&component);
+  }
   for (int list = 0; list < Component::FRAME_CALLS; ++list) {
     if (component.plainCall[list]) continue;
     component.callListed[list] = true;
@@ -139,6 +144,11 @@ void Engine::Unregister(Component& component) {
   component.registered = false;
   live[component.registryIndex] = nullptr;
   ++holes;
+  if (component.startListed) {
+    component.startListed = false;
+    unstarted[component.startIndex] = nullptr;
+    ++unstartedHoles;
+  }
   for (int list = 0; list < Component::FRAME_CALLS; ++list) {
     if (!component.callListed[list]) continue;
     component.callListed[list] = false;
@@ -251,13 +261,21 @@ void Engine::ForEachCaller(int list, Call call) {
 }
 
 void Engine::RunStarts() {
-  const size_t count = live.size();
+  // Components registered by a Start wait for the next frame.
+  const size_t count = unstarted.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live[i];
-    if (c == nullptr || c->started || !c->awoken || !c->IsActiveAndEnabled() || c->owner->destroying) continue;
+    Component* c = unstarted[i];
+    if (c == nullptr || !c->awoken || !c->IsActiveAndEnabled() || c->owner->destroying) continue;
     c->started = true;
+    c->startListed = false;
+    unstarted[i] = nullptr;
+    ++unstartedHoles;
     c->Start();
   }
+  if (unstartedHoles == 0) return;
+  std::erase(unstarted, nullptr);
+  for (size_t i = 0; i < unstarted.size(); ++i) unstarted[i]->startIndex = i;
+  unstartedHoles = 0;
 }
 
 void Engine::RunFixedSteps() {

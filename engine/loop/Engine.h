@@ -113,6 +113,10 @@ class Engine {
 
   std::vector<Component*> live;  // registered components, creation order; holes are nullptr
   size_t holes = 0;
+  // The registered components not started yet, creation order; holes are
+  // nullptr. A frame checks only these for starting, not every live one.
+  std::vector<Component*> unstarted;
+  size_t unstartedHoles = 0;
   // Per frame call (Component::FrameCall), the registered components that
   // may do something in it, creation order; holes are nullptr.
   std::vector<Component*> callers[Component::FRAME_CALLS];

@@ -81,6 +81,8 @@ class Component : public Object {
   bool enabledCalled = false;  // OnEnable ran and no OnDisable since
   bool registered = false;
   size_t registryIndex = 0;  // position in the engine's list while registered
+  bool startListed = false;  // in the engine's list of components waiting to start
+  size_t startIndex = 0;
   bool callListed[FRAME_CALLS] = {};  // in the engine's list of that call
   bool plainCall[FRAME_CALLS] = {};   // the default of that call ran: it does nothing
   size_t callIndex[FRAME_CALLS] = {};
