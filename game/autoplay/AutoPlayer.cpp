@@ -203,6 +203,7 @@ void AutoPlayer::BeginSettle() {
   step = Step::Settle;
   stepStart = Now();
   restSince.reset();
+  looksAgain = 0;
 }
 
 void AutoPlayer::Settle() {
@@ -226,6 +227,11 @@ void AutoPlayer::Settle() {
   }
   BoardState state(board->Input());
   MoveOptions options = OptionsNow();
+  if (options.foreseen && looksAgain < LOOKS_AGAIN && !ChooseFromLastPlan(state, options)) {
+    ++looksAgain;
+    restSince.reset();
+    return;
+  }
   if (!plansInBackground) {
     PlayMove(ChooseMove(state, options));
     return;

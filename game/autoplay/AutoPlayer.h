@@ -6,7 +6,8 @@
 // plays it as two taps through the pointer: on the screw, then on the
 // target hole. It reads the board again after every move and plans afresh
 // unless it lies as the plan foresaw, so a plank that swung somewhere else
-// than a prediction would say is taken as it really lies.
+// than a prediction would say is taken as it really lies (once its swing
+// has died down).
 // The tap on the target hole waits for a moment it is clear; a board that
 // comes to rest again with the target covered (a plank that only seemed
 // still) has the screw put back down and is read again, with that move set
@@ -50,6 +51,12 @@ class AutoPlayer final : public engine::Component {
   static constexpr float LEVEL_TIME_LIMIT = 600.0f;
   // The board must stay at rest this long before a move is planned.
   static constexpr float REST_HOLD = 0.15f;
+  // A plank on one screw passes the rest test at each turn of its last small
+  // swings, a few hundredths off where it comes to hang, until they die
+  // down. A reading from which the last plan cannot go on is taken again
+  // after a new hold, up to this many times, before a new plan is made
+  // from it: the plan made for where the plank hangs holds.
+  static constexpr int LOOKS_AGAIN = 3;
   // A board that has not come to rest after this long fails the level.
   static constexpr float SETTLE_LIMIT = 15.0f;
   // A level not on the board this long after it was asked for fails.
@@ -170,6 +177,7 @@ class AutoPlayer final : public engine::Component {
   float stepStart = 0.0f;
   float levelStart = 0.0f;
   std::optional<float> restSince;
+  int looksAgain = 0;  // readings taken again while this wait for rest lasts
   std::optional<float> completeShownAt;
   int moves = 0;
   int framesLeft = 0;
