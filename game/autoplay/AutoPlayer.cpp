@@ -203,7 +203,6 @@ void AutoPlayer::BeginSettle() {
   step = Step::Settle;
   stepStart = Now();
   restSince.reset();
-  looksAgain = 0;
 }
 
 void AutoPlayer::Settle() {
@@ -227,11 +226,6 @@ void AutoPlayer::Settle() {
   }
   BoardState state(board->Input());
   MoveOptions options = OptionsNow();
-  if (options.foreseen && looksAgain < LOOKS_AGAIN && !ChooseFromLastPlan(state, options)) {
-    ++looksAgain;
-    restSince.reset();
-    return;
-  }
   if (!plansInBackground) {
     PlayMove(ChooseMove(state, options));
     return;
@@ -291,6 +285,8 @@ MoveOptions AutoPlayer::OptionsNow() const {
   if (planStage == LevelController::StageId()) {
     options.lastPlanRest = restOfPlan;
     options.foreseen = foreseen;
+    options.poseSlack = SWING_POSE_SLACK;
+    options.angleSlack = SWING_ANGLE_SLACK;
   }
   options.blindAllowed = blindMoves < BLIND_MOVE_LIMIT;
   return options;
