@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -276,7 +277,8 @@ nlohmann::json HintState() {
   const HintController* hint = HintController::Instance();
   if (hint == nullptr) return nullptr;
   static constexpr const char* PHASES[] = {"none", "awaitingRest", "planning", "paying", "pointingAtScrew",
-                                           "pointingAtHole"};
+                                           "pointingAtHole", "kept"};
+  static_assert(std::size(PHASES) == static_cast<size_t>(HintController::Phase::Kept) + 1);
   static constexpr const char* CHARGES[] = {"none", "coins", "video", "lesson"};
   const ScrewBehavior* screw = hint->IsShown() ? hint->Screw() : nullptr;
   const BaseHoleBehavior* hole = hint->IsShown() ? hint->Hole() : nullptr;

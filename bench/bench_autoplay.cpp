@@ -3,6 +3,9 @@
 // pages, the level controller, touch input, and the plans made from the live
 // board after every move). One iteration is one level, in order; the
 // counters give the game seconds a level took and the share completed.
+// BM_AutoplayAllLevels plays the whole level list in one run, as
+// `screwboard --headless --autoplay` does, and gives the game seconds played
+// per second of the processor's time: how many times faster than real time.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -81,6 +84,30 @@ void BM_AutoplayEachLevel(benchmark::State& state) {
 }
 // Fifty iterations: each shipped level once.
 BENCHMARK(BM_AutoplayEachLevel)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+void BM_AutoplayAllLevels(benchmark::State& state) {
+  GameSceneRun run;
+  if (!run.ok) {
+    state.SkipWithError("the content did not load");
+    return;
+  }
+  const int levels = run.content.levels.AmountOfLevels();
+  int frames = 0;
+  int completed = 0;
+  for (auto _ : state) {
+    auto& player = engine::GameObject::Create("Auto Player")->AddComponent<Brakmor::AutoPlayer>(0, levels - 1);
+    for (int frame = 0; frame < levels * FRAME_CAP && !player.Finished(); ++frame, ++frames) run.engine->Frame(FRAME);
+    for (const Brakmor::LevelOutcome& outcome : player.Outcomes()) completed += outcome.completed ? 1 : 0;
+    engine::GameObject::Destroy(&player.GetGameObject());
+    run.engine->Frame(FRAME);
+  }
+  // Every frame counts, the level pages and the waits between levels too.
+  // A rate divides by the processor time of the iterations.
+  state.counters["real_time_factor"] = benchmark::Counter(frames * static_cast<double>(FRAME), benchmark::Counter::kIsRate);
+  state.counters["completed_share"] = benchmark::Counter(completed / static_cast<double>(levels), benchmark::Counter::kAvgIterations);
+}
+// One iteration: the whole level list, a few seconds of the processor's time.
+BENCHMARK(BM_AutoplayAllLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -285,6 +285,8 @@ MoveOptions AutoPlayer::OptionsNow() const {
   if (planStage == LevelController::StageId()) {
     options.lastPlanRest = restOfPlan;
     options.foreseen = foreseen;
+    options.poseSlack = SWING_POSE_SLACK;
+    options.angleSlack = SWING_ANGLE_SLACK;
   }
   options.blindAllowed = blindMoves < BLIND_MOVE_LIMIT;
   return options;

@@ -5,8 +5,9 @@
 // cheapest plan, or one the game takes now when it would refuse that), and
 // plays it as two taps through the pointer: on the screw, then on the
 // target hole. It reads the board again after every move and plans afresh
-// unless it lies as the plan foresaw, so a plank that swung somewhere else
-// than a prediction would say is taken as it really lies.
+// unless it lies as the plan foresaw (give or take the last small swings of
+// a plank), so a plank that swung somewhere else than a prediction would
+// say is taken as it really lies.
 // The tap on the target hole waits for a moment it is clear; a board that
 // comes to rest again with the target covered (a plank that only seemed
 // still) has the screw put back down and is read again, with that move set
@@ -50,6 +51,13 @@ class AutoPlayer final : public engine::Component {
   static constexpr float LEVEL_TIME_LIMIT = 600.0f;
   // The board must stay at rest this long before a move is planned.
   static constexpr float REST_HOLD = 0.15f;
+  // A plank on one screw passes the rest test at the turns of its last small
+  // swings as well, up to about 0.07 board units and 0.04 radians from where
+  // it comes to hang. A reading within this of the board the last plan
+  // foresaw goes on with that plan: planning afresh from it finds the same
+  // moves.
+  static constexpr float SWING_POSE_SLACK = 0.08f;
+  static constexpr float SWING_ANGLE_SLACK = 0.06f;  // radians
   // A board that has not come to rest after this long fails the level.
   static constexpr float SETTLE_LIMIT = 15.0f;
   // A level not on the board this long after it was asked for fails.

@@ -34,7 +34,8 @@ StageSearch CautiousSearch(const BoardState& board) {
 
 std::optional<MoveChoice> ChooseFromLastPlan(const BoardState& board, const MoveOptions& options) {
   const std::vector<BoardMove>& rest = options.lastPlanRest;
-  if (!options.foreseen || rest.empty() || !board.LiesLike(*options.foreseen) || !GameTakes(board, options, rest.front())) {
+  if (!options.foreseen || rest.empty() || !board.LiesLike(*options.foreseen, options.poseSlack, options.angleSlack) ||
+      !GameTakes(board, options, rest.front())) {
     return std::nullopt;
   }
   MoveChoice choice;

@@ -3,7 +3,8 @@
 // move of the cheapest plan (a cautious search, which takes a short detour
 // rather than let a plank go upright to fall either way), or, where the
 // board as read has no solution, the rest of the last plan. A board that
-// lies as the last plan foresaw it (BoardState::LiesLike) goes on with that
+// lies as the last plan foresaw it (BoardState::LiesLike, within the slack
+// the options give) goes on with that
 // plan without a new search. When the game
 // would not take that move now (a plank the reading misjudges lies over its
 // target, or the move was set aside), the move the game takes that leaves the
@@ -28,6 +29,10 @@ struct MoveOptions {
   // The board the last plan foresaw after its first move, when lastPlanRest
   // is the rest of a plan.
   std::optional<BoardState> foreseen;
+  // How far a plank of the board may lie from where foreseen has it, and
+  // that plan still go on (BoardState::LiesLike).
+  float poseSlack = BoardState::POSE_SLACK;
+  float angleSlack = BoardState::ANGLE_SLACK;
   // Whether a move may be played with no solution in sight.
   bool blindAllowed = false;
 };

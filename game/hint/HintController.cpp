@@ -84,6 +84,12 @@ bool HintController::BoardReady() const {
 }
 
 bool HintController::Request() {
+  if (phase == Phase::Kept && !PopupOpen() && !TutorialUnderWay()) {
+    if (ScrewBehavior* held = ScrewBehavior::SelectedScrew()) held->Deselect();
+    PUController::UnselectPowerUp();
+    ShowAgain();
+    if (IsShown()) return true;
+  }
   if (phase != Phase::None) return phase != Phase::Paying;
   const StageLoader* loader = LevelController::StageLoader();
   if (loader == nullptr || !loader->StageLoaded() || !GameController::IsGameActive() ||
@@ -118,15 +124,18 @@ void HintController::Update() {
   }
   switch (phase) {
     case Phase::AwaitingRest:
-      // Picking a screw or a booster meanwhile takes the place of the hint.
-      if (PUController::SelectedPU() != nullptr || PopupOpen()) {
+      // Picking a screw or a booster meanwhile takes the place of the hint;
+      // one paid for already (planned again over a covered target) waits
+      // out a popup.
+      if (PUController::SelectedPU() != nullptr || (PopupOpen() && !paid)) {
         End();
-      } else if (BoardReady()) {
+      } else if (!PopupOpen() && BoardReady()) {
         StartPlanning();
       }
       return;
     case Phase::Planning:
-      if (PUController::SelectedPU() != nullptr || ScrewBehavior::SelectedScrew() != nullptr || PopupOpen()) {
+      if (PUController::SelectedPU() != nullptr || ScrewBehavior::SelectedScrew() != nullptr ||
+          (PopupOpen() && !paid)) {
         End();
       } else if (sliced) {
         if (std::optional<SolverResult> result = sliced->search.Step(SLICE_BOARDS)) {
@@ -141,6 +150,13 @@ void HintController::Update() {
     case Phase::PointingAtScrew:
     case Phase::PointingAtHole:
       FollowSelection();
+      return;
+    case Phase::Kept:
+      // With its own screw still up, it goes on pointing at the hole.
+      if (showsAgainWhenUncovered && !PopupOpen() && PUController::SelectedPU() == nullptr &&
+          (ScrewBehavior::SelectedScrew() == nullptr || ScrewBehavior::SelectedScrew() == screw.Get())) {
+        ShowAgain();
+      }
       return;
     default:
       return;
@@ -233,6 +249,7 @@ void HintController::Pay() {
 
 void HintController::Show() {
   paid = true;
+  showsAgainWhenUncovered = false;
   coveredSince.reset();
   phase = Phase::PointingAtScrew;
   if (ScrewBehavior* s = screw.Get()) {
@@ -246,8 +263,12 @@ void HintController::Show() {
 void HintController::FollowSelection() {
   ScrewBehavior* hinted = screw.Get();
   BaseHoleBehavior* target = hole.Get();
-  if (hinted == nullptr || target == nullptr || PUController::SelectedPU() != nullptr || PopupOpen()) {
+  if (hinted == nullptr || target == nullptr) {
     End();
+    return;
+  }
+  if (PopupOpen() || PUController::SelectedPU() != nullptr) {
+    Keep(PopupOpen());
     return;
   }
   const ScrewBehavior* selected = ScrewBehavior::SelectedScrew();
@@ -258,7 +279,7 @@ void HintController::FollowSelection() {
       return;
     }
     if (selected != hinted) {
-      End();
+      Keep(false);
       return;
     }
     hinted->SetHintGlow(0.0f);
@@ -271,7 +292,34 @@ void HintController::FollowSelection() {
     return;
   }
   const std::vector<HoleBehavior*>& holes = hinted->ConnectedHoles();
-  End(selected == nullptr && std::find(holes.begin(), holes.end(), target) != holes.end());
+  if (selected == nullptr && std::find(holes.begin(), holes.end(), target) != holes.end()) {
+    End(true);
+  } else {
+    Keep(false);  // put back down (a move elsewhere changes the board, which ends it when next looked at)
+  }
+}
+
+void HintController::Keep(bool untilPopupCloses) {
+  HideShown();
+  phase = Phase::Kept;
+  showsAgainWhenUncovered = untilPopupCloses;
+}
+
+void HintController::ShowAgain() {
+  const StageLoader* loader = LevelController::StageLoader();
+  if (loader == nullptr || !reading) {
+    End();
+    return;
+  }
+  // The board as it is now against the one the hint was read from: the same
+  // screws in the same holes, the hinted one among them, the same planks left.
+  const LiveBoard now(*loader);
+  if (now.Input().occupied != reading->Input().occupied || now.PlanksOnBoard() != reading->PlanksOnBoard() ||
+      now.ScrewIn(move.from) != screw.Get() || now.Hole(move.to) != hole.Get()) {
+    End();
+    return;
+  }
+  Show();
 }
 
 void HintController::TargetStaysCovered() {
@@ -293,14 +341,18 @@ void HintController::TargetStaysCovered() {
   phase = Phase::AwaitingRest;
 }
 
-void HintController::End(bool moveMade) {
-  if (phase == Phase::Planning) AbandonPlan();
-  sliced.reset();
+void HintController::HideShown() {
   if (ScrewBehavior* s = screw.Get()) s->SetHintGlow(0.0f);
   if (IsShown()) {
     TutorialCanvasController::ResetPointer();
     if (HintTutorial* lesson = Lesson()) lesson->HintOver();
   }
+}
+
+void HintController::End(bool moveMade) {
+  if (phase == Phase::Planning) AbandonPlan();
+  sliced.reset();
+  HideShown();
   if (moveMade) {
     setAside.clear();
   } else {
@@ -308,6 +360,7 @@ void HintController::End(bool moveMade) {
     foreseen.reset();
   }
   paid = false;
+  showsAgainWhenUncovered = false;
   screw.Reset();
   hole.Reset();
   reading.reset();

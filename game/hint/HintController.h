@@ -7,12 +7,15 @@
 // found the hint is paid for (coins, or a rewarded video when the player
 // has too few; the first one is the lesson's gift) and shown: the screw to
 // move glows in pulses with the tutorials' hand on it, then, once that
-// screw is picked up, the hand moves to the hole it goes to. It lasts until
+// screw is picked up, the hand moves to the hole it goes to. It shows until
 // that move is made or the player does something else (picks another
-// screw, puts it back down, picks a booster, opens a popup). A hint asked
-// for after the move follows the same way on while the board lies as
-// foreseen. A board with no way out says so and offers the stage replay,
-// charging nothing.
+// screw, puts it back down, picks a booster) or a popup opens. A hint paid
+// for stays the player's while its board stands: it shows again once the
+// popup closes, or free when asked again, until its move is made or the
+// board changes (a screw moved, a plank gone, the stage or the level left).
+// A hint asked for after the move follows the same way on while the board
+// lies as foreseen. A board with no way out says so and offers the stage
+// replay, charging nothing.
 //
 // Whatever was read from the board is dropped when the stage is taken down
 // or built again, the level ends or the page goes: the worker only ever
@@ -51,6 +54,7 @@ class HintController final : public engine::Component {
     Paying,        // a way out is found; the rewarded video pays for it
     PointingAtScrew,
     PointingAtHole,
+    Kept,  // paid for, not shown: the board has not changed since
   };
   enum class Charge { None, Coins, Video, Lesson };
 
@@ -97,6 +101,13 @@ class HintController final : public engine::Component {
   void Pay();
   void Show();
   void FollowSelection();
+  // The shown hint goes out of sight but stays paid for; `untilPopupCloses`:
+  // it shows again by itself once no popup covers the board.
+  void Keep(bool untilPopupCloses);
+  // The kept hint shows again, free, if its board has not changed since it
+  // was read; otherwise it is over.
+  void ShowAgain();
+  void HideShown();
   // The screw is up over a covered target: plan again without the move.
   void TargetStaysCovered();
   // The hint is over; `moveMade`: its move went in, so the rest of its plan
@@ -127,8 +138,9 @@ class HintController final : public engine::Component {
   // Moves of this stage build whose target was found covered, until a move goes in.
   std::vector<BoardMove> setAside;
   std::optional<float> coveredSince;
-  // Paid for already: a hint planned again costs nothing more.
+  // Paid for already: a hint planned again or shown again costs nothing more.
   bool paid = false;
+  bool showsAgainWhenUncovered = false;
   std::vector<BoardMove> restOfPlan;
   std::optional<BoardState> foreseen;
   // The stage build restOfPlan belongs to.

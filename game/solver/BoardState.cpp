@@ -328,7 +328,7 @@ std::uint64_t BoardState::Key() const {
   return h;
 }
 
-bool BoardState::LiesLike(const BoardState& other) const {
+bool BoardState::LiesLike(const BoardState& other, float poseSlack, float angleSlack) const {
   if (occupied != other.occupied) return false;
   // A reading of the live board leaves out the planks that are gone, so
   // planks pair up in order among those still on the board.
@@ -345,8 +345,8 @@ bool BoardState::LiesLike(const BoardState& other) const {
     }
     const PlankPose& poseA = planks[i].pose;
     const PlankPose& poseB = other.planks[j].pose;
-    if (glm::distance(poseA.position, poseB.position) > POSE_SLACK ||
-        std::abs(std::remainder(poseA.angle - poseB.angle, 2 * glm::pi<float>())) > ANGLE_SLACK) {
+    if (glm::distance(poseA.position, poseB.position) > poseSlack ||
+        std::abs(std::remainder(poseA.angle - poseB.angle, 2 * glm::pi<float>())) > angleSlack) {
       return false;
     }
     ++j;

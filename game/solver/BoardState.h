@@ -82,9 +82,9 @@ class BoardState {
   std::uint64_t Key() const;
   // Whether `other`, a board of the same stage, lies as this one does: the
   // same screws, the same planks on the board with the same pins, every
-  // plank within POSE_SLACK of its place and ANGLE_SLACK of its turn. A plan
-  // made from one holds for the other.
-  bool LiesLike(const BoardState& other) const;
+  // plank within poseSlack of its place and angleSlack (radians) of its
+  // turn. A plan made from one holds for the other.
+  bool LiesLike(const BoardState& other, float poseSlack = POSE_SLACK, float angleSlack = ANGLE_SLACK) const;
   static constexpr float POSE_SLACK = 0.03f;
   static constexpr float ANGLE_SLACK = 0.03f;  // radians
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/autoplay/AutoPlayer.h"
 #include "tests/game/solver/BoardBuilders.h"
 
 namespace Brakmor {
@@ -90,18 +91,23 @@ TEST(MoveChoice, ABoardLyingAsThePlanForesawGoesOnWithThePlanWithoutASearch) {
   EXPECT_EQ(followed.moves, options.lastPlanRest);
   EXPECT_EQ(followed.plan.boards, 0u) << "no search";
 
-  // A board that lies otherwise than foreseen is planned afresh.
+  // A board that lies otherwise than foreseen is planned afresh; the
+  // autoplayer allows for the last small swings of a plank.
   struct Case {
     float degrees;
     bool lies;
+    bool liesGivenASwing;
   };
-  for (const Case c : {Case{0.5f, true}, Case{5.0f, false}}) {
+  for (const Case c : {Case{0.5f, true, true}, Case{2.5f, false, true}, Case{5.0f, false, false}}) {
     const BoardState turned = Reading(c.degrees);
     EXPECT_EQ(turned.LiesLike(board), c.lies) << c.degrees;
     MoveOptions stale = AllTake(turned);
     stale.foreseen = board;
     stale.lastPlanRest = planned.moves;
     EXPECT_EQ(ChooseMove(turned, stale).plan.boards == 0, c.lies) << c.degrees;
+    stale.poseSlack = AutoPlayer::SWING_POSE_SLACK;
+    stale.angleSlack = AutoPlayer::SWING_ANGLE_SLACK;
+    EXPECT_EQ(ChooseMove(turned, stale).plan.boards == 0, c.liesGivenASwing) << c.degrees;
   }
 }
 

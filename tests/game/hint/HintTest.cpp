@@ -2,8 +2,9 @@
 // watched video or not at all when the video is refused; on a locked board
 // it says so and offers the replay for nothing; the first one is the
 // lesson's gift; it follows the player's taps from the screw to its hole and
-// stands down for anything else; its button shows when it waits; and a level
-// left, a stage replayed or a skin picked while it plans leaves nothing behind.
+// stands down for anything else, staying paid for while its board stands;
+// its button shows when it waits; and a level left, a stage replayed or a
+// skin picked while it plans leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "ui/UIController.h"
 #include "ui/game/HintButton.h"
 #include "ui/game/UIGame.h"
+#include "ui/pause/UIPause.h"
 #include "ui/tutorial/TutorialCanvasController.h"
 
 namespace hint_tests {
@@ -85,6 +87,17 @@ class HintTest : public testing_support::GameSceneTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       Frames(1);
     }
+  }
+  // Taps a screw on the board other than `screw` to pick it up; nullptr for none.
+  Brakmor::ScrewBehavior* PickAnotherScrewThan(const Brakmor::ScrewBehavior* screw) {
+    Brakmor::ScrewBehavior* other = nullptr;
+    for (Brakmor::ScrewBehavior* s : Loader().Screws()) {
+      if (s->GetGameObject().ActiveSelf() && s != screw) other = s;
+    }
+    if (other == nullptr) return nullptr;
+    TapBoard(Flat(other->Position()));
+    Frames(1);
+    return other;
   }
   static bool PointsAt(glm::vec3 board) {
     return TutorialCanvasController::IsPointerActive() &&
@@ -186,15 +199,28 @@ TEST_F(HintTest, TheFirstHintIsTheLessonsGiftRecordedInTheSaveAndTheNextIsPaid) 
   EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), HINT_COST);
   EXPECT_TRUE(Lesson()->isFinished);
   EXPECT_TRUE(Page().MessageBox().IsShown());
-  // Putting the screw back down is something else: the hint and its lesson are over.
+  // Putting the screw back down is something else: the hint goes and its
+  // lesson is over; asked again on the same board, it is the same gift.
   Brakmor::ScrewBehavior* screw = Hint().Screw();
   TapBoard(Flat(screw->Position()));
   Frames(1);
   TapBoard(Flat(screw->Position()));
   Frames(2);
-  EXPECT_EQ(Hint().CurrentPhase(), Phase::None);
+  EXPECT_EQ(Hint().CurrentPhase(), Phase::Kept);
+  EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
   EXPECT_FALSE(Page().MessageBox().IsShown());
   Frames(40);
+  TapHint();
+  ASSERT_TRUE(Hint().IsShown());
+  EXPECT_EQ(Hint().Screw(), screw);
+  EXPECT_EQ(Hint().ChargedBy(), Charge::Lesson);
+  EXPECT_FALSE(Page().MessageBox().IsShown());
+  // Its move made, the next hint is paid.
+  const glm::vec2 hole = Flat(Hint().Hole()->Position());
+  TapBoard(Flat(screw->Position()));
+  Frames(1);
+  TapBoard(hole);
+  Frames(60);
   TapHint();
   ASSERT_TRUE(Hint().IsShown());
   EXPECT_EQ(Hint().ChargedBy(), Charge::Coins);
@@ -202,22 +228,18 @@ TEST_F(HintTest, TheFirstHintIsTheLessonsGiftRecordedInTheSaveAndTheNextIsPaid) 
   EXPECT_FALSE(Page().MessageBox().IsShown());
 }
 
-// Picking another screw ends the hint; a hint asked for after its move was
-// made is the plan's next move.
-TEST_F(HintTest, AnotherScrewEndsTheHintAndTheHintAfterAMoveIsThePlansNext) {
+// Picking another screw hides the hint, which shows again free when asked
+// for on the same board; a hint asked for after its move was made is the
+// plan's next move, and paid.
+TEST_F(HintTest, AnotherScrewHidesTheHintAndTheHintAfterAMoveIsThePlansNext) {
   Start(SOLVABLE);
   CurrenciesController::Set(CurrencyType::Coins, 10 * HINT_COST);
   TapHint();
   ASSERT_TRUE(Hint().IsShown());
   Brakmor::ScrewBehavior* hinted = Hint().Screw();
-  Brakmor::ScrewBehavior* other = nullptr;
-  for (Brakmor::ScrewBehavior* screw : Loader().Screws()) {
-    if (screw->GetGameObject().ActiveSelf() && screw != hinted) other = screw;
-  }
+  Brakmor::ScrewBehavior* other = PickAnotherScrewThan(hinted);
   ASSERT_NE(other, nullptr);
-  TapBoard(Flat(other->Position()));
-  Frames(1);
-  EXPECT_EQ(Hint().CurrentPhase(), Phase::None);
+  EXPECT_EQ(Hint().CurrentPhase(), Phase::Kept);
   EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
   TapBoard(Flat(other->Position()));  // down again
   Frames(40);
@@ -227,7 +249,10 @@ TEST_F(HintTest, AnotherScrewEndsTheHintAndTheHintAfterAMoveIsThePlansNext) {
     const int coins = CurrenciesController::Get(CurrencyType::Coins);
     TapHint();
     ASSERT_TRUE(Hint().IsShown()) << "move " << moves;
-    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), coins - HINT_COST);
+    if (moves == 0) {
+      EXPECT_EQ(Hint().Screw(), hinted);
+    }
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), moves == 0 ? coins : coins - HINT_COST) << moves;
     const glm::vec2 hole = Flat(Hint().Hole()->Position());
     TapBoard(Flat(Hint().Screw()->Position()));
     Frames(1);
@@ -238,6 +263,43 @@ TEST_F(HintTest, AnotherScrewEndsTheHintAndTheHintAfterAMoveIsThePlansNext) {
     Frames(60);
   }
   EXPECT_EQ(LevelController::DisplayedLevelIndex(), SOLVABLE + 1);  // won by hints alone
+}
+
+// A popup over the board hides a paid hint, which shows again once it
+// closes; asked again, it costs nothing. A move made elsewhere changes the
+// board: the hint after it is planned afresh and paid.
+TEST_F(HintTest, APaidHintComesBackAfterThePausePageAndIsPaidOnceWhileItsBoardStands) {
+  Start(SOLVABLE);
+  CurrenciesController::Set(CurrencyType::Coins, 10 * HINT_COST);
+  TapHint();
+  ASSERT_TRUE(Hint().IsShown());
+  Brakmor::ScrewBehavior* hinted = Hint().Screw();
+  const int paidOnce = 9 * HINT_COST;
+  ASSERT_EQ(CurrenciesController::Get(CurrencyType::Coins), paidOnce);
+
+  TapButtonOf(Page().exitButton.Get());
+  ASSERT_TRUE(RunUntil([] { return UIController::IsDisplayed<Brakmor::UIPause>(); }, 1.0f));
+  Frames(60);  // slid in: its buttons take taps
+  EXPECT_FALSE(Hint().IsShown());
+  EXPECT_FALSE(TutorialCanvasController::IsPointerActive());
+  TapButtonOf(UIController::GetPage<Brakmor::UIPause>()->continueButton.Get());
+  EXPECT_TRUE(RunUntil([] { return Hint().IsShown(); }, 2.0f));
+  EXPECT_EQ(Hint().Screw(), hinted);
+  EXPECT_TRUE(PointsAt(hinted->Position()));
+  Frames(10);
+  TapHint();
+  EXPECT_EQ(Hint().Screw(), hinted);
+  EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), paidOnce);
+
+  // The other screw into the free hole away from the plank.
+  Brakmor::ScrewBehavior* other = PickAnotherScrewThan(hinted);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(Hint().CurrentPhase(), Phase::Kept);
+  TapBoard({3.0f, -4.0f});
+  Frames(90);
+  TapHint();
+  ASSERT_TRUE(Hint().IsShown());
+  EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), paidOnce - HINT_COST);
 }
 
 // Asked while the screw of the last move still slides, the hint waits for
