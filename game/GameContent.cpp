@@ -2,11 +2,12 @@
 
 namespace Brakmor {
 
-std::vector<std::string> GameContent::Load(const std::string& cacheFolder) {
+std::vector<std::string> GameContent::Load(const std::string& cacheFolder, PlanksSkinsDatabase::Templates templates) {
   std::vector<std::string> problems = GameData::Load(data);
   const LevelCache levelCache(cacheFolder);
   for (const std::vector<std::string>& more : {LevelDatabase::Load(levels, LevelDatabase::FILE_NAME, &levelCache),
-                                                    PlanksSkinsDatabase::Load(skins), LivesData::Load(lives),
+                                                    PlanksSkinsDatabase::Load(skins, PlanksSkinsDatabase::FILE_NAME, templates),
+                                                    LivesData::Load(lives),
                                                     PUDatabase::Load(powerUps), MapData::Load(map)}) {
     problems.insert(problems.end(), more.begin(), more.end());
   }

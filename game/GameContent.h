@@ -29,7 +29,9 @@ struct GameContent {
   // "FILE: FIELD: PROBLEM" (none when the content is good). With a cache
   // folder (the data folder), what reading costs most is baked there and
   // read back while the content and the build stay the same (LevelCache).
-  std::vector<std::string> Load(const std::string& cacheFolder = "");
+  // The skins' templates are built now, or Later by the game scene.
+  std::vector<std::string> Load(const std::string& cacheFolder = "",
+                                PlanksSkinsDatabase::Templates templates = PlanksSkinsDatabase::Templates::Now);
 };
 
 }  // namespace Brakmor
