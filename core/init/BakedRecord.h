@@ -103,6 +103,7 @@ class BakedReader {
       // is damage, refused before anything is allocated for it.
       const std::uint32_t size = Count(1);
       out.clear();
+      if constexpr (requires { out.reserve(size); }) out.reserve(size);
       for (std::uint32_t i = 0; i < size && ok; ++i) {
         typename T::value_type item{};
         Read(item);

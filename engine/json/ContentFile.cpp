@@ -32,10 +32,11 @@ bool ContentFile::ReadText(const std::string& relative, std::string& text, std::
     errors.push_back(PathOf(relative) + ": cannot be opened");
     return false;
   }
-  // The size is a first guess (a file may grow, or report none): read to the end.
-  text.resize(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1);
+  // A file's size as it was opened; one that reports none is read to its end.
+  const size_t known = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
+  text.resize(known > 0 ? known : 4096);
   size_t length = 0;
-  while (true) {
+  while (known == 0 || length < known) {
     if (length == text.size()) text.resize(text.size() * 2);
     const ssize_t got = ::read(fd, text.data() + length, text.size() - length);
     if (got < 0 && errno == EINTR) continue;
