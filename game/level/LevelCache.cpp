@@ -105,6 +105,8 @@ std::uint64_t LevelCache::KeyOf(const std::vector<Source>& sources) {
 
 std::optional<std::vector<LevelData>> LevelCache::Read(std::uint64_t key) const {
   if (!On()) return std::nullopt;
+  // A write killed half-way leaves its temporary file behind.
+  engine::FileWriter::RemoveStaleTemporary(path);
   std::string bytes;
   if (!ReadWhole(path, bytes)) return std::nullopt;
   if (bytes.size() < HEADER || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0) return std::nullopt;

@@ -181,6 +181,11 @@ TEST_F(LevelCacheTest, ADamagedBakeIsReadAgainFromTheJsonAndRebaked) {
     EXPECT_EQ(Load(data.Path()), fromJson) << damage.what;
     EXPECT_TRUE(ReadFile(bake) == good) << "rebaked when " << damage.what;
   }
+  // What a write killed half-way leaves beside a good bake goes.
+  const std::string left = engine::FileWriter::TemporaryOf(bake);
+  WriteFile(left, good.substr(0, 100));
+  EXPECT_EQ(Load(data.Path()), fromJson);
+  EXPECT_FALSE(fs::exists(left));
 }
 
 TEST_F(LevelCacheTest, AFolderTheBakeCannotBeWrittenToOnlyCostsTheReading) {
