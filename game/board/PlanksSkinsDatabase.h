@@ -2,7 +2,7 @@
 // The board skins in display order, read from content/skins/database.json,
 // which names one file per skin. Loading checks every skin and builds its
 // object templates, at once or, for the game's start-up, when the game
-// scene is prepared (BuildTemplates), behind the loading screen.
+// scene is built (BuildTemplates), while the loading screen shows.
 #include <string>
 #include <vector>
 
