@@ -75,7 +75,8 @@ def main():
         return statistics.median(s[0] for s in samples), statistics.median(s[1] for s in samples)
 
     floor_cpu, floor_wall = medians(usual[programs[0]])
-    print("exec to first frame, median of %d runs (first start: %d), milliseconds" % (args.runs, args.first_runs))
+    print("exec to first frame and exit, median of %d runs (first start: %d), milliseconds" % (args.runs,
+                                                                                             args.first_runs))
     print("%-44s %9s %9s %9s %9s" % ("program", "processor", "wall", "x floor", "x floor"))
     print("%-44s %9.2f %9.2f" % ("floor " + args.floor, floor_cpu, floor_wall))
     for game in programs[1:]:
