@@ -108,7 +108,10 @@ int GameApp::Run() {
 
 int GameApp::LoadContent() {
   // Bad content: say exactly what is wrong and refuse to run on it.
-  std::vector<std::string> problems = content.Load();
+  // The skins' templates wait for the game scene: the first frame, the
+  // loading screen, needs none of them.
+  std::vector<std::string> problems =
+      content.Load(engine::DataDirectory::Get(), PlanksSkinsDatabase::Templates::Later);
   initSettings = std::make_shared<ProjectInitSettings>();
   const std::vector<std::string> moduleProblems = ProjectInitSettings::Load(GameModules::Catalog(), *initSettings);
   problems.insert(problems.end(), moduleProblems.begin(), moduleProblems.end());

@@ -2,11 +2,13 @@
 
 namespace Brakmor {
 
-std::vector<std::string> GameContent::Load() {
+std::vector<std::string> GameContent::Load(const std::string& cacheFolder, PlanksSkinsDatabase::Templates templates) {
   std::vector<std::string> problems = GameData::Load(data);
-  for (const std::vector<std::string>& more : {LevelDatabase::Load(levels), PlanksSkinsDatabase::Load(skins),
-                                                    LivesData::Load(lives), PUDatabase::Load(powerUps),
-                                                    MapData::Load(map)}) {
+  const LevelCache levelCache(cacheFolder);
+  for (const std::vector<std::string>& more : {LevelDatabase::Load(levels, LevelDatabase::FILE_NAME, &levelCache),
+                                                    PlanksSkinsDatabase::Load(skins, PlanksSkinsDatabase::FILE_NAME, templates),
+                                                    LivesData::Load(lives),
+                                                    PUDatabase::Load(powerUps), MapData::Load(map)}) {
     problems.insert(problems.end(), more.begin(), more.end());
   }
   if (problems.empty() && skins.SkinsCount() == 0) problems.push_back("skins: no board skin to play on");

@@ -26,8 +26,12 @@ struct GameContent {
   SkinStoreDatabase store;
 
   // Reads them all from the content folder; answers every problem as
-  // "FILE: FIELD: PROBLEM" (none when the content is good).
-  std::vector<std::string> Load();
+  // "FILE: FIELD: PROBLEM" (none when the content is good). With a cache
+  // folder (the data folder), what reading costs most is baked there and
+  // read back while the content and the build stay the same (LevelCache).
+  // The skins' templates are built now, or Later by the game scene.
+  std::vector<std::string> Load(const std::string& cacheFolder = "",
+                                PlanksSkinsDatabase::Templates templates = PlanksSkinsDatabase::Templates::Now);
 };
 
 }  // namespace Brakmor

@@ -102,6 +102,8 @@ void AddTutorials(engine::GameObject& object) {
 }  // namespace
 
 void GameScene::Build(engine::Scene& /*scene*/, GameContent& content) {
+  // A start-up leaves them to this, behind the loading screen.
+  content.skins.BuildTemplates();
   GameController::SetData(content.data);
   PoolManager::Init();
   BoardPhysics::Apply();

@@ -1,8 +1,12 @@
 #include "engine/json/ContentFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -19,14 +23,28 @@ const std::string& ContentFile::Root() { return StoredRoot(); }
 std::string ContentFile::PathOf(const std::string& relative) { return Root() + "/" + relative; }
 
 bool ContentFile::ReadText(const std::string& relative, std::string& text, std::vector<std::string>& errors) {
-  std::ifstream in(PathOf(relative), std::ios::binary);
-  if (!in) {
+  // Plain reads: a start-up reads every level, and a stream's set-up cost
+  // more than the reading.
+  const int fd = ::open(PathOf(relative).c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (fd >= 0) ::close(fd);
     errors.push_back(PathOf(relative) + ": cannot be opened");
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
+  // A file's size as it was opened; one that reports none is read to its end.
+  const size_t known = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
+  text.resize(known > 0 ? known : 4096);
+  size_t length = 0;
+  while (known == 0 || length < known) {
+    if (length == text.size()) text.resize(text.size() * 2);
+    const ssize_t got = ::read(fd, text.data() + length, text.size() - length);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    length += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  text.resize(length);
   return true;
 }
 
@@ -38,6 +56,22 @@ std::string ContentFile::ListedFile(const std::string& listFile, const std::stri
   }
   relative = inContent.string();
   std::error_code error;
+  // Only a symbolic link on the way can lead out of the folder: a path with
+  // none stays below it without resolving it (which, for every listed level,
+  // cost as much as reading them).
+  bool linked = false;
+  fs::path walked = Root();
+  for (const fs::path& part : inContent) {
+    walked /= part;
+    const fs::file_status status = fs::symlink_status(walked, error);
+    if (status.type() == fs::file_type::not_found) break;  // nothing there: reading it says so
+    if (error) break;
+    if (fs::is_symlink(status)) {
+      linked = true;
+      break;
+    }
+  }
+  if (!linked) return "";
   const fs::path root = fs::weakly_canonical(Root(), error);
   if (error) return "";
   const fs::path target = fs::weakly_canonical(PathOf(relative), error);

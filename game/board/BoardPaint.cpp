@@ -15,7 +15,7 @@ constexpr float LIGHT_STRENGTH = 0.08f;
 }  // namespace
 
 BoardPaint::BoardPaint(const BoardLook& look, glm::vec2 size, float cornerRadius, bool sunk)
-    : look(look), texture(MaterialTexture::Of(look.material)), half(size * 0.5f), cornerRadius(cornerRadius), sunk(sunk) {}
+    : look(look), half(size * 0.5f), cornerRadius(cornerRadius), sunk(sunk) {}
 
 void BoardPaint::ShadeRow(glm::vec2 from, glm::vec2 step, int count, const engine::Color& base,
                           engine::Color* out) const {
@@ -23,6 +23,7 @@ void BoardPaint::ShadeRow(glm::vec2 from, glm::vec2 step, int count, const engin
   const float scale = look.grainSpacing > 0.0f ? look.grainSpacing : 1.0f;
   const glm::vec2 inner = half - glm::vec2(cornerRadius);
   const float reach = std::max(half.x, half.y);
+  const MaterialTexture& texture = MaterialTexture::Of(look.material);
   for (int k = 0; k < count; ++k) {
     const glm::vec2 p = from + static_cast<float>(k) * step;
     engine::Color c = base;

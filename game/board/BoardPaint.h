@@ -18,7 +18,6 @@ class BoardPaint : public engine::Paint {
 
  private:
   BoardLook look;
-  const MaterialTexture& texture;
   glm::vec2 half;
   float cornerRadius;
   bool sunk;

@@ -1,6 +1,5 @@
 #include "game/board/EdgeField.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Brakmor {
@@ -12,8 +11,6 @@ constexpr int SPOT_SEGMENTS = 24;
 }  // namespace
 
 EdgeField::EdgeField(const std::vector<Path2D>& paths, const std::vector<glm::vec2>& holeSpots, float holeRadius) {
-  std::vector<std::pair<glm::vec2, glm::vec2>> edges;
-  glm::vec2 low(1e9f), high(-1e9f);
   for (const Path2D& path : paths) {
     for (size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
       edges.emplace_back(path[j], path[i]);
@@ -21,12 +18,7 @@ EdgeField::EdgeField(const std::vector<Path2D>& paths, const std::vector<glm::ve
       high = glm::max(high, path[i]);
     }
   }
-  if (edges.empty()) {
-    distance.assign(4, 1e3f);
-    outX.assign(4, 0.0f);
-    outY.assign(4, 1.0f);
-    return;
-  }
+  if (edges.empty()) return;
   constexpr float TURN = 6.2831853f / SPOT_SEGMENTS;
   for (const glm::vec2& spot : holeSpots) {
     for (int k = 0; k < SPOT_SEGMENTS; ++k) {
@@ -36,17 +28,30 @@ EdgeField::EdgeField(const std::vector<Path2D>& paths, const std::vector<glm::ve
                          spot + holeRadius * glm::vec2(std::cos(a1), std::sin(a1)));
     }
   }
-  origin = low - glm::vec2(MARGIN);
+}
+
+void EdgeField::Make() const {
+  const std::lock_guard<std::mutex> lock(making);
+  if (made.load(std::memory_order_relaxed)) return;  // another thread made it meanwhile
+  Grid& g = grid;
+  if (edges.empty()) {
+    g.distance.assign(4, 1e3f);
+    g.outX.assign(4, 0.0f);
+    g.outY.assign(4, 1.0f);
+    made.store(true, std::memory_order_release);
+    return;
+  }
+  g.origin = low - glm::vec2(MARGIN);
   const glm::vec2 extent = high - low + glm::vec2(2.0f * MARGIN);
-  columns = static_cast<int>(std::ceil(extent.x * CELLS_PER_UNIT)) + 2;
-  rows = static_cast<int>(std::ceil(extent.y * CELLS_PER_UNIT)) + 2;
-  const size_t cells = static_cast<size_t>(columns * rows);
-  distance.resize(cells);
-  outX.resize(cells);
-  outY.resize(cells);
-  for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < columns; ++x) {
-      const glm::vec2 p = origin + glm::vec2(static_cast<float>(x), static_cast<float>(y)) / CELLS_PER_UNIT;
+  g.columns = static_cast<int>(std::ceil(extent.x * CELLS_PER_UNIT)) + 2;
+  g.rows = static_cast<int>(std::ceil(extent.y * CELLS_PER_UNIT)) + 2;
+  const size_t cells = static_cast<size_t>(g.columns * g.rows);
+  g.distance.resize(cells);
+  g.outX.resize(cells);
+  g.outY.resize(cells);
+  for (int y = 0; y < g.rows; ++y) {
+    for (int x = 0; x < g.columns; ++x) {
+      const glm::vec2 p = g.origin + glm::vec2(static_cast<float>(x), static_cast<float>(y)) / CELLS_PER_UNIT;
       float best = 1e18f;
       glm::vec2 nearest = p;
       for (const auto& [a, b] : edges) {
@@ -61,14 +66,15 @@ EdgeField::EdgeField(const std::vector<Path2D>& paths, const std::vector<glm::ve
           nearest = q;
         }
       }
-      const size_t i = static_cast<size_t>(y * columns + x);
+      const size_t i = static_cast<size_t>(y * g.columns + x);
       const float dist = std::sqrt(best);
-      distance[i] = dist;
+      g.distance[i] = dist;
       const glm::vec2 dir = dist > 1e-6f ? (nearest - p) / dist : glm::vec2(0.0f);
-      outX[i] = dir.x;
-      outY[i] = dir.y;
+      g.outX[i] = dir.x;
+      g.outY[i] = dir.y;
     }
   }
+  made.store(true, std::memory_order_release);
 }
 
 }  // namespace Brakmor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -86,9 +87,10 @@ MaterialTexture::MaterialTexture(SkinMaterial material) : texels(static_cast<siz
 
 const MaterialTexture& MaterialTexture::Of(SkinMaterial material) {
   static std::array<std::unique_ptr<MaterialTexture>, 4> made;
-  std::unique_ptr<MaterialTexture>& slot = made[static_cast<size_t>(material)];
-  if (!slot) slot.reset(new MaterialTexture(material));
-  return *slot;
+  static std::array<std::once_flag, 4> making;
+  const size_t i = static_cast<size_t>(material);
+  std::call_once(making[i], [&] { made[i].reset(new MaterialTexture(material)); });
+  return *made[i];
 }
 
 }  // namespace Brakmor

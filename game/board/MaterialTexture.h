@@ -19,7 +19,8 @@ class MaterialTexture {
   static constexpr float TILE_LENGTH = 8.0f;
   static constexpr float TILE_WIDTH = 2.0f;
 
-  // The tile of a material, made when first asked for.
+  // The tile of a material, made when first asked for (from any thread):
+  // paints ask when they first draw, so a start-up makes none.
   static const MaterialTexture& Of(SkinMaterial material);
 
   // The brightness change at `p` (board units; x along, y across), about

@@ -21,7 +21,6 @@ PlankPaint::PlankPaint(const PlankLook& look, PlankType type, float scale,
                        std::shared_ptr<const EdgeField> edges, std::vector<engine::Color> layerColors,
                        std::vector<PlankPattern> layerPatterns)
     : look(look),
-      texture(MaterialTexture::Of(look.material)),
       edges(std::move(edges)),
       layerColors(std::move(layerColors)),
       layerPatterns(std::move(layerPatterns)),
@@ -78,6 +77,7 @@ void PlankPaint::ShadeRow(glm::vec2 from, glm::vec2 step, int count, const engin
   const engine::Color mark = SurfaceLight::Lit(base, lightBase ? -0.4f : 0.5f);
   const float outline = look.outlineColor.a;
   const bool grained = look.grainStrength > 0.0f;
+  const MaterialTexture& texture = MaterialTexture::Of(look.material);
   // Past this distance from every edge neither bevel nor outline reaches.
   const float edgeReach = std::max(look.bevelWidth, outline > 0.0f ? look.outlineWidth + pixel : 0.0f);
   for (int k = 0; k < count; ++k) {

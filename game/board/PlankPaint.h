@@ -32,7 +32,6 @@ class PlankPaint : public engine::Paint {
 
  private:
   PlankLook look;
-  const MaterialTexture& texture;
   std::shared_ptr<const EdgeField> edges;
   std::vector<engine::Color> layerColors;
   std::vector<PlankPattern> layerPatterns;

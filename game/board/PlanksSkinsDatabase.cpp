@@ -17,7 +17,8 @@ struct DatabaseFile {
 
 }  // namespace
 
-std::vector<std::string> PlanksSkinsDatabase::Load(PlanksSkinsDatabase& out, const std::string& databaseFile) {
+std::vector<std::string> PlanksSkinsDatabase::Load(PlanksSkinsDatabase& out, const std::string& databaseFile,
+                                                   Templates templates) {
   using engine::ContentFile;
   using engine::JsonProblem;
   DatabaseFile list;
@@ -59,9 +60,15 @@ std::vector<std::string> PlanksSkinsDatabase::Load(PlanksSkinsDatabase& out, con
   }
 
   if (!errors.empty()) return errors;
-  for (PlankSkinData& skin : skins) SkinTemplates::Build(skin.PlanksSkinData());
   out = PlanksSkinsDatabase(std::move(skins));
+  if (templates == Templates::Now) out.BuildTemplates();
   return errors;
+}
+
+void PlanksSkinsDatabase::BuildTemplates() {
+  for (PlankSkinData& skin : skins) {
+    if (skin.PlanksSkinData().ScrewTemplate() == nullptr) SkinTemplates::Build(skin.PlanksSkinData());
+  }
 }
 
 }  // namespace Brakmor

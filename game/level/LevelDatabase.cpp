@@ -55,23 +55,45 @@ std::vector<LevelDatabase::ListedFile> LevelDatabase::ListedFiles(const std::str
   return files;
 }
 
-std::vector<std::string> LevelDatabase::Load(LevelDatabase& out, const std::string& databaseFile) {
+std::vector<std::string> LevelDatabase::Load(LevelDatabase& out, const std::string& databaseFile,
+                                             const LevelCache* cache) {
   using engine::ContentFile;
   std::vector<std::string> errors;
   const std::vector<ListedFile> files = ListedFiles(databaseFile, errors);
+  std::vector<LevelCache::Source> sources(files.size());
+  std::vector<std::string> unopened(files.size());  // the problem of a file that cannot be read
+  bool allRead = true;
+  for (size_t i = 0; i < files.size(); ++i) {
+    sources[i].file = files[i].file;
+    std::vector<std::string> unreadable;
+    if (!ContentFile::ReadText(files[i].file, sources[i].text, unreadable)) {
+      allRead = false;
+      unopened[i] = ContentFile::Describe(
+          databaseFile, {files[i].entry, "level file " + ContentFile::PathOf(files[i].file) + " cannot be opened"});
+    }
+  }
+  // Only a complete list can match a bake; otherwise every problem is told, file by file.
+  const bool cached = errors.empty() && allRead && cache != nullptr && cache->On();
+  const std::uint64_t key = cached ? LevelCache::KeyOf(sources) : 0;
+  if (cached) {
+    if (std::optional<std::vector<LevelData>> baked = cache->Read(key); baked && baked->size() == files.size()) {
+      out = LevelDatabase(std::move(*baked));
+      return errors;
+    }
+  }
   std::vector<LevelData> levels(files.size());
   for (size_t i = 0; i < files.size(); ++i) {
-    std::string text;
-    std::vector<std::string> unreadable;
-    if (!ContentFile::ReadText(files[i].file, text, unreadable)) {
-      errors.push_back(ContentFile::Describe(
-          databaseFile, {files[i].entry, "level file " + ContentFile::PathOf(files[i].file) + " cannot be opened"}));
+    if (!unopened[i].empty()) {
+      errors.push_back(unopened[i]);
       continue;
     }
-    const std::vector<std::string> lines = ContentFile::Describe(files[i].file, LevelChecks::Check(text, levels[i]));
+    const std::vector<std::string> lines =
+        ContentFile::Describe(files[i].file, LevelChecks::Check(sources[i].text, levels[i]));
     errors.insert(errors.end(), lines.begin(), lines.end());
   }
-  if (errors.empty()) out = LevelDatabase(std::move(levels));
+  if (!errors.empty()) return errors;
+  if (cached) cache->Write(key, levels);
+  out = LevelDatabase(std::move(levels));
   return errors;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/LevelCache.h"
 #include "game/level/LevelData.h"
 
 namespace Brakmor {
@@ -16,10 +17,13 @@ class LevelDatabase {
   explicit LevelDatabase(std::vector<LevelData> levels) : levels(std::move(levels)) {}
 
   // Reads the database file (below the content folder) and every level it
-  // lists, then checks each level (LevelValidator). Answers every problem as
+  // lists, then checks each level (LevelChecks). Answers every problem as
   // "FILE: FIELD: PROBLEM"; `out` is replaced only when there is none, so the
-  // game never runs on a level that is half read.
-  static std::vector<std::string> Load(LevelDatabase& out, const std::string& databaseFile = FILE_NAME);
+  // game never runs on a level that is half read. With a cache that holds
+  // these very files baked by this build, the levels come from it instead
+  // of being parsed and checked again; levels read cleanly are baked into it.
+  static std::vector<std::string> Load(LevelDatabase& out, const std::string& databaseFile = FILE_NAME,
+                                       const LevelCache* cache = nullptr);
 
   // The level files the database lists, in play order, as paths below the
   // content folder. An entry listed twice, or leading out of the content
