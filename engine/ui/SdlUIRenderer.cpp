@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -24,7 +25,9 @@ SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer)
 SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer, TextureCache& shared)
     : renderer(renderer), textures(&shared), snapToPixels(IsSoftware(renderer)) {}
 
-void SdlUIRenderer::Draw(const UIDrawList& list, std::optional<SDL_Rect> limit) {
+void SdlUIRenderer::Prepare(const UIDrawList& list) {
+  if (preparedRevision == list.Revision()) return;
+  preparedRevision = list.Revision();
   vertices.clear();
   vertices.reserve(list.Vertices().size());
   for (const UIVertex& v : list.Vertices()) {
@@ -37,32 +40,66 @@ void SdlUIRenderer::Draw(const UIDrawList& list, std::optional<SDL_Rect> limit) 
                         {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                         {uv.x, uv.y}});
   }
-  indices.assign(list.Indices().begin(), list.Indices().end());
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  const std::vector<std::uint32_t>& source = list.Indices();
+  indices.resize(source.size());
+  batches.clear();
   for (const UIDrawBatch& batch : list.Batches()) {
+    Played played{batch.picture, 0, 0, batch.firstIndex, batch.indexCount, std::nullopt, {}};
+    if (batch.clip) {
+      played.clip = SDL_Rect{static_cast<int>(std::floor(batch.clip->x)), static_cast<int>(std::floor(batch.clip->y)),
+                             static_cast<int>(std::ceil(batch.clip->width)),
+                             static_cast<int>(std::ceil(batch.clip->height))};
+    }
+    if (batch.indexCount == 0) continue;
+    const auto first = source.begin() + batch.firstIndex;
+    const auto [low, high] = std::minmax_element(first, first + batch.indexCount);
+    played.firstVertex = static_cast<int>(*low);
+    played.vertexCount = static_cast<int>(*high - *low + 1);
+    for (size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+      indices[i] = static_cast<int>(source[i]) - played.firstVertex;
+    }
+    glm::vec2 min(1e30f), max(-1e30f);
+    for (int v = played.firstVertex; v < played.firstVertex + played.vertexCount; ++v) {
+      min = glm::min(min, glm::vec2(vertices[v].position.x, vertices[v].position.y));
+      max = glm::max(max, glm::vec2(vertices[v].position.x, vertices[v].position.y));
+    }
+    // A pixel to spare on each side: SDL rounds the edges it fills its own way.
+    const int left = static_cast<int>(std::floor(min.x)) - 1, top = static_cast<int>(std::floor(min.y)) - 1;
+    played.bounds = {left, top, static_cast<int>(std::ceil(max.x)) + 1 - left, static_cast<int>(std::ceil(max.y)) + 1 - top};
+    if (played.clip && !SDL_IntersectRect(&played.bounds, &*played.clip, &played.bounds)) continue;
+    batches.push_back(played);
+  }
+}
+
+void SdlUIRenderer::Draw(const UIDrawList& list, std::optional<SDL_Rect> limit) {
+  Prepare(list);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  for (const Played& batch : batches) {
+    // A batch that misses the rectangle draws nothing in it.
+    SDL_Rect shown = batch.bounds;
+    if (limit && !SDL_IntersectRect(&batch.bounds, &*limit, &shown)) continue;
     std::optional<SDL_Rect> clip = limit;
     if (batch.clip) {
-      const SDL_Rect own{static_cast<int>(std::floor(batch.clip->x)), static_cast<int>(std::floor(batch.clip->y)),
-                         static_cast<int>(std::ceil(batch.clip->width)), static_cast<int>(std::ceil(batch.clip->height))};
-      SDL_Rect both = own;
-      if (limit && !SDL_IntersectRect(&own, &*limit, &both)) continue;
+      SDL_Rect both = *batch.clip;
+      if (limit && !SDL_IntersectRect(&*batch.clip, &*limit, &both)) continue;
       clip = both;
     }
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
     if (snapToPixels && batch.picture == nullptr) {
-      DrawUntextured(batch.firstIndex, batch.indexCount);
+      DrawUntextured(batch, clip);
       continue;
     }
     SDL_Texture* texture = batch.picture ? textures->TextureFor(*batch.picture) : nullptr;
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+    SDL_RenderGeometry(renderer, texture, vertices.data() + batch.firstVertex, batch.vertexCount,
                        indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   if (ownTextures) ownTextures->EndFrame();
 }
 
-void SdlUIRenderer::DrawUntextured(size_t first, size_t count) {
+void SdlUIRenderer::DrawUntextured(const Played& batch, const std::optional<SDL_Rect>& clip) {
+  const SDL_Vertex* batchVertices = vertices.data() + batch.firstVertex;
   const auto Same = [](const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
   };
@@ -72,8 +109,8 @@ void SdlUIRenderer::DrawUntextured(size_t first, size_t count) {
   const auto UprightBands = [&](const int* at) -> const SDL_Vertex* {
     const int base = at[0];
     const int expected[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    if (!std::equal(at, at + 6, expected) || base + 3 >= static_cast<int>(vertices.size())) return nullptr;
-    const SDL_Vertex* v = vertices.data() + base;
+    if (!std::equal(at, at + 6, expected) || base + 3 >= batch.vertexCount) return nullptr;
+    const SDL_Vertex* v = batchVertices + base;
     const bool upright = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
                          v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x &&
                          v[0].position.x < v[1].position.x && v[1].position.y < v[2].position.y;
@@ -92,25 +129,32 @@ void SdlUIRenderer::DrawUntextured(size_t first, size_t count) {
       };
       return SDL_Color{Mix(a.r, b.r), Mix(a.g, b.g), Mix(a.b, b.b), Mix(a.a, b.a)};
     };
-    const int rows = static_cast<int>(std::lround(height));
-    for (int start = 0; start < rows;) {
+    // Rows the clip leaves out are not filled at all.
+    const int rows = std::min(static_cast<int>(std::lround(height)),
+                              clip ? clip->y + clip->h - static_cast<int>(top) : std::numeric_limits<int>::max());
+    for (int start = clip ? std::max(0, clip->y - static_cast<int>(top)) : 0; start < rows;) {
       const SDL_Color c = At(top + static_cast<float>(start));
       int end = start + 1;
       while (end < rows && Same(At(top + static_cast<float>(end)), c)) ++end;
       const SDL_FRect band{left, top + static_cast<float>(start), width, static_cast<float>(end - start)};
       SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+      // Blending an opaque colour gives that colour; filled without
+      // blending, the same pixels cost a small part of the time.
+      SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderFillRectF(renderer, &band);
       start = end;
     }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   };
+  const size_t first = batch.firstIndex;
   size_t run = first;  // triangles waiting to be drawn as they are
   const auto Flush = [&](size_t until) {
     if (until > run) {
-      SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data() + run,
+      SDL_RenderGeometry(renderer, nullptr, batchVertices, batch.vertexCount, indices.data() + run,
                          static_cast<int>(until - run));
     }
   };
-  const size_t end = first + count;
+  const size_t end = first + batch.indexCount;
   for (size_t i = first; i + 6 <= end; i += 3) {
     const SDL_Vertex* quad = UprightBands(indices.data() + i);
     if (quad == nullptr) continue;

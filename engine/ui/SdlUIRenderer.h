@@ -5,6 +5,7 @@
 #include <SDL_rect.h>
 #include <SDL_render.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,21 +29,39 @@ class SdlUIRenderer {
   size_t TextureCount() const { return textures->Count(); }
 
  private:
+  // A batch as SDL is given it: its own run of vertices, indices counted
+  // from the first of them (SDL checks every vertex it is handed, so each
+  // call gets only its batch's), the pixels it may touch and its clip.
+  struct Played {
+    const Picture* picture = nullptr;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
+    std::optional<SDL_Rect> clip;
+    SDL_Rect bounds{};  // within the clip; empty when nothing shows
+  };
+
+  // Converts the list once for all the rectangles drawn of it, while it
+  // stays the same.
+  void Prepare(const UIDrawList& list);
+  // Draws the batch's triangles with SDL's software renderer: an upright
+  // rectangle coloured flat or from its top edge to its bottom one (a
+  // page's background, a dimming screen, a plain panel) is filled in bands
+  // of rows, which that renderer does many times faster than it fills the
+  // two triangles. Nothing outside `clip` is drawn.
+  void DrawUntextured(const Played& batch, const std::optional<SDL_Rect>& clip);
+
   SDL_Renderer* renderer;
   std::unique_ptr<TextureCache> ownTextures;
   TextureCache* textures;
-  // Draws the batch's triangles from `first`, `count` indices, with SDL's
-  // software renderer: an upright rectangle coloured flat or from its top
-  // edge to its bottom one (a page's background, a dimming screen, a plain
-  // panel) is filled in bands of rows, which that renderer does many times
-  // faster than it fills the two triangles.
-  void DrawUntextured(size_t first, size_t count);
-
   // SDL's software renderer leaves hairline gaps between triangles whose
   // shared edge is not on a pixel boundary, so its vertices go to whole pixels.
   bool snapToPixels = false;
+  std::uint64_t preparedRevision = 0;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  std::vector<Played> batches;
 };
 
 }  // namespace engine

@@ -133,4 +133,65 @@ TEST_F(ScreenshotTest, RectanglesColouredTopToBottomFillAsSDLsTrianglesWould) {
   EXPECT_GT(bands[(5 + 5 * W) * 4 + 2], bands[(5 + (H - 5) * W) * 4 + 2]) << "lighter at the top";
 }
 
+// The frame kept between frames is drawn again only in the rectangles that
+// changed: a list drawn rectangle by rectangle (opaque and translucent
+// bands, pictures tinted and clipped, a fan) gives the pixels of the list
+// drawn whole, however the screen is cut; and a list that changes between
+// draws is drawn as it is now. (A stretched picture is left out: SDL samples
+// it its own way wherever a clip cuts it.)
+TEST_F(ScreenshotTest, ListsDrawnRectangleByRectangleMatchTheWholeList) {
+  constexpr int W = 96, H = 120;
+  Picture ring(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) ring.SetPixel(x, y, Color{1, 1, 1, (x + y) % 3 == 0 ? 0.3f : 1.0f});
+  }
+  ring.Touch();
+  const Color sky{0.27f, 0.45f, 0.82f, 1.0f}, deep{0.13f, 0.19f, 0.42f, 1.0f}, veil{0, 0, 0, 0.4f};
+  UIDrawList list;
+  list.AddQuad({0, 0, W, H}, {0, 0, 1, 1}, nullptr, {sky, sky, deep, deep});
+  list.AddQuad({10, 14, 8, 8}, {0, 0, 1, 1}, &ring, Color{0.9f, 0.5f, 0.1f, 0.8f});
+  list.SetClip(Rect{30, 40, 50, 50});
+  list.AddQuad({26, 36, 8, 8}, {0, 0, 1, 1}, &ring, Color::White());
+  list.AddQuad({20, 80, 70, 20}, {0, 0, 1, 1}, nullptr, Color{0.2f, 0.8f, 0.3f, 0.7f});
+  list.SetClip(std::nullopt);
+  list.AddFan(nullptr, {UIVertex{{70, 10}, Color{1, 1, 0, 1}, {0, 0}}, UIVertex{{90, 30}, Color{1, 1, 0, 1}, {0, 0}},
+                        UIVertex{{60, 40}, Color{1, 1, 0, 1}, {0, 0}}});
+  list.AddQuad({0, 70, W, 50}, {0, 0, 1, 1}, nullptr, {veil, veil, deep.WithAlpha(0.9f), deep.WithAlpha(0.9f)});
+  list.AddQuad({4, 100, 8, 8}, {0, 0, 1, 1}, &ring, Color::White());
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  SdlUIRenderer ui(renderer);
+  const auto Drawn = [&](const UIDrawList& drawn, const std::vector<SDL_Rect>& pieces) {
+    SDL_SetRenderDrawColor(renderer, 20, 30, 40, 255);
+    SDL_RenderClear(renderer);
+    if (pieces.empty()) ui.Draw(drawn);
+    for (const SDL_Rect& piece : pieces) ui.Draw(drawn, piece);
+    SDL_RenderPresent(renderer);
+    const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
+    return std::vector<std::uint8_t>(px, px + surface->pitch * H);
+  };
+  const std::vector<std::uint8_t> whole = Drawn(list, {});
+  std::vector<SDL_Rect> strips;
+  for (int y = 0; y < H; y += 7) strips.push_back({0, y, W, std::min(7, H - y)});
+  const std::vector<std::vector<SDL_Rect>> cuts = {
+      {{0, 0, 37, 53}, {37, 0, W - 37, 53}, {0, 53, 37, H - 53}, {37, 53, W - 37, H - 53}},
+      strips,
+  };
+  for (size_t i = 0; i < cuts.size(); ++i) EXPECT_TRUE(Drawn(list, cuts[i]) == whole) << "cut " << i;
+
+  UIDrawList changed = list;
+  changed.AddQuad({40, 60, 20, 20}, {0, 0, 1, 1}, nullptr, Color{1, 0, 0, 1});
+  const std::vector<std::uint8_t> now = Drawn(changed, strips);
+  SdlUIRenderer fresh(renderer);
+  SDL_RenderClear(renderer);
+  fresh.Draw(changed);
+  const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
+  EXPECT_TRUE(now == std::vector<std::uint8_t>(px, px + surface->pitch * H)) << "the changed list";
+  EXPECT_FALSE(now == whole);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
