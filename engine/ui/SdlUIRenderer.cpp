@@ -11,6 +11,8 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -20,10 +22,10 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer)
     : renderer(renderer), ownTextures(std::make_unique<TextureCache>(renderer)), textures(ownTextures.get()),
-      snapToPixels(IsSoftware(renderer)) {}
+      strips(renderer, *textures), snapToPixels(IsSoftware(renderer)) {}
 
 SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer, TextureCache& shared)
-    : renderer(renderer), textures(&shared), snapToPixels(IsSoftware(renderer)) {}
+    : renderer(renderer), textures(&shared), strips(renderer, shared), snapToPixels(IsSoftware(renderer)) {}
 
 void SdlUIRenderer::Prepare(const UIDrawList& list) {
   if (preparedRevision == list.Revision()) return;
@@ -86,84 +88,86 @@ void SdlUIRenderer::Draw(const UIDrawList& list, std::optional<SDL_Rect> limit) 
     }
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
-    if (snapToPixels && batch.picture == nullptr) {
-      DrawUntextured(batch, clip);
-      continue;
-    }
     SDL_Texture* texture = batch.picture ? textures->TextureFor(*batch.picture) : nullptr;
-    SDL_RenderGeometry(renderer, texture, vertices.data() + batch.firstVertex, batch.vertexCount,
-                       indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
+    if (!snapToPixels) {
+      SDL_RenderGeometry(renderer, texture, vertices.data() + batch.firstVertex, batch.vertexCount,
+                         indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
+    } else if (batch.picture == nullptr) {
+      DrawApart(
+          batch, nullptr, [](const SDL_Vertex* quad) { return Same(quad[0].color, quad[1].color) && Same(quad[2].color, quad[3].color); },
+          [&](const SDL_Vertex* quad) { FillBands(quad, clip); });
+    } else {
+      DrawApart(
+          batch, texture, [&](const SDL_Vertex* quad) { return strips.Takes(*batch.picture, quad); },
+          [&](const SDL_Vertex* quad) { strips.Draw(*batch.picture, quad, clip); });
+    }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   if (ownTextures) ownTextures->EndFrame();
 }
 
-void SdlUIRenderer::DrawUntextured(const Played& batch, const std::optional<SDL_Rect>& clip) {
-  const SDL_Vertex* batchVertices = vertices.data() + batch.firstVertex;
-  const auto Same = [](const SDL_Color& a, const SDL_Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-  };
-  // The corners of an upright rectangle whose colour changes only from its
-  // top edge to its bottom edge, or null. Quads come as four corners
-  // clockwise from the top left, indexed 0 1 2 0 2 3.
-  const auto UprightBands = [&](const int* at) -> const SDL_Vertex* {
-    const int base = at[0];
-    const int expected[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    if (!std::equal(at, at + 6, expected) || base + 3 >= batch.vertexCount) return nullptr;
-    const SDL_Vertex* v = batchVertices + base;
-    const bool upright = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
-                         v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x &&
-                         v[0].position.x < v[1].position.x && v[1].position.y < v[2].position.y;
-    return upright && Same(v[0].color, v[1].color) && Same(v[2].color, v[3].color) ? v : nullptr;
-  };
-  // Row by row from the top colour to the bottom one, each run of rows of
-  // one colour filled at once.
-  const auto FillBands = [&](const SDL_Vertex* v) {
-    const float left = v[0].position.x, width = v[1].position.x - left;
-    const float top = v[0].position.y, height = v[2].position.y - top;
-    const SDL_Color a = v[0].color, b = v[2].color;
-    const auto At = [&](float row) {
-      const float t = (row + 0.5f - top) / height;
-      const auto Mix = [t](Uint8 x, Uint8 y) {
-        return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
-      };
-      return SDL_Color{Mix(a.r, b.r), Mix(a.g, b.g), Mix(a.b, b.b), Mix(a.a, b.a)};
-    };
-    // Rows the clip leaves out are not filled at all.
-    const int rows = std::min(static_cast<int>(std::lround(height)),
-                              clip ? clip->y + clip->h - static_cast<int>(top) : std::numeric_limits<int>::max());
-    for (int start = clip ? std::max(0, clip->y - static_cast<int>(top)) : 0; start < rows;) {
-      const SDL_Color c = At(top + static_cast<float>(start));
-      int end = start + 1;
-      while (end < rows && Same(At(top + static_cast<float>(end)), c)) ++end;
-      const SDL_FRect band{left, top + static_cast<float>(start), width, static_cast<float>(end - start)};
-      SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-      // Blending an opaque colour gives that colour; filled without
-      // blending, the same pixels cost a small part of the time.
-      SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_RenderFillRectF(renderer, &band);
-      start = end;
-    }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  };
+const SDL_Vertex* SdlUIRenderer::UprightQuad(const Played& batch, const int* at) const {
+  const int base = at[0];
+  const int expected[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+  if (!std::equal(at, at + 6, expected) || base + 3 >= batch.vertexCount) return nullptr;
+  const SDL_Vertex* v = vertices.data() + batch.firstVertex + base;
+  const bool upright = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                       v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x &&
+                       v[0].position.x < v[1].position.x && v[1].position.y < v[2].position.y;
+  return upright ? v : nullptr;
+}
+
+template <class TakesQuad, class DrawQuad>
+void SdlUIRenderer::DrawApart(const Played& batch, SDL_Texture* texture, TakesQuad takes, DrawQuad draw) {
   const size_t first = batch.firstIndex;
   size_t run = first;  // triangles waiting to be drawn as they are
   const auto Flush = [&](size_t until) {
     if (until > run) {
-      SDL_RenderGeometry(renderer, nullptr, batchVertices, batch.vertexCount, indices.data() + run,
-                         static_cast<int>(until - run));
+      SDL_RenderGeometry(renderer, texture, vertices.data() + batch.firstVertex, batch.vertexCount,
+                         indices.data() + run, static_cast<int>(until - run));
     }
   };
   const size_t end = first + batch.indexCount;
   for (size_t i = first; i + 6 <= end; i += 3) {
-    const SDL_Vertex* quad = UprightBands(indices.data() + i);
-    if (quad == nullptr) continue;
+    const SDL_Vertex* quad = UprightQuad(batch, indices.data() + i);
+    if (quad == nullptr || !takes(quad)) continue;
     Flush(i);
-    FillBands(quad);
+    draw(quad);
     i += 3;
     run = i + 3;
   }
   Flush(end);
+}
+
+void SdlUIRenderer::FillBands(const SDL_Vertex* v, const std::optional<SDL_Rect>& clip) {
+  // Row by row from the top colour to the bottom one, each run of rows of
+  // one colour filled at once.
+  const float left = v[0].position.x, width = v[1].position.x - left;
+  const float top = v[0].position.y, height = v[2].position.y - top;
+  const SDL_Color a = v[0].color, b = v[2].color;
+  const auto At = [&](float row) {
+    const float t = (row + 0.5f - top) / height;
+    const auto Mix = [t](Uint8 x, Uint8 y) {
+      return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+    };
+    return SDL_Color{Mix(a.r, b.r), Mix(a.g, b.g), Mix(a.b, b.b), Mix(a.a, b.a)};
+  };
+  // Rows the clip leaves out are not filled at all.
+  const int rows = std::min(static_cast<int>(std::lround(height)),
+                            clip ? clip->y + clip->h - static_cast<int>(top) : std::numeric_limits<int>::max());
+  for (int start = clip ? std::max(0, clip->y - static_cast<int>(top)) : 0; start < rows;) {
+    const SDL_Color c = At(top + static_cast<float>(start));
+    int end = start + 1;
+    while (end < rows && Same(At(top + static_cast<float>(end)), c)) ++end;
+    const SDL_FRect band{left, top + static_cast<float>(start), width, static_cast<float>(end - start)};
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    // Blending an opaque colour gives that colour; filled without
+    // blending, the same pixels cost a small part of the time.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRectF(renderer, &band);
+    start = end;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/TextureCache.h"
+#include "engine/ui/SdlStripPainter.h"
 #include "engine/ui/UIDrawList.h"
 
 struct SDL_Renderer;
@@ -45,16 +46,25 @@ class SdlUIRenderer {
   // Converts the list once for all the rectangles drawn of it, while it
   // stays the same.
   void Prepare(const UIDrawList& list);
-  // Draws the batch's triangles with SDL's software renderer: an upright
-  // rectangle coloured flat or from its top edge to its bottom one (a
-  // page's background, a dimming screen, a plain panel) is filled in bands
-  // of rows, which that renderer does many times faster than it fills the
-  // two triangles. Nothing outside `clip` is drawn.
-  void DrawUntextured(const Played& batch, const std::optional<SDL_Rect>& clip);
+  // The corners of the quad the six indices at `at` draw, when they make
+  // an upright rectangle as the list gives quads (clockwise from the top
+  // left, indexed 0 1 2 0 2 3), or null.
+  const SDL_Vertex* UprightQuad(const Played& batch, const int* at) const;
+  // Draws the batch's triangles with SDL's software renderer in order: the
+  // upright quads `takes` accepts with `draw`, the rest handed to SDL as
+  // they are.
+  template <class TakesQuad, class DrawQuad>
+  void DrawApart(const Played& batch, SDL_Texture* texture, TakesQuad takes, DrawQuad draw);
+  // An upright rectangle coloured flat or from its top edge to its bottom
+  // one (a page's background, a dimming screen, a plain panel) is filled in
+  // bands of rows, which SDL's software renderer does many times faster
+  // than it fills the two triangles; nothing outside `clip` is drawn.
+  void FillBands(const SDL_Vertex* quad, const std::optional<SDL_Rect>& clip);
 
   SDL_Renderer* renderer;
   std::unique_ptr<TextureCache> ownTextures;
   TextureCache* textures;
+  SdlStripPainter strips;
   // SDL's software renderer leaves hairline gaps between triangles whose
   // shared edge is not on a pixel boundary, so its vertices go to whole pixels.
   bool snapToPixels = false;

@@ -187,9 +187,76 @@ TEST_F(ScreenshotTest, ListsDrawnRectangleByRectangleMatchTheWholeList) {
   SdlUIRenderer fresh(renderer);
   SDL_RenderClear(renderer);
   fresh.Draw(changed);
+  SDL_RenderFlush(renderer);
   const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
   EXPECT_TRUE(now == std::vector<std::uint8_t>(px, px + surface->pitch * H)) << "the changed list";
   EXPECT_FALSE(now == whole);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+// A tall strip of a picture one pixel wide reaching past the screen (the
+// transition overlay sliding over it) gives the very pixels SDL gives the
+// same quad, wherever it stands, tinted or not, drawn whole or in a
+// rectangle: opaque rows are filled, translucent ones copied as SDL blends them.
+TEST_F(ScreenshotTest, StripsPastTheScreenMatchSDLsStretch) {
+  constexpr int W = 60, H = 200;
+  Picture strip(1, 100);
+  for (int y = 0; y < 100; ++y) {
+    const float t = static_cast<float>(y) / 99.0f;
+    strip.SetPixel(0, y, Color{0.3f + 0.5f * t, 0.6f, 0.9f - 0.6f * t, std::min(1.0f, std::min(t, 1.0f - t) * 10.0f)});
+  }
+  strip.Touch();
+  struct Case {
+    float y;
+    Color tint;
+    std::optional<SDL_Rect> limit;
+  };
+  const Case cases[] = {
+      {-180.0f, Color::White(), std::nullopt},
+      {-30.0f, Color::White(), std::nullopt},
+      {120.0f, Color::White(), SDL_Rect{5, 150, 40, 33}},
+      {-90.0f, Color{0.8f, 1.0f, 0.5f, 0.7f}, std::nullopt},
+  };
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  const auto Pixels = [&] {
+    SDL_RenderFlush(renderer);
+    const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
+    return std::vector<std::uint8_t>(px, px + surface->pitch * H);
+  };
+  for (const Case& c : cases) {
+    UIDrawList list;
+    list.AddQuad({0, 0, W, H}, {0, 0, 1, 1}, nullptr, Color{0.1f, 0.2f, 0.1f, 1.0f});
+    list.AddQuad({-5, c.y, W + 10, 237}, {0, 0, 1, 1}, &strip, c.tint);
+    SdlUIRenderer ui(renderer);
+    SDL_SetRenderDrawColor(renderer, 200, 30, 40, 255);
+    SDL_RenderClear(renderer);
+    ui.Draw(list, c.limit);
+    const std::vector<std::uint8_t> painted = Pixels();
+
+    // SDL's own: the same vertices, as they are.
+    SDL_SetRenderDrawColor(renderer, 200, 30, 40, 255);
+    SDL_RenderClear(renderer);
+    std::vector<SDL_Vertex> v;
+    for (const UIVertex& u : list.Vertices()) {
+      const auto Byte = [](float x) { return static_cast<Uint8>(std::lround(x * 255)); };
+      v.push_back({{u.position.x, u.position.y}, {Byte(u.color.r), Byte(u.color.g), Byte(u.color.b), Byte(u.color.a)},
+                   {u.uv.x, u.uv.y}});
+    }
+    SDL_RenderSetClipRect(renderer, c.limit ? &*c.limit : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v.data(), 4, quad, 6);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 100);
+    SDL_UpdateTexture(texture, nullptr, strip.Pixels(), 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, v.data() + 4, 4, quad, 6);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_DestroyTexture(texture);
+    EXPECT_TRUE(painted == Pixels()) << "strip at " << c.y;
+  }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
