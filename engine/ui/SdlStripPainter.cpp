@@ -76,6 +76,36 @@ bool SdlStripPainter::Takes(const Picture& picture, const SDL_Vertex* quad) cons
   return !inside && strip.w > 0 && strip.h > 0;
 }
 
+std::optional<SDL_Rect> SdlStripPainter::OpaqueRows(const Picture& picture, const SDL_Vertex* quad) {
+  const SDL_Color tint = quad[0].color;
+  if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) return std::nullopt;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const SDL_Rect strip = StripRect(quad);
+  const std::vector<int>& shown = StretchedRows(picture.Height(), strip.h);
+  const int top = std::max(strip.y, 0), bottom = std::min(strip.y + strip.h, height);
+  const auto Opaque = [&](int y) { return picture.Pixels()[static_cast<size_t>(shown[static_cast<size_t>(y - strip.y)]) * 4 + 3] == 255; };
+  // The longest run of opaque rows.
+  int bestTop = 0, bestRows = 0;
+  for (int y = top; y < bottom;) {
+    if (!Opaque(y)) {
+      ++y;
+      continue;
+    }
+    int end = y + 1;
+    while (end < bottom && Opaque(end)) ++end;
+    if (end - y > bestRows) {
+      bestTop = y;
+      bestRows = end - y;
+    }
+    y = end;
+  }
+  if (bestRows == 0) return std::nullopt;
+  const int left = std::max(strip.x, 0), right = std::min(strip.x + strip.w, width);
+  if (right <= left) return std::nullopt;
+  return SDL_Rect{left, bestTop, right - left, bestRows};
+}
+
 void SdlStripPainter::Draw(const Picture& picture, const SDL_Vertex* quad, const std::optional<SDL_Rect>& clip) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);

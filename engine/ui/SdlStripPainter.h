@@ -27,6 +27,8 @@ class SdlStripPainter {
   // Whether the upright quad (corners clockwise from the top left) is such
   // a strip: one colour, the picture's whole height, past the screen.
   bool Takes(const Picture& picture, const SDL_Vertex* quad) const;
+  // The rows of a strip it takes that come out opaque, on the screen.
+  std::optional<SDL_Rect> OpaqueRows(const Picture& picture, const SDL_Vertex* quad);
   // Draws a quad it takes, within `clip`.
   void Draw(const Picture& picture, const SDL_Vertex* quad, const std::optional<SDL_Rect>& clip);
 

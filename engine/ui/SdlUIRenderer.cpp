@@ -42,6 +42,8 @@ void SdlUIRenderer::Prepare(const UIDrawList& list) {
                         {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                         {uv.x, uv.y}});
   }
+  SDL_Rect screen{0, 0, 0, 0};
+  SDL_GetRendererOutputSize(renderer, &screen.w, &screen.h);
   const std::vector<std::uint32_t>& source = list.Indices();
   indices.resize(source.size());
   batches.clear();
@@ -69,22 +71,83 @@ void SdlUIRenderer::Prepare(const UIDrawList& list) {
     const int left = static_cast<int>(std::floor(min.x)) - 1, top = static_cast<int>(std::floor(min.y)) - 1;
     played.bounds = {left, top, static_cast<int>(std::ceil(max.x)) + 1 - left, static_cast<int>(std::ceil(max.y)) + 1 - top};
     if (played.clip && !SDL_IntersectRect(&played.bounds, &*played.clip, &played.bounds)) continue;
+    if (!SDL_IntersectRect(&played.bounds, &screen, &played.bounds)) continue;
+    played.shown = played.bounds;
     batches.push_back(played);
   }
+  if (snapToPixels) LeaveOutCovered();
+}
+
+std::optional<SDL_Rect> SdlUIRenderer::OpaqueCover(const Played& batch) {
+  std::optional<SDL_Rect> best;
+  const auto Consider = [&](SDL_Rect r) {
+    if (batch.clip && !SDL_IntersectRect(&r, &*batch.clip, &r)) return;
+    if (!best || r.w * r.h > best->w * best->h) best = r;
+  };
+  for (size_t i = batch.firstIndex; i + 6 <= batch.firstIndex + batch.indexCount; i += 6) {
+    const SDL_Vertex* q = UprightQuad(batch, indices.data() + i);
+    if (q == nullptr) continue;
+    if (batch.picture == nullptr) {
+      // Filled in bands, as SDL takes a filled rectangle's edges.
+      if (!Same(q[0].color, q[1].color) || !Same(q[2].color, q[3].color) || q[0].color.a != 255 || q[2].color.a != 255) {
+        continue;
+      }
+      Consider({static_cast<int>(q[0].position.x), static_cast<int>(q[0].position.y),
+                static_cast<int>(q[1].position.x - q[0].position.x),
+                static_cast<int>(std::lround(q[2].position.y - q[0].position.y))});
+    } else if (strips.Takes(*batch.picture, q)) {
+      if (const std::optional<SDL_Rect> opaque = strips.OpaqueRows(*batch.picture, q)) Consider(*opaque);
+    }
+  }
+  return best;
+}
+
+void SdlUIRenderer::LeaveOutCovered() {
+  std::vector<SDL_Rect> covers;  // of the batches after the one looked at
+  std::vector<Played> kept;
+  for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+    SDL_Rect& shown = batch->shown;
+    for (bool cut = true; cut && shown.h > 0;) {
+      cut = false;
+      for (const SDL_Rect& c : covers) {
+        if (c.x > shown.x || c.x + c.w < shown.x + shown.w) continue;  // only covers as wide as the batch cut it
+        if (c.y <= shown.y && c.y + c.h > shown.y) {
+          const int bottom = shown.y + shown.h;
+          shown.y = std::min(bottom, c.y + c.h);
+          shown.h = bottom - shown.y;
+          cut = true;
+        } else if (c.y < shown.y + shown.h && c.y + c.h >= shown.y + shown.h) {
+          shown.h = c.y - shown.y;
+          cut = true;
+        }
+      }
+    }
+    if (shown.h <= 0) continue;
+    if (const std::optional<SDL_Rect> cover = OpaqueCover(*batch)) covers.push_back(*cover);
+    kept.push_back(*batch);
+  }
+  batches.assign(kept.rbegin(), kept.rend());
 }
 
 void SdlUIRenderer::Draw(const UIDrawList& list, std::optional<SDL_Rect> limit) {
   Prepare(list);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   for (const Played& batch : batches) {
-    // A batch that misses the rectangle draws nothing in it.
-    SDL_Rect shown = batch.bounds;
-    if (limit && !SDL_IntersectRect(&batch.bounds, &*limit, &shown)) continue;
+    // A batch that shows nothing in the rectangle is not drawn there.
+    SDL_Rect shown = batch.shown;
+    if (limit && !SDL_IntersectRect(&batch.shown, &*limit, &shown)) continue;
     std::optional<SDL_Rect> clip = limit;
     if (batch.clip) {
       SDL_Rect both = *batch.clip;
       if (limit && !SDL_IntersectRect(&*batch.clip, &*limit, &both)) continue;
       clip = both;
+    }
+    // Filled rows and triangles come out the same cut anywhere; a stretched
+    // picture is sampled anew where its clip cuts it, so it keeps its own.
+    if (batch.picture == nullptr && snapToPixels) {
+      SDL_Rect cut = shown;
+      if (clip && !SDL_IntersectRect(&*clip, &shown, &cut)) continue;
+      clip = cut;
     }
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);

@@ -40,12 +40,21 @@ class SdlUIRenderer {
     size_t firstIndex = 0;
     size_t indexCount = 0;
     std::optional<SDL_Rect> clip;
-    SDL_Rect bounds{};  // within the clip; empty when nothing shows
+    SDL_Rect bounds{};  // within the clip and the screen
+    // The part of bounds no opaque batch drawn later covers whole.
+    SDL_Rect shown{};
   };
 
   // Converts the list once for all the rectangles drawn of it, while it
   // stays the same.
   void Prepare(const UIDrawList& list);
+  // With the software renderer: leaves out batches that opaque batches
+  // drawn later cover whole (a page under the transition strip, a menu
+  // under the page that hides it) and cuts off the rows they cover of the
+  // batches they cover partly.
+  void LeaveOutCovered();
+  // The largest rectangle the batch surely paints opaque, if any.
+  std::optional<SDL_Rect> OpaqueCover(const Played& batch);
   // The corners of the quad the six indices at `at` draw, when they make
   // an upright rectangle as the list gives quads (clockwise from the top
   // left, indexed 0 1 2 0 2 3), or null.

@@ -261,4 +261,61 @@ TEST_F(ScreenshotTest, StripsPastTheScreenMatchSDLsStretch) {
   SDL_FreeSurface(surface);
 }
 
+// What an opaque rectangle drawn later covers whole is left out, and the
+// rows it covers of what it covers partly: the pixels are those of every
+// triangle drawn as SDL draws it, up to the last row the cover leaves.
+TEST_F(ScreenshotTest, WhatAnOpaqueRectangleCoversIsLeftOutToThePixel) {
+  constexpr int W = 40, H = 60;
+  Picture dots(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) dots.SetPixel(x, y, Color{1, 0.5f, 0.2f, (x + y) % 2 == 0 ? 1.0f : 0.5f});
+  }
+  dots.Touch();
+  UIDrawList list;
+  const Color veil{0.2f, 0.3f, 0.9f, 0.6f};
+  list.AddQuad({0, 25, W, 30}, {0, 0, 1, 1}, nullptr, veil);  // its rows below the cover show
+  list.AddQuad({4, 20, 8, 8}, {0, 0, 1, 1}, &dots, Color::White());  // covered whole
+  list.AddQuad({2, 18, 20, 10}, {0, 0, 1, 1}, nullptr, veil);  // a row above the cover shows
+  list.AddQuad({20, 12, 8, 8}, {0, 0, 1, 1}, &dots, Color::White());  // its first rows show
+  list.AddQuad({0, 19, W, 21}, {0, 0, 1, 1}, nullptr, Color{0.1f, 0.6f, 0.2f, 1.0f});  // the cover
+  list.AddQuad({10, 30, 8, 8}, {0, 0, 1, 1}, &dots, Color::White());  // over it
+  list.AddQuad({8, 28, 12, 12}, {0, 0, 1, 1}, nullptr, veil);  // over that, but no cover
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  const auto Pixels = [&] {
+    SDL_RenderFlush(renderer);
+    const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
+    return std::vector<std::uint8_t>(px, px + surface->pitch * H);
+  };
+  SDL_SetRenderDrawColor(renderer, 200, 30, 40, 255);
+  SDL_RenderClear(renderer);
+  SdlUIRenderer ui(renderer);
+  ui.Draw(list);
+  const std::vector<std::uint8_t> drawn = Pixels();
+
+  SDL_SetRenderDrawColor(renderer, 200, 30, 40, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
+  SDL_UpdateTexture(texture, nullptr, dots.Pixels(), 8 * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  std::vector<SDL_Vertex> v;
+  for (const UIVertex& u : list.Vertices()) {
+    const auto Byte = [](float x) { return static_cast<Uint8>(std::lround(x * 255)); };
+    v.push_back({{u.position.x, u.position.y}, {Byte(u.color.r), Byte(u.color.g), Byte(u.color.b), Byte(u.color.a)},
+                 {u.uv.x, u.uv.y}});
+  }
+  for (const UIDrawBatch& batch : list.Batches()) {
+    const std::vector<int> indices(list.Indices().begin() + batch.firstIndex,
+                                   list.Indices().begin() + batch.firstIndex + batch.indexCount);
+    SDL_RenderGeometry(renderer, batch.picture ? texture : nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+  }
+  EXPECT_TRUE(drawn == Pixels());
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
