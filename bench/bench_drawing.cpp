@@ -159,11 +159,12 @@ void BM_AutoplayDrawing(benchmark::State& state) {
   state.counters["levels"] = played;
   state.counters["completed"] = completed;
 }
-// Every level at phone size; every other one at the large size, where the
-// run before the drawing was made faster took over six minutes for all.
+// Every fourth of the 200 shipped levels at phone size (50 levels, about
+// 150,000 frames), every eighth at the large size: all of them drawn would
+// take over half an hour at the large size before the drawing was made faster.
 BENCHMARK(BM_AutoplayDrawing)
-    ->Args({540, 960, 1})
-    ->Args({1080, 2340, 2})
+    ->Args({540, 960, 4})
+    ->Args({1080, 2340, 8})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

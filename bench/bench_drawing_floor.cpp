@@ -17,7 +17,6 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -117,24 +116,26 @@ struct Recorder {
            Same(v[0].color, v[3].color);
   }
 
+  // As SDL's software renderer takes them: a picture's part that has no
+  // width or height (the stretched middle of a nine-part picture) is the
+  // quad's colour, blended.
   void AddQuad(const SDL_Texture* texture, const SDL_Vertex* v) {
-    FloorQuad q = Begun(texture != nullptr ? FloorQuad::Kind::Copy : FloorQuad::Kind::Fill);
+    FloorQuad q = Begun(FloorQuad::Kind::Fill);
     q.to = {v[0].position.x, v[0].position.y, v[2].position.x - v[0].position.x, v[2].position.y - v[0].position.y};
     q.color = v[0].color;
-    q.blend = texture != nullptr ? SDL_BLENDMODE_BLEND : drawBlend;
+    q.blend = SDL_BLENDMODE_BLEND;
     if (texture != nullptr) {
-      q.picture = PictureOf(texture);
-      const FloorPicture& p = frame.pictures[static_cast<size_t>(q.picture)];
-      const float w = static_cast<float>(p.width);
-      const float h = static_cast<float>(p.height);
-      const int x0 = static_cast<int>(std::lround(v[0].tex_coord.x * w));
-      const int y0 = static_cast<int>(std::lround(v[0].tex_coord.y * h));
-      q.from = {x0, y0, static_cast<int>(std::lround(v[2].tex_coord.x * w)) - x0,
-                static_cast<int>(std::lround(v[2].tex_coord.y * h)) - y0};
-      // A stretched middle of a nine-part picture has no width in the
-      // picture: one pixel of it is spread.
-      q.from.w = std::max(q.from.w, 1);
-      q.from.h = std::max(q.from.h, 1);
+      const int picture = PictureOf(texture);
+      const FloorPicture& p = frame.pictures[static_cast<size_t>(picture)];
+      const auto At = [](float uv, int size) { return static_cast<int>(uv * static_cast<float>(size)); };
+      const int x0 = At(v[0].tex_coord.x, p.width);
+      const int y0 = At(v[0].tex_coord.y, p.height);
+      const SDL_Rect from{x0, y0, At(v[2].tex_coord.x, p.width) - x0, At(v[2].tex_coord.y, p.height) - y0};
+      if (from.w > 0 && from.h > 0) {
+        q.kind = FloorQuad::Kind::Copy;
+        q.picture = picture;
+        q.from = from;
+      }
     }
     frame.quads.push_back(q);
   }
