@@ -24,8 +24,6 @@
 #include "engine/ui/ActiveButtons.h"
 #include "game/GameController.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "ui/UIController.h"
-#include "ui/menu/UIMainMenu.h"
 
 namespace {
 
@@ -47,7 +45,7 @@ struct Transition {
   std::vector<double> frames;  // milliseconds of drawing each
 
   explicit Transition(benchmark::State& s)
-      : state(s), game(static_cast<int>(s.range(0)), static_cast<int>(s.range(1)), "ui-transitions") {}
+      : state(s), game(static_cast<int>(s.range(0)), static_cast<int>(s.range(1))) {}
 
   bool Loaded() {
     if (game.ok && game.FinishLoading()) return true;
@@ -55,12 +53,13 @@ struct Transition {
     return false;
   }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) game.engine->Frame(DrawnGame::FRAME);
+    for (int i = 0; i < count; ++i) game.engine->Frame(bench_support::FRAME);
   }
   void TimedFrames(int count) {
     for (int i = 0; i < count; ++i) {
-      game.engine->Frame(DrawnGame::FRAME);
-      frames.push_back(game.drawMilliseconds);
+      const double before = game.drawingMs;
+      game.engine->Frame(bench_support::FRAME);
+      frames.push_back(game.drawingMs - before);
     }
   }
   bool Tap(const std::string& button) {
@@ -112,8 +111,7 @@ void BM_Popups(benchmark::State& state) {
   for (auto _ : state) {
     Transition run(state);
     if (!run.Loaded()) return;
-    Brakmor::UIController::DisablePage<Brakmor::UIMainMenu>();
-    Brakmor::GameController::LoadLevel(0);
+    run.game.StartLevel(1);
     run.Frames(300);  // the level's entrance and the planks' settling
     for (const char* button : {"Exit Button", "Continue Button", "Exit Button", "Quit Button"}) {
       if (!run.Tap(button)) return;

@@ -1,11 +1,10 @@
 #pragma once
 // The program's headless run with a picture (the software path: SDL's
-// software renderer off-screen), on a data folder of its own, built from
-// the start-up scene and the game scene of the content folder, the
-// first-level tutorial switched off: the frames are those of a player who
-// has been through it. Each frame's drawing (the engine's Render phase) is
-// timed apart in processor time of the thread that runs the game: on a
-// shared machine a frame's wall time also counts the other programs.
+// software renderer off-screen), built from the start-up scene and the game
+// scene of a copy of the content folder, on a data folder of its own. The
+// processor time of the frames' drawing (the engine's Render phase) is
+// summed apart from the rest of the frame.
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -31,12 +30,19 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 #include "game/GameContent.h"
+#include "game/GameController.h"
 #include "game/GameModules.h"
 #include "game/GameScene.h"
+#include "ui/UIController.h"
+#include "ui/menu/UIMainMenu.h"
 
 namespace bench_support {
 
-// This thread's processor time in milliseconds.
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr int LOADING_FRAMES = 600;  // the loading screen is up for 2 s at least
+
+// This thread's processor time in milliseconds: on a shared machine a
+// frame's wall time also counts the other programs that ran meanwhile.
 inline double ThreadMilliseconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -44,9 +50,6 @@ inline double ThreadMilliseconds() {
 }
 
 struct DrawnGame {
-  static constexpr float FRAME = 1.0f / 60.0f;
-  static constexpr int LOADING_FRAMES = 600;  // the loading screen is up for 2 s at least
-
   std::string dataDir;
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<engine::RenderSystem> renderer;
@@ -54,11 +57,14 @@ struct DrawnGame {
   std::shared_ptr<Brakmor::ProjectInitSettings> settings = std::make_shared<Brakmor::ProjectInitSettings>();
   bool ok = false;
   bool loaded = false;
-  // The last frame's drawing, in milliseconds of processor time.
-  double drawMilliseconds = 0.0;
+  // Processor time spent drawing, and frames drawn, since the game began.
+  double drawingMs = 0.0;
+  std::uint64_t drawnFrames = 0;
 
-  DrawnGame(int width, int height, const std::string& name) {
-    dataDir = (std::filesystem::temp_directory_path() / ("screwboard-bench-" + name + "-" + std::to_string(getpid())))
+  DrawnGame(int width, int height) : DrawnGame(std::make_unique<engine::SoftwareBackend>(width, height)) {}
+
+  explicit DrawnGame(std::unique_ptr<engine::RenderBackend> backend) {
+    dataDir = (std::filesystem::temp_directory_path() / ("screwboard-bench-drawing-" + std::to_string(getpid())))
                   .string();
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
@@ -71,10 +77,13 @@ struct DrawnGame {
     if (!Brakmor::ProjectInitSettings::Load(Brakmor::GameModules::Catalog(), *settings).empty()) return;
     engine = std::make_unique<engine::Engine>();
     engine->SetLoadsInBackground(false);
-    // The render system's hook runs between these two: hooks run in the order added.
-    engine->AddHook(engine::Phase::Render, [this] { drawMilliseconds = -ThreadMilliseconds(); });
-    renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(width, height));
-    engine->AddHook(engine::Phase::Render, [this] { drawMilliseconds += ThreadMilliseconds(); });
+    // The render system's hook runs between these two.
+    engine->AddHook(engine::Phase::Render, [this] { drawStart = ThreadMilliseconds(); });
+    renderer = std::make_unique<engine::RenderSystem>(*engine, std::move(backend));
+    engine->AddHook(engine::Phase::Render, [this] {
+      drawingMs += ThreadMilliseconds() - drawStart;
+      ++drawnFrames;
+    });
     engine->SetBuildOrder({Brakmor::StartupScene::Definition(settings), Brakmor::GameScene::Definition(content)});
     engine->LoadScene(Brakmor::StartupScene::BUILD_INDEX);
     engine->Frame(FRAME);
@@ -93,6 +102,9 @@ struct DrawnGame {
   DrawnGame(const DrawnGame&) = delete;
   DrawnGame& operator=(const DrawnGame&) = delete;
 
+  // The content folder, copied with the first-level tutorial switched off:
+  // the frames are those of a player who has been through it, with the
+  // whole game page (exit and replay buttons, level label, countdown).
   std::string ContentPastTheTutorial() const {
     const std::filesystem::path copy = std::filesystem::path(dataDir) / "content";
     std::filesystem::copy(SCREWBOARD_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
@@ -107,6 +119,13 @@ struct DrawnGame {
     for (int i = 0; i < LOADING_FRAMES && !loaded; ++i) engine->Frame(FRAME);
     return loaded;
   }
+  void StartLevel(int displayed) {
+    Brakmor::UIController::DisablePage<Brakmor::UIMainMenu>();
+    Brakmor::GameController::LoadLevel(displayed - 1);
+  }
+
+ private:
+  double drawStart = 0.0;
 };
 
 }  // namespace bench_support
