@@ -11,6 +11,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/ui/SdlUIRenderer.h"
 #include "tests/engine/ui/DemoPage.h"
 #include "tests/engine/ui/UIFixture.h"
@@ -159,7 +160,7 @@ TEST_F(ScreenshotTest, ListsDrawnRectangleByRectangleMatchTheWholeList) {
   list.AddQuad({0, 70, W, 50}, {0, 0, 1, 1}, nullptr, {veil, veil, deep.WithAlpha(0.9f), deep.WithAlpha(0.9f)});
   list.AddQuad({4, 100, 8, 8}, {0, 0, 1, 1}, &ring, Color::White());
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(renderer, nullptr);
   SdlUIRenderer ui(renderer);
@@ -218,7 +219,7 @@ TEST_F(ScreenshotTest, StripsPastTheScreenMatchSDLsStretch) {
       {120.0f, Color::White(), SDL_Rect{5, 150, 40, 33}},
       {-90.0f, Color{0.8f, 1.0f, 0.5f, 0.7f}, std::nullopt},
   };
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(renderer, nullptr);
   const auto Pixels = [&] {
@@ -249,12 +250,10 @@ TEST_F(ScreenshotTest, StripsPastTheScreenMatchSDLsStretch) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const int quad[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, nullptr, v.data(), 4, quad, 6);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 100);
-    SDL_UpdateTexture(texture, nullptr, strip.Pixels(), 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    TextureCache uploads(renderer);
+    SDL_Texture* texture = uploads.TextureFor(strip);
     SDL_RenderGeometry(renderer, texture, v.data() + 4, 4, quad, 6);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_DestroyTexture(texture);
     EXPECT_TRUE(painted == Pixels()) << "strip at " << c.y;
   }
   SDL_DestroyRenderer(renderer);
@@ -280,7 +279,7 @@ TEST_F(ScreenshotTest, WhatAnOpaqueRectangleCoversIsLeftOutToThePixel) {
   list.AddQuad({0, 19, W, 21}, {0, 0, 1, 1}, nullptr, Color{0.1f, 0.6f, 0.2f, 1.0f});  // the cover
   list.AddQuad({10, 30, 8, 8}, {0, 0, 1, 1}, &dots, Color::White());  // over it
   list.AddQuad({8, 28, 12, 12}, {0, 0, 1, 1}, nullptr, veil);  // over that, but no cover
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(renderer, nullptr);
   const auto Pixels = [&] {
@@ -297,9 +296,8 @@ TEST_F(ScreenshotTest, WhatAnOpaqueRectangleCoversIsLeftOutToThePixel) {
   SDL_SetRenderDrawColor(renderer, 200, 30, 40, 255);
   SDL_RenderClear(renderer);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
-  SDL_UpdateTexture(texture, nullptr, dots.Pixels(), 8 * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  TextureCache uploads(renderer);
+  SDL_Texture* texture = uploads.TextureFor(dots);
   std::vector<SDL_Vertex> v;
   for (const UIVertex& u : list.Vertices()) {
     const auto Byte = [](float x) { return static_cast<Uint8>(std::lround(x * 255)); };
@@ -313,7 +311,6 @@ TEST_F(ScreenshotTest, WhatAnOpaqueRectangleCoversIsLeftOutToThePixel) {
                        static_cast<int>(indices.size()));
   }
   EXPECT_TRUE(drawn == Pixels());
-  SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
