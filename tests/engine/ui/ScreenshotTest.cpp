@@ -22,6 +22,55 @@ namespace {
 
 class ScreenshotTest : public ui_testing::UITest {};
 
+// An off-screen frame in the game's layout with SDL's software renderer
+// over it, as the game draws headless.
+struct SoftwareFrame {
+  SoftwareFrame(int width, int height)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+  ~SoftwareFrame() {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  SoftwareFrame(const SoftwareFrame&) = delete;
+  SoftwareFrame& operator=(const SoftwareFrame&) = delete;
+
+  void Clear() {
+    SDL_SetRenderDrawColor(renderer, 200, 30, 40, 255);
+    SDL_RenderClear(renderer);
+  }
+  std::vector<std::uint8_t> Pixels() {
+    SDL_RenderFlush(renderer);
+    const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
+    return std::vector<std::uint8_t>(px, px + surface->pitch * surface->h);
+  }
+
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
+// An 8 × 8 picture of one colour, every `every`-th diagonal of it faint:
+// opaque and translucent pixels side by side.
+Picture Speckled(const Color& colour, int every, float faint) {
+  Picture picture(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) picture.SetPixel(x, y, colour.WithAlpha((x + y) % every == 0 ? faint : 1.0f));
+  }
+  picture.Touch();
+  return picture;
+}
+
+// The list's vertices as SDL takes them, where they are.
+std::vector<SDL_Vertex> SdlVertices(const UIDrawList& list) {
+  const auto Byte = [](float x) { return static_cast<Uint8>(std::lround(x * 255)); };
+  std::vector<SDL_Vertex> v;
+  for (const UIVertex& u : list.Vertices()) {
+    v.push_back({{u.position.x, u.position.y}, {Byte(u.color.r), Byte(u.color.g), Byte(u.color.b), Byte(u.color.a)},
+                 {u.uv.x, u.uv.y}});
+  }
+  return v;
+}
+
 // Draws the demonstration page on a phone-sized portrait screen into an
 // off-screen surface, writes it as a PNG and checks a few pixels.
 TEST_F(ScreenshotTest, DemoPageDrawsHeadless) {
@@ -142,11 +191,7 @@ TEST_F(ScreenshotTest, RectanglesColouredTopToBottomFillAsSDLsTrianglesWould) {
 // it its own way wherever a clip cuts it.)
 TEST_F(ScreenshotTest, ListsDrawnRectangleByRectangleMatchTheWholeList) {
   constexpr int W = 96, H = 120;
-  Picture ring(8, 8);
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) ring.SetPixel(x, y, Color{1, 1, 1, (x + y) % 3 == 0 ? 0.3f : 1.0f});
-  }
-  ring.Touch();
+  const Picture ring = Speckled(Color::White(), 3, 0.3f);
   const Color sky{0.27f, 0.45f, 0.82f, 1.0f}, deep{0.13f, 0.19f, 0.42f, 1.0f}, veil{0, 0, 0, 0.4f};
   UIDrawList list;
   list.AddQuad({0, 0, W, H}, {0, 0, 1, 1}, nullptr, {sky, sky, deep, deep});
@@ -160,18 +205,14 @@ TEST_F(ScreenshotTest, ListsDrawnRectangleByRectangleMatchTheWholeList) {
   list.AddQuad({0, 70, W, 50}, {0, 0, 1, 1}, nullptr, {veil, veil, deep.WithAlpha(0.9f), deep.WithAlpha(0.9f)});
   list.AddQuad({4, 100, 8, 8}, {0, 0, 1, 1}, &ring, Color::White());
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr);
-  SdlUIRenderer ui(renderer);
+  SoftwareFrame frame(W, H);
+  ASSERT_NE(frame.renderer, nullptr);
+  SdlUIRenderer ui(frame.renderer);
   const auto Drawn = [&](const UIDrawList& drawn, const std::vector<SDL_Rect>& pieces) {
-    SDL_SetRenderDrawColor(renderer, 20, 30, 40, 255);
-    SDL_RenderClear(renderer);
+    frame.Clear();
     if (pieces.empty()) ui.Draw(drawn);
     for (const SDL_Rect& piece : pieces) ui.Draw(drawn, piece);
-    SDL_RenderPresent(renderer);
-    const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
-    return std::vector<std::uint8_t>(px, px + surface->pitch * H);
+    return frame.Pixels();
   };
   const std::vector<std::uint8_t> whole = Drawn(list, {});
   std::vector<SDL_Rect> strips;
@@ -185,15 +226,11 @@ TEST_F(ScreenshotTest, ListsDrawnRectangleByRectangleMatchTheWholeList) {
   UIDrawList changed = list;
   changed.AddQuad({40, 60, 20, 20}, {0, 0, 1, 1}, nullptr, Color{1, 0, 0, 1});
   const std::vector<std::uint8_t> now = Drawn(changed, strips);
-  SdlUIRenderer fresh(renderer);
-  SDL_RenderClear(renderer);
+  SdlUIRenderer fresh(frame.renderer);
+  frame.Clear();
   fresh.Draw(changed);
-  SDL_RenderFlush(renderer);
-  const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
-  EXPECT_TRUE(now == std::vector<std::uint8_t>(px, px + surface->pitch * H)) << "the changed list";
+  EXPECT_TRUE(now == frame.Pixels()) << "the changed list";
   EXPECT_FALSE(now == whole);
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 
 // A tall strip of a picture one pixel wide reaching past the screen (the
@@ -219,33 +256,21 @@ TEST_F(ScreenshotTest, StripsPastTheScreenMatchSDLsStretch) {
       {120.0f, Color::White(), SDL_Rect{5, 150, 40, 33}},
       {-90.0f, Color{0.8f, 1.0f, 0.5f, 0.7f}, std::nullopt},
   };
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr);
-  const auto Pixels = [&] {
-    SDL_RenderFlush(renderer);
-    const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
-    return std::vector<std::uint8_t>(px, px + surface->pitch * H);
-  };
+  SoftwareFrame frame(W, H);
+  ASSERT_NE(frame.renderer, nullptr);
+  SDL_Renderer* renderer = frame.renderer;
   for (const Case& c : cases) {
     UIDrawList list;
     list.AddQuad({0, 0, W, H}, {0, 0, 1, 1}, nullptr, Color{0.1f, 0.2f, 0.1f, 1.0f});
     list.AddQuad({-5, c.y, W + 10, 237}, {0, 0, 1, 1}, &strip, c.tint);
     SdlUIRenderer ui(renderer);
-    SDL_SetRenderDrawColor(renderer, 200, 30, 40, 255);
-    SDL_RenderClear(renderer);
+    frame.Clear();
     ui.Draw(list, c.limit);
-    const std::vector<std::uint8_t> painted = Pixels();
+    const std::vector<std::uint8_t> painted = frame.Pixels();
 
     // SDL's own: the same vertices, as they are.
-    SDL_SetRenderDrawColor(renderer, 200, 30, 40, 255);
-    SDL_RenderClear(renderer);
-    std::vector<SDL_Vertex> v;
-    for (const UIVertex& u : list.Vertices()) {
-      const auto Byte = [](float x) { return static_cast<Uint8>(std::lround(x * 255)); };
-      v.push_back({{u.position.x, u.position.y}, {Byte(u.color.r), Byte(u.color.g), Byte(u.color.b), Byte(u.color.a)},
-                   {u.uv.x, u.uv.y}});
-    }
+    frame.Clear();
+    const std::vector<SDL_Vertex> v = SdlVertices(list);
     SDL_RenderSetClipRect(renderer, c.limit ? &*c.limit : nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const int quad[6] = {0, 1, 2, 0, 2, 3};
@@ -254,10 +279,8 @@ TEST_F(ScreenshotTest, StripsPastTheScreenMatchSDLsStretch) {
     SDL_Texture* texture = uploads.TextureFor(strip);
     SDL_RenderGeometry(renderer, texture, v.data() + 4, 4, quad, 6);
     SDL_RenderSetClipRect(renderer, nullptr);
-    EXPECT_TRUE(painted == Pixels()) << "strip at " << c.y;
+    EXPECT_TRUE(painted == frame.Pixels()) << "strip at " << c.y;
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 
 // What an opaque rectangle drawn later covers whole is left out, and the
@@ -265,11 +288,7 @@ TEST_F(ScreenshotTest, StripsPastTheScreenMatchSDLsStretch) {
 // triangle drawn as SDL draws it, up to the last row the cover leaves.
 TEST_F(ScreenshotTest, WhatAnOpaqueRectangleCoversIsLeftOutToThePixel) {
   constexpr int W = 40, H = 60;
-  Picture dots(8, 8);
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) dots.SetPixel(x, y, Color{1, 0.5f, 0.2f, (x + y) % 2 == 0 ? 1.0f : 0.5f});
-  }
-  dots.Touch();
+  const Picture dots = Speckled(Color{1, 0.5f, 0.2f, 1}, 2, 0.5f);
   UIDrawList list;
   const Color veil{0.2f, 0.3f, 0.9f, 0.6f};
   list.AddQuad({0, 25, W, 30}, {0, 0, 1, 1}, nullptr, veil);  // its rows below the cover show
@@ -279,40 +298,26 @@ TEST_F(ScreenshotTest, WhatAnOpaqueRectangleCoversIsLeftOutToThePixel) {
   list.AddQuad({0, 19, W, 21}, {0, 0, 1, 1}, nullptr, Color{0.1f, 0.6f, 0.2f, 1.0f});  // the cover
   list.AddQuad({10, 30, 8, 8}, {0, 0, 1, 1}, &dots, Color::White());  // over it
   list.AddQuad({8, 28, 12, 12}, {0, 0, 1, 1}, nullptr, veil);  // over that, but no cover
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr);
-  const auto Pixels = [&] {
-    SDL_RenderFlush(renderer);
-    const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
-    return std::vector<std::uint8_t>(px, px + surface->pitch * H);
-  };
-  SDL_SetRenderDrawColor(renderer, 200, 30, 40, 255);
-  SDL_RenderClear(renderer);
+  SoftwareFrame frame(W, H);
+  ASSERT_NE(frame.renderer, nullptr);
+  SDL_Renderer* renderer = frame.renderer;
+  frame.Clear();
   SdlUIRenderer ui(renderer);
   ui.Draw(list);
-  const std::vector<std::uint8_t> drawn = Pixels();
+  const std::vector<std::uint8_t> drawn = frame.Pixels();
 
-  SDL_SetRenderDrawColor(renderer, 200, 30, 40, 255);
-  SDL_RenderClear(renderer);
+  frame.Clear();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   TextureCache uploads(renderer);
   SDL_Texture* texture = uploads.TextureFor(dots);
-  std::vector<SDL_Vertex> v;
-  for (const UIVertex& u : list.Vertices()) {
-    const auto Byte = [](float x) { return static_cast<Uint8>(std::lround(x * 255)); };
-    v.push_back({{u.position.x, u.position.y}, {Byte(u.color.r), Byte(u.color.g), Byte(u.color.b), Byte(u.color.a)},
-                 {u.uv.x, u.uv.y}});
-  }
+  std::vector<SDL_Vertex> v = SdlVertices(list);
   for (const UIDrawBatch& batch : list.Batches()) {
     const std::vector<int> indices(list.Indices().begin() + batch.firstIndex,
                                    list.Indices().begin() + batch.firstIndex + batch.indexCount);
     SDL_RenderGeometry(renderer, batch.picture ? texture : nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
                        static_cast<int>(indices.size()));
   }
-  EXPECT_TRUE(drawn == Pixels());
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  EXPECT_TRUE(drawn == frame.Pixels());
 }
 
 }  // namespace
