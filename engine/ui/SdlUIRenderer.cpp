@@ -13,6 +13,14 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f
 
 bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+// A quad of one colour that shows no width or no height of its picture
+// (the middle of a stretched rounded shape): SDL's software renderer fills
+// it with its colour and leaves the picture out, through its slow path.
+bool ShowsNoPicture(const SDL_Vertex* q) {
+  return Same(q[0].color, q[1].color) && Same(q[0].color, q[2].color) && Same(q[0].color, q[3].color) &&
+         (q[0].tex_coord.x == q[1].tex_coord.x || q[0].tex_coord.y == q[3].tex_coord.y);
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -87,7 +95,7 @@ std::optional<SDL_Rect> SdlUIRenderer::OpaqueCover(const Played& batch) {
   for (size_t i = batch.firstIndex; i + 6 <= batch.firstIndex + batch.indexCount; i += 6) {
     const SDL_Vertex* q = UprightQuad(batch, indices.data() + i);
     if (q == nullptr) continue;
-    if (batch.picture == nullptr) {
+    if (batch.picture == nullptr || ShowsNoPicture(q)) {
       // Filled in bands, as SDL takes a filled rectangle's edges.
       if (!Same(q[0].color, q[1].color) || !Same(q[2].color, q[3].color) || q[0].color.a != 255 || q[2].color.a != 255) {
         continue;
@@ -161,8 +169,15 @@ void SdlUIRenderer::Draw(const UIDrawList& list, std::optional<SDL_Rect> limit) 
           [&](const SDL_Vertex* quad) { FillBands(quad, clip); });
     } else {
       DrawApart(
-          batch, texture, [&](const SDL_Vertex* quad) { return strips.Takes(*batch.picture, quad); },
-          [&](const SDL_Vertex* quad) { strips.Draw(*batch.picture, quad, clip); });
+          batch, texture,
+          [&](const SDL_Vertex* quad) { return ShowsNoPicture(quad) || strips.Takes(*batch.picture, quad); },
+          [&](const SDL_Vertex* quad) {
+            if (ShowsNoPicture(quad)) {
+              FillBands(quad, clip);
+            } else {
+              strips.Draw(*batch.picture, quad, clip);
+            }
+          });
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);

@@ -284,7 +284,8 @@ TEST_F(ScreenshotTest, StripsPastTheScreenMatchSDLsStretch) {
 }
 
 // What an opaque rectangle drawn later covers whole is left out, and the
-// rows it covers of what it covers partly: the pixels are those of every
+// rows it covers of what it covers partly; a piece of a picture stretched
+// from no width or height of it is filled: the pixels are those of every
 // triangle drawn as SDL draws it, up to the last row the cover leaves.
 TEST_F(ScreenshotTest, WhatAnOpaqueRectangleCoversIsLeftOutToThePixel) {
   constexpr int W = 40, H = 60;
@@ -298,6 +299,10 @@ TEST_F(ScreenshotTest, WhatAnOpaqueRectangleCoversIsLeftOutToThePixel) {
   list.AddQuad({0, 19, W, 21}, {0, 0, 1, 1}, nullptr, Color{0.1f, 0.6f, 0.2f, 1.0f});  // the cover
   list.AddQuad({10, 30, 8, 8}, {0, 0, 1, 1}, &dots, Color::White());  // over it
   list.AddQuad({8, 28, 12, 12}, {0, 0, 1, 1}, nullptr, veil);  // over that, but no cover
+  // Quads showing no width or height of their picture: SDL fills them with
+  // their colour, and an opaque one covers too.
+  list.AddQuad({24, 44, 14, 10}, {0.5f, 0.25f, 0.0f, 0.5f}, &dots, veil);
+  list.AddQuad({0, 50, W, 6}, {0.0f, 0.5f, 1.0f, 0.0f}, &dots, Color{0.9f, 0.9f, 0.2f, 1.0f});
   SoftwareFrame frame(W, H);
   ASSERT_NE(frame.renderer, nullptr);
   SDL_Renderer* renderer = frame.renderer;
