@@ -36,8 +36,17 @@ SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer, TextureCache& shared)
     : renderer(renderer), textures(&shared), strips(renderer, shared), snapToPixels(IsSoftware(renderer)) {}
 
 void SdlUIRenderer::Prepare(const UIDrawList& list) {
-  if (preparedRevision == list.Revision()) return;
+  SDL_Rect screen{0, 0, 0, 0};
+  SDL_GetRendererOutputSize(renderer, &screen.w, &screen.h);
+  const bool coversHold = std::all_of(coverPictures.begin(), coverPictures.end(),
+                                      [](const auto& kept) { return kept.first->Version() == kept.second; });
+  if (preparedRevision == list.Revision() && preparedScreen.w == screen.w && preparedScreen.h == screen.h &&
+      coversHold) {
+    return;
+  }
   preparedRevision = list.Revision();
+  preparedScreen = screen;
+  coverPictures.clear();
   vertices.clear();
   vertices.reserve(list.Vertices().size());
   for (const UIVertex& v : list.Vertices()) {
@@ -50,8 +59,6 @@ void SdlUIRenderer::Prepare(const UIDrawList& list) {
                         {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                         {uv.x, uv.y}});
   }
-  SDL_Rect screen{0, 0, 0, 0};
-  SDL_GetRendererOutputSize(renderer, &screen.w, &screen.h);
   const std::vector<std::uint32_t>& source = list.Indices();
   indices.resize(source.size());
   batches.clear();
@@ -104,6 +111,8 @@ std::optional<SDL_Rect> SdlUIRenderer::OpaqueCover(const Played& batch) {
                 static_cast<int>(q[1].position.x - q[0].position.x),
                 static_cast<int>(std::lround(q[2].position.y - q[0].position.y))});
     } else if (strips.Takes(*batch.picture, q)) {
+      // Read from the picture's pixels: the list may stay while they change.
+      coverPictures.emplace_back(batch.picture, batch.picture->Version());
       if (const std::optional<SDL_Rect> opaque = strips.OpaqueRows(*batch.picture, q)) Consider(*opaque);
     }
   }

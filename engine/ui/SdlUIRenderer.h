@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/TextureCache.h"
@@ -77,7 +78,11 @@ class SdlUIRenderer {
   // SDL's software renderer leaves hairline gaps between triangles whose
   // shared edge is not on a pixel boundary, so its vertices go to whole pixels.
   bool snapToPixels = false;
+  // What the prepared batches were made of: the list, the screen and the
+  // pictures whose pixels decided what covers what.
   std::uint64_t preparedRevision = 0;
+  SDL_Rect preparedScreen{};
+  std::vector<std::pair<const Picture*, std::uint64_t>> coverPictures;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<Played> batches;

@@ -44,6 +44,27 @@ struct SoftwareFrame {
     const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
     return std::vector<std::uint8_t>(px, px + surface->pitch * surface->h);
   }
+  // The list drawn by SDL as it is given, batch by batch, within `limit`.
+  std::vector<std::uint8_t> DrawnBySdl(const UIDrawList& list, std::optional<SDL_Rect> limit = std::nullopt) {
+    Clear();
+    const auto Byte = [](float x) { return static_cast<Uint8>(std::lround(x * 255)); };
+    std::vector<SDL_Vertex> v;
+    for (const UIVertex& u : list.Vertices()) {
+      v.push_back({{u.position.x, u.position.y}, {Byte(u.color.r), Byte(u.color.g), Byte(u.color.b), Byte(u.color.a)},
+                   {u.uv.x, u.uv.y}});
+    }
+    TextureCache uploads(renderer);
+    SDL_RenderSetClipRect(renderer, limit ? &*limit : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const UIDrawBatch& batch : list.Batches()) {
+      const std::vector<int> indices(list.Indices().begin() + batch.firstIndex,
+                                     list.Indices().begin() + batch.firstIndex + batch.indexCount);
+      SDL_RenderGeometry(renderer, batch.picture ? uploads.TextureFor(*batch.picture) : nullptr, v.data(),
+                         static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return Pixels();
+  }
 
   SDL_Surface* surface;
   SDL_Renderer* renderer;
@@ -60,16 +81,6 @@ Picture Speckled(const Color& colour, int every, float faint) {
   return picture;
 }
 
-// The list's vertices as SDL takes them, where they are.
-std::vector<SDL_Vertex> SdlVertices(const UIDrawList& list) {
-  const auto Byte = [](float x) { return static_cast<Uint8>(std::lround(x * 255)); };
-  std::vector<SDL_Vertex> v;
-  for (const UIVertex& u : list.Vertices()) {
-    v.push_back({{u.position.x, u.position.y}, {Byte(u.color.r), Byte(u.color.g), Byte(u.color.b), Byte(u.color.a)},
-                 {u.uv.x, u.uv.y}});
-  }
-  return v;
-}
 
 // Draws the demonstration page on a phone-sized portrait screen into an
 // off-screen surface, writes it as a PNG and checks a few pixels.
@@ -268,19 +279,23 @@ TEST_F(ScreenshotTest, StripsPastTheScreenMatchSDLsStretch) {
     ui.Draw(list, c.limit);
     const std::vector<std::uint8_t> painted = frame.Pixels();
 
-    // SDL's own: the same vertices, as they are.
-    frame.Clear();
-    const std::vector<SDL_Vertex> v = SdlVertices(list);
-    SDL_RenderSetClipRect(renderer, c.limit ? &*c.limit : nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    const int quad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, nullptr, v.data(), 4, quad, 6);
-    TextureCache uploads(renderer);
-    SDL_Texture* texture = uploads.TextureFor(strip);
-    SDL_RenderGeometry(renderer, texture, v.data() + 4, 4, quad, 6);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    EXPECT_TRUE(painted == frame.Pixels()) << "strip at " << c.y;
+    EXPECT_TRUE(painted == frame.DrawnBySdl(list, c.limit)) << "strip at " << c.y;
   }
+  // Over a picture it hides while opaque, the strip turned translucent
+  // shows it, the list as it was.
+  const Picture dots = Speckled(Color{1, 0.5f, 0.2f, 1}, 2, 0.5f);
+  UIDrawList list;
+  list.AddQuad({20, 100, 8, 8}, {0, 0, 1, 1}, &dots, Color::White());
+  list.AddQuad({-5, -20, W + 10, 237}, {0, 0, 1, 1}, &strip, Color::White());
+  SdlUIRenderer ui(renderer);
+  frame.Clear();
+  ui.Draw(list);
+  for (int y = 0; y < 100; ++y) strip.SetPixel(0, y, strip.GetPixel(0, y).WithAlpha(0.5f));
+  strip.Touch();
+  frame.Clear();
+  ui.Draw(list);
+  const std::vector<std::uint8_t> shown = frame.Pixels();
+  EXPECT_TRUE(shown == frame.DrawnBySdl(list)) << "the strip made translucent";
 }
 
 // What an opaque rectangle drawn later covers whole is left out, and the
@@ -305,24 +320,12 @@ TEST_F(ScreenshotTest, WhatAnOpaqueRectangleCoversIsLeftOutToThePixel) {
   list.AddQuad({0, 50, W, 6}, {0.0f, 0.5f, 1.0f, 0.0f}, &dots, Color{0.9f, 0.9f, 0.2f, 1.0f});
   SoftwareFrame frame(W, H);
   ASSERT_NE(frame.renderer, nullptr);
-  SDL_Renderer* renderer = frame.renderer;
   frame.Clear();
-  SdlUIRenderer ui(renderer);
+  SdlUIRenderer ui(frame.renderer);
   ui.Draw(list);
   const std::vector<std::uint8_t> drawn = frame.Pixels();
 
-  frame.Clear();
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  TextureCache uploads(renderer);
-  SDL_Texture* texture = uploads.TextureFor(dots);
-  std::vector<SDL_Vertex> v = SdlVertices(list);
-  for (const UIDrawBatch& batch : list.Batches()) {
-    const std::vector<int> indices(list.Indices().begin() + batch.firstIndex,
-                                   list.Indices().begin() + batch.firstIndex + batch.indexCount);
-    SDL_RenderGeometry(renderer, batch.picture ? texture : nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-  }
-  EXPECT_TRUE(drawn == frame.Pixels());
+  EXPECT_TRUE(drawn == frame.DrawnBySdl(list));
 }
 
 }  // namespace
