@@ -7,6 +7,7 @@
 #include <map>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -20,6 +21,24 @@ constexpr int SAMPLES = 4;
 constexpr size_t MAX_ENTRIES = 512;
 
 using Inside = std::function<bool(glm::vec2)>;  // point in 0..1 square, y down
+// Whether a pixel's square (corners `low`, `high` in the same units) lies
+// inside the shape (1) or outside it (0) by far more than rounding could
+// move a sample, or may hold its edge (-1).
+using Sure = std::function<int(glm::vec2 low, glm::vec2 high)>;
+
+// A square is surely in or out of a round shape of `radius` when its
+// farthest point (a corner, given) is well within it, or its nearest well
+// beyond.
+constexpr float SURE_MARGIN = 1e-3f;
+int SurelyWithin(float nearest, float farthest, float radius) {
+  if (farthest <= radius - SURE_MARGIN) return 1;
+  if (nearest > radius + SURE_MARGIN) return 0;
+  return -1;
+}
+
+float FarthestCorner(glm::vec2 low, glm::vec2 high, const std::function<float(glm::vec2)>& distance) {
+  return std::max({distance(low), distance(high), distance({low.x, high.y}), distance({high.x, low.y})});
+}
 
 std::map<std::tuple<int, int>, std::shared_ptr<const Picture>>& cache() {
   static std::map<std::tuple<int, int>, std::shared_ptr<const Picture>> c;
@@ -30,10 +49,20 @@ std::map<std::tuple<int, int>, std::shared_ptr<const Picture>>& cache() {
 // each pixel. Nothing here has a destructor, so that in the browser build the
 // shape is called directly for every sample rather than through the page's
 // exception trampolines.
-void Cover(int size, const Inside& inside, std::uint8_t* px) {
+void Cover(int size, const Inside& inside, const Sure& sure, std::uint8_t* px) {
   const float inv = 1.0f / static_cast<float>(size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
+      std::uint8_t* p = px + (y * size + x) * 4;
+      p[0] = p[1] = p[2] = 255;
+      // Only pixels on the edge are sampled: the rest are whole or empty.
+      const int known = sure ? sure(glm::vec2(static_cast<float>(x), static_cast<float>(y)) * inv,
+                                    glm::vec2(static_cast<float>(x + 1), static_cast<float>(y + 1)) * inv)
+                             : -1;
+      if (known >= 0) {
+        p[3] = known == 1 ? 255 : 0;
+        continue;
+      }
       int hits = 0;
       for (int sy = 0; sy < SAMPLES; ++sy) {
         for (int sx = 0; sx < SAMPLES; ++sx) {
@@ -42,27 +71,27 @@ void Cover(int size, const Inside& inside, std::uint8_t* px) {
           if (inside(p)) ++hits;
         }
       }
-      std::uint8_t* p = px + (y * size + x) * 4;
-      p[0] = p[1] = p[2] = 255;
       p[3] = static_cast<std::uint8_t>(hits * 255 / (SAMPLES * SAMPLES));
     }
   }
 }
 
-std::shared_ptr<const Picture> Rasterise(int size, const Inside& inside) {
+std::shared_ptr<const Picture> Rasterise(int size, const Inside& inside, const Sure& sure) {
   auto picture = std::make_shared<Picture>(size, size);
-  Cover(size, inside, picture->Pixels());
+  Cover(size, inside, sure, picture->Pixels());
   picture->Touch();
   return picture;
 }
 
-std::shared_ptr<const Picture> Cached(int kind, int size, const std::function<Inside()>& make) {
+// `make` gives the shape's test and, for round shapes, what is sure of a pixel.
+std::shared_ptr<const Picture> Cached(int kind, int size, const std::function<std::pair<Inside, Sure>()>& make) {
   size = std::clamp(size, 1, MAX_SIZE);
   auto& c = cache();
   const auto key = std::make_tuple(kind, size);
   if (auto it = c.find(key); it != c.end()) return it->second;
   if (c.size() >= MAX_ENTRIES) c.clear();
-  return c.emplace(key, Rasterise(size, make())).first->second;
+  const auto [inside, sure] = make();
+  return c.emplace(key, Rasterise(size, inside, sure)).first->second;
 }
 
 // Even-odd test against a closed outline.
@@ -134,7 +163,14 @@ Inside IconShape(IconKind kind) {
 }  // namespace
 
 std::shared_ptr<const Picture> ShapeCache::Circle(int diameter) {
-  return Cached(-1, diameter, [] { return [](glm::vec2 p) { return glm::length(p - glm::vec2(0.5f)) <= 0.5f; }; });
+  return Cached(-1, diameter, [] {
+    const auto distance = [](glm::vec2 p) { return glm::length(p - glm::vec2(0.5f)); };
+    return std::pair<Inside, Sure>{[distance](glm::vec2 p) { return distance(p) <= 0.5f; },
+                                   [distance](glm::vec2 low, glm::vec2 high) {
+                                     return SurelyWithin(distance(glm::clamp(glm::vec2(0.5f), low, high)),
+                                                         FarthestCorner(low, high, distance), 0.5f);
+                                   }};
+  });
 }
 
 std::shared_ptr<const Picture> ShapeCache::RoundedCorner(int radius) {
@@ -142,15 +178,19 @@ std::shared_ptr<const Picture> ShapeCache::RoundedCorner(int radius) {
   const int size = radius * 2 + 2;
   return Cached(-2, size, [radius, size] {
     const float r = static_cast<float>(radius) / static_cast<float>(size);
-    return [r](glm::vec2 p) {
-      const glm::vec2 c = glm::clamp(p, glm::vec2(r), glm::vec2(1.0f - r));
-      return glm::length(p - c) <= r;
-    };
+    // From the square of the corners' centres, r in from every side.
+    const auto distance = [r](glm::vec2 p) { return glm::length(p - glm::clamp(p, glm::vec2(r), glm::vec2(1.0f - r))); };
+    return std::pair<Inside, Sure>{[distance, r](glm::vec2 p) { return distance(p) <= r; },
+                                   [distance, r](glm::vec2 low, glm::vec2 high) {
+                                     const glm::vec2 gap = glm::max(glm::max(glm::vec2(r) - high, low - glm::vec2(1.0f - r)),
+                                                                    glm::vec2(0.0f));
+                                     return SurelyWithin(glm::length(gap), FarthestCorner(low, high, distance), r);
+                                   }};
   });
 }
 
 std::shared_ptr<const Picture> ShapeCache::Icon(IconKind kind, int size) {
-  return Cached(static_cast<int>(kind), size, [kind] { return IconShape(kind); });
+  return Cached(static_cast<int>(kind), size, [kind] { return std::pair<Inside, Sure>{IconShape(kind), nullptr}; });
 }
 
 void ShapeCache::Clear() { cache().clear(); }

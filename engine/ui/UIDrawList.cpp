@@ -8,7 +8,10 @@ void UIDrawList::Clear() {
   batches.clear();
   currentClip.reset();
   coversScreen = false;
+  Changed();
 }
+
+void UIDrawList::Changed() { revision = ++lastRevision; }
 
 bool UIDrawList::EndsInCover(size_t vertexCount, float width, float height) const {
   if (vertices.size() != vertexCount + 4 || batches.empty()) return false;
@@ -38,6 +41,7 @@ void UIDrawList::AddQuad(const Rect& rect, const Rect& uv, const Picture* pictur
 void UIDrawList::AddQuad(const Rect& rect, const Rect& uv, const Picture* picture, const Color (&corners)[4]) {
   if (rect.width <= 0.0f || rect.height <= 0.0f) return;
   UIDrawBatch& batch = BatchFor(picture);
+  Changed();
   const auto base = static_cast<std::uint32_t>(vertices.size());
   vertices.push_back({{rect.x, rect.y}, corners[0], {uv.x, uv.y}});
   vertices.push_back({{rect.XMax(), rect.y}, corners[1], {uv.XMax(), uv.y}});
@@ -50,6 +54,7 @@ void UIDrawList::AddQuad(const Rect& rect, const Rect& uv, const Picture* pictur
 void UIDrawList::AddFan(const Picture* picture, const std::vector<UIVertex>& outline) {
   if (outline.size() < 3) return;
   UIDrawBatch& batch = BatchFor(picture);
+  Changed();
   const auto base = static_cast<std::uint32_t>(vertices.size());
   vertices.insert(vertices.end(), outline.begin(), outline.end());
   for (std::uint32_t i = 1; i + 1 < outline.size(); ++i) {

@@ -47,6 +47,10 @@ class UIDrawList {
   bool CoversScreen() const { return coversScreen; }
   void SetCoversScreen(bool value) { coversScreen = value; }
 
+  // Changes whenever the list does, and is never the same for two lists:
+  // a player of the list may keep what it made of it while this holds.
+  std::uint64_t Revision() const { return revision; }
+
   const std::vector<UIVertex>& Vertices() const { return vertices; }
   const std::vector<std::uint32_t>& Indices() const { return indices; }
   const std::vector<UIDrawBatch>& Batches() const { return batches; }
@@ -54,6 +58,10 @@ class UIDrawList {
  private:
   // The batch new triangles go into, opened when picture or clip change.
   UIDrawBatch& BatchFor(const Picture* picture);
+  void Changed();
+
+  static inline std::uint64_t lastRevision = 0;
+  std::uint64_t revision = ++lastRevision;
 
   std::vector<UIVertex> vertices;
   std::vector<std::uint32_t> indices;
