@@ -9,122 +9,28 @@
 // the mean, the counters give the median and the 95th percentile frame in
 // processor time of the one thread that runs the game, and the pixels drawn
 // per frame (only what changed is drawn again into the kept frame).
+//
+// And the drawing alone (the Render phase: world, interface, the frame
+// kept in memory) averaged over every frame of the built-in solver playing
+// the shipped levels one after another, pages between levels included, as
+// a player of the headless or card-less build would see them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-#include <unistd.h>
-
-#include "core/init/GameLoading.h"
-#include "core/init/InitModuleCatalog.h"
-#include "core/init/ProjectInitSettings.h"
-#include "core/init/StartupScene.h"
-#include "core/save/SaveController.h"
-#include "economy/CurrenciesController.h"
-#include "engine/io/FileWriter.h"
-#include "engine/json/ContentFile.h"
-#include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/DataDirectory.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/random/Random.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SoftwareBackend.h"
 #include "engine/render/WorldPainter.h"
-#include "game/GameContent.h"
-#include "game/GameController.h"
-#include "game/GameModules.h"
-#include "game/GameScene.h"
 #include "game/LevelController.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "ui/UIController.h"
-#include "ui/menu/UIMainMenu.h"
+#include "support/DrawnGame.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-constexpr int LOADING_FRAMES = 600;  // the loading screen is up for 2 s at least
-
-// The program's headless run with a picture, on a data folder of its own.
-struct DrawnGame {
-  std::string dataDir;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::RenderSystem> renderer;
-  Brakmor::GameContent content;
-  std::shared_ptr<Brakmor::ProjectInitSettings> settings = std::make_shared<Brakmor::ProjectInitSettings>();
-  bool ok = false;
-  bool loaded = false;
-
-  DrawnGame(int width, int height) {
-    dataDir = (std::filesystem::temp_directory_path() / ("screwboard-bench-drawing-" + std::to_string(getpid())))
-                  .string();
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    engine::Application::Reset();
-    engine::DataDirectory::Set(dataDir);
-    engine::Preferences::Load(dataDir);
-    engine::ContentFile::SetRoot(ContentPastTheTutorial());
-    engine::Random::Seed(7);
-    if (!content.Load().empty()) return;
-    if (!Brakmor::ProjectInitSettings::Load(Brakmor::GameModules::Catalog(), *settings).empty()) return;
-    engine = std::make_unique<engine::Engine>();
-    engine->SetLoadsInBackground(false);
-    renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(width, height));
-    engine->SetBuildOrder({Brakmor::StartupScene::Definition(settings), Brakmor::GameScene::Definition(content)});
-    engine->LoadScene(Brakmor::StartupScene::BUILD_INDEX);
-    engine->Frame(FRAME);
-    Brakmor::GameLoading::OnLoadingFinished().Add([this] { loaded = true; });
-    ok = true;
-  }
-  ~DrawnGame() {
-    renderer.reset();
-    engine.reset();
-    // The game's services outlive the engine: the next game starts them anew.
-    Brakmor::CurrenciesController::Reset();
-    Brakmor::SaveController::Reset();
-    engine::FileWriter::Flush();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  // The content folder, copied with the first-level tutorial switched off:
-  // the frames are those of a player who has been through it, with the
-  // whole game page (exit and replay buttons, level label, countdown).
-  std::string ContentPastTheTutorial() const {
-    const std::filesystem::path content = std::filesystem::path(dataDir) / "content";
-    std::filesystem::copy(SCREWBOARD_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::filesystem::path file = content / "game_data.json";
-    nlohmann::ordered_json data = nlohmann::ordered_json::parse(std::ifstream(file));
-    data["showTutorial"] = false;
-    std::ofstream(file) << data.dump(2);
-    return content.string();
-  }
-
-  bool FinishLoading() {
-    for (int i = 0; i < LOADING_FRAMES && !loaded; ++i) engine->Frame(FRAME);
-    return loaded;
-  }
-  void StartLevel(int displayed) {
-    Brakmor::UIController::DisablePage<Brakmor::UIMainMenu>();
-    Brakmor::GameController::LoadLevel(displayed - 1);
-  }
-};
-
-// This thread's processor time in milliseconds: on a shared machine a
-// frame's wall time also counts the other programs that ran meanwhile.
-double ThreadMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
+using bench_support::DrawnGame;
+using bench_support::FRAME;
+using bench_support::ThreadMilliseconds;
 
 // Times one frame into `frames` (milliseconds of processor time).
 template <typename F>
@@ -218,6 +124,49 @@ void BM_BusiestStageFrame(benchmark::State& state) {
   Report(state, std::move(frames));
 }
 BENCHMARK(BM_BusiestStageFrame)->Args({540, 960})->Args({1080, 2340})->Iterations(900)->Unit(benchmark::kMillisecond);
+
+// The solver plays levels 1, 1 + stride, 1 + 2 × stride, ... one after
+// another as --autoplay does; the one iteration is the whole run.
+void BM_AutoplayDrawing(benchmark::State& state) {
+  DrawnGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!game.ok || !game.FinishLoading()) {
+    state.SkipWithError("the game did not load");
+    return;
+  }
+  const int stride = static_cast<int>(state.range(2));
+  const int levels = game.content.levels.AmountOfLevels();
+  // Frames a level may take at most (ten minutes of game time, past the
+  // autoplayer's own limit), and frames from one level's end to the next's start.
+  constexpr int frameCap = 36000;
+  constexpr int betweenLevels = static_cast<int>(Brakmor::AutoPlayer::LEAVE_DELAY / FRAME) + 1;
+  int played = 0;
+  int completed = 0;
+  for (auto _ : state) {
+    const double drawingBefore = game.drawingMs;
+    const std::uint64_t framesBefore = game.drawnFrames;
+    for (int level = 0; level < levels; level += stride) {
+      auto& player = engine::GameObject::Create("Auto Player")->AddComponent<Brakmor::AutoPlayer>(level, level);
+      for (int frame = 0; frame < frameCap && !player.Finished(); ++frame) game.engine->Frame(FRAME);
+      for (int frame = 0; frame < betweenLevels; ++frame) game.engine->Frame(FRAME);
+      ++played;
+      if (!player.Outcomes().empty() && player.Outcomes().front().completed) ++completed;
+      engine::GameObject::Destroy(&player.GetGameObject());
+    }
+    const double frames = static_cast<double>(game.drawnFrames - framesBefore);
+    state.counters["drawing_ms_per_frame"] = frames > 0 ? (game.drawingMs - drawingBefore) / frames : 0.0;
+    state.counters["frames"] = frames;
+  }
+  state.counters["levels"] = played;
+  state.counters["completed"] = completed;
+}
+// Every fourth of the 200 shipped levels at phone size (50 levels, about
+// 150,000 frames), every eighth at the large size: all of them drawn would
+// take over half an hour at the large size before the drawing was made faster.
+BENCHMARK(BM_AutoplayDrawing)
+    ->Args({540, 960, 4})
+    ->Args({1080, 2340, 8})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #pragma once
-// An opaque RGBA picture in memory (8 bits a channel, rows top to bottom):
-// a finished frame, as screenshots and tests read it.
+// An opaque picture in memory, rows top to bottom: a finished frame, as
+// screenshots and tests read it. Each pixel is one 32-bit word 0xAARRGGBB
+// (SDL's ARGB8888), the layout SDL's software renderer has its fast copies
+// and blended fills for; PixelAt and the screenshot writer read it as
+// colours, whatever the layout.
 #include <cstdint>
 #include <vector>
 
@@ -17,13 +20,14 @@ class PixelBuffer {
   void Resize(int width, int height);
 
   Color PixelAt(int x, int y) const;
-  const std::uint8_t* Pixels() const { return pixels.data(); }
-  std::uint8_t* MutablePixels() { return pixels.data(); }
+  // The pixels as 0xAARRGGBB words, `Width()` a row.
+  const std::uint32_t* Words() const { return pixels.data(); }
+  std::uint32_t* MutableWords() { return pixels.data(); }
 
  private:
   int width;
   int height;
-  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint32_t> pixels;
 };
 
 }  // namespace engine

@@ -108,18 +108,26 @@ std::string PngWriter::Write(const PixelBuffer& canvas, const std::string& path)
   header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits a channel, RGBA, deflate, filtered rows, not interlaced
   file.Chunk("IHDR", header.data(), header.size());
 
-  // The frame is compressed a row at a time: each row with the filter that
+  // The frame is compressed a row at a time: each row turned into PNG's
+  // byte order (red, green, blue, alpha) and filtered with the filter that
   // leaves the smallest sum of differences, which compresses best.
   ZlibStream zlib([&file](const std::uint8_t* bytes, size_t count) { file.Chunk("IDAT", bytes, count); });
   const size_t bytes = static_cast<size_t>(canvas.Width()) * CHANNELS;
-  const std::vector<std::uint8_t> zeros(bytes, 0);
+  std::vector<std::uint8_t> row(bytes), above(bytes, 0);
   std::vector<std::uint8_t> best(bytes + 1), trial(bytes);
   for (int y = 0; y < canvas.Height(); ++y) {
-    const std::uint8_t* row = canvas.Pixels() + static_cast<size_t>(y) * bytes;
-    const std::uint8_t* above = y > 0 ? row - bytes : zeros.data();
+    const std::uint32_t* words = canvas.Words() + static_cast<size_t>(y) * static_cast<size_t>(canvas.Width());
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const std::uint32_t p = words[x];  // 0xAARRGGBB
+      std::uint8_t* out = &row[static_cast<size_t>(x) * CHANNELS];
+      out[0] = static_cast<std::uint8_t>(p >> 16);
+      out[1] = static_cast<std::uint8_t>(p >> 8);
+      out[2] = static_cast<std::uint8_t>(p);
+      out[3] = static_cast<std::uint8_t>(p >> 24);
+    }
     long bestScore = -1;
     for (int filter = 0; filter < 5; ++filter) {
-      FilterRow(row, above, bytes, filter, trial.data());
+      FilterRow(row.data(), above.data(), bytes, filter, trial.data());
       long score = 0;
       for (std::uint8_t b : trial) score += std::abs(static_cast<int>(static_cast<std::int8_t>(b)));
       if (bestScore < 0 || score < bestScore) {
@@ -129,6 +137,7 @@ std::string PngWriter::Write(const PixelBuffer& canvas, const std::string& path)
       }
     }
     zlib.Write(best.data(), best.size());
+    row.swap(above);
   }
   zlib.Finish();
   file.Chunk("IEND", nullptr, 0);

@@ -7,8 +7,8 @@
 namespace engine {
 
 SoftwareBackend::SoftwareBackend(int width, int height) : canvas(width, height) {
-  surface = SDL_CreateRGBSurfaceWithFormatFrom(canvas.MutablePixels(), canvas.Width(), canvas.Height(), 32,
-                                               canvas.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  surface = SDL_CreateRGBSurfaceWithFormatFrom(canvas.MutableWords(), canvas.Width(), canvas.Height(), 32,
+                                               canvas.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
   renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (renderer == nullptr) Log::Error(Format("[Render]: cannot draw off-screen: {0}", SDL_GetError()));
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/image/Picture.h"
 
 namespace engine {
@@ -10,7 +12,24 @@ namespace {
 // Textures of pictures not drawn for this many frames are released.
 constexpr std::uint64_t kUnusedFrames = 120;
 
+// Rows are turned into ARGB8888 this many pixels at a time: a picture as
+// large as the screen needs no buffer as large.
+constexpr size_t kConvertedPixels = 64 * 1024;
+
 }  // namespace
+
+void TextureCache::PutPixels(SDL_Texture* texture, const Picture& picture) {
+  const int width = picture.Width();
+  const int pitch = width * 4;
+  const int rows = std::max(1, static_cast<int>(kConvertedPixels / static_cast<size_t>(width)));
+  converted.resize(static_cast<size_t>(width) * static_cast<size_t>(std::min(rows, picture.Height())));
+  for (int top = 0; top < picture.Height(); top += rows) {
+    const SDL_Rect band{0, top, width, std::min(rows, picture.Height() - top)};
+    SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, picture.Pixels() + static_cast<size_t>(top) * pitch,
+                      pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
+    SDL_UpdateTexture(texture, &band, converted.data(), pitch);
+  }
+}
 
 TextureCache::~TextureCache() {
   for (auto& [key, upload] : textures) SDL_DestroyTexture(upload.texture);
@@ -23,7 +42,7 @@ SDL_Texture* TextureCache::TextureFor(const Picture& picture) {
     upload = Upload{};
   }
   if (upload.texture == nullptr) {
-    upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture.Width(),
+    upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.Width(),
                                        picture.Height());
     if (upload.texture == nullptr) {
       textures.erase(picture.Key());
@@ -34,7 +53,7 @@ SDL_Texture* TextureCache::TextureFor(const Picture& picture) {
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
   }
   if (upload.version != picture.Version()) {
-    SDL_UpdateTexture(upload.texture, nullptr, picture.Pixels(), picture.Width() * 4);
+    PutPixels(upload.texture, picture);
     upload.version = picture.Version();
   }
   upload.lastUsed = frame;

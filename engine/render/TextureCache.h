@@ -3,9 +3,15 @@
 // uploaded when first drawn and again only when its version changed; a
 // picture not drawn for a while has its texture released. World sprites and
 // the interface share one cache per renderer.
+//
+// Textures are ARGB8888, whatever the renderer: SDL's software renderer has
+// its fast copies and blends only for that layout (with an off-screen frame
+// of the same), and graphics cards take it as it is. Pictures keep their
+// RGBA bytes and are turned into it on upload.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,6 +34,9 @@ class TextureCache {
   size_t Count() const { return textures.size(); }
 
  private:
+  // Puts the picture's pixels into its texture, turned into ARGB8888.
+  void PutPixels(SDL_Texture* texture, const Picture& picture);
+
   struct Upload {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -39,6 +48,7 @@ class TextureCache {
   SDL_Renderer* renderer;
   std::unordered_map<std::uint64_t, Upload> textures;
   std::uint64_t frame = 0;
+  std::vector<std::uint32_t> converted;  // the picture being uploaded, as ARGB8888
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ void WindowBackend::EndFrame(bool /*changed*/) {
   drawn = true;
   if (keepFrames) {
     if (shown.Width() != Width() || shown.Height() != Height()) shown.Resize(Width(), Height());
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.MutablePixels(), shown.Width() * 4);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.MutableWords(), shown.Width() * 4);
   }
   SDL_RenderPresent(renderer);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #define STBI_ONLY_PNG
 #define STB_IMAGE_STATIC
@@ -43,10 +44,14 @@ class PngWriterTest : public testing::TestWithParam<Picture> {};
 TEST_P(PngWriterTest, ReadsBackTheSamePixels) {
   const Picture& p = GetParam();
   PixelBuffer canvas(p.width, p.height);
-  std::uint8_t* pixels = canvas.MutablePixels();
+  std::vector<std::uint8_t> pixels;  // as PNG keeps them: red, green, blue, alpha
   for (int y = 0; y < p.height; ++y) {
     for (int x = 0; x < p.width; ++x) {
-      for (int c = 0; c < 4; ++c) pixels[(static_cast<size_t>(y) * p.width + x) * 4 + c] = p.byte(x, y, c);
+      for (int c = 0; c < 4; ++c) pixels.push_back(p.byte(x, y, c));
+      const std::uint8_t* rgba = &pixels[pixels.size() - 4];
+      canvas.MutableWords()[static_cast<size_t>(y) * p.width + x] =
+          static_cast<std::uint32_t>(rgba[3]) << 24 | static_cast<std::uint32_t>(rgba[0]) << 16 |
+          static_cast<std::uint32_t>(rgba[1]) << 8 | rgba[2];
     }
   }
   const testing_support::TempDir folder;
