@@ -34,7 +34,13 @@ std::shared_ptr<engine::Picture> PackedPicture::Rows(int top, int count) const {
   top = std::clamp(top, 0, height - 1);
   count = std::clamp(count, 1, height - top);
   auto picture = std::make_shared<engine::Picture>(width, count);
-  std::uint8_t* out = picture->Pixels();
+  Unpack(top, count, picture->Pixels());
+  picture->SetRepaint([self = shared_from_this(), top, count](std::uint8_t* out) { self->Unpack(top, count, out); });
+  picture->Touch();
+  return picture;
+}
+
+void PackedPicture::Unpack(int top, int count, std::uint8_t* out) const {
   for (int y = top; y < top + count; ++y) {
     for (std::uint32_t run = rowStarts[static_cast<size_t>(y)]; run < rowStarts[static_cast<size_t>(y) + 1]; ++run) {
       // The first pixel, then the run doubled from itself: grass and water
@@ -49,8 +55,6 @@ std::shared_ptr<engine::Picture> PackedPicture::Rows(int top, int count) const {
       out += length * 4;
     }
   }
-  picture->Touch();
-  return picture;
 }
 
 size_t PackedPicture::Bytes() const {

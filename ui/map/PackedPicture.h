@@ -11,18 +11,22 @@
 
 namespace Brakmor {
 
-class PackedPicture {
+class PackedPicture : public std::enable_shared_from_this<PackedPicture> {
  public:
   explicit PackedPicture(const engine::Picture& picture);
 
   int Width() const { return width; }
   int Height() const { return height; }
-  // Rows `top` to `top + count` (clamped to the picture) as a picture of their own.
+  // Rows `top` to `top + count` (clamped to the picture) as a picture of
+  // their own, which unpacks them again whenever its pixels were let go
+  // (a packed picture made with make_shared: the band keeps it alive).
   std::shared_ptr<engine::Picture> Rows(int top, int count) const;
   // Memory the packed pixels take.
   size_t Bytes() const;
 
  private:
+  void Unpack(int top, int count, std::uint8_t* out) const;
+
   int width;
   int height;
   // Runs of one pixel value, row after row (no run crosses a row end); row
