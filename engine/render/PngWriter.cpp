@@ -46,7 +46,7 @@ class ChunkFile {
   bool Ok() const { return file != nullptr && ok; }
 
   void Raw(const std::uint8_t* bytes, size_t count) {
-    if (Ok() && std::fwrite(bytes, 1, count, file.get()) != count) ok = false;
+    if (count > 0 && Ok() && std::fwrite(bytes, 1, count, file.get()) != count) ok = false;
   }
   void Chunk(const char (&tag)[5], const std::uint8_t* data, size_t count) {
     std::vector<std::uint8_t> head;
