@@ -148,7 +148,9 @@ void MapChunkBehavior::ShowBands() {
     if (onScreen && image->picture == nullptr) {
       image->picture = packed->Rows(band.top, band.rows);
     } else if (!onScreen && image->picture != nullptr) {
-      image->picture.reset();
+      // Kept, but only in its texture while that lasts: a band dragged
+      // back into view soon is drawn from it again, a later one unpacks.
+      image->picture->LetPixelsGo();
     }
     if (image->GetGameObject().ActiveSelf() != onScreen) image->GetGameObject().SetActive(onScreen);
   }
@@ -157,7 +159,7 @@ void MapChunkBehavior::ShowBands() {
 size_t MapChunkBehavior::UnpackedBands() const {
   return static_cast<size_t>(std::count_if(bands.begin(), bands.end(), [](const Band& band) {
     const engine::RawImage* image = band.image.Get();
-    return image != nullptr && image->picture != nullptr;
+    return image != nullptr && image->picture != nullptr && image->picture->HoldsPixels();
   }));
 }
 
