@@ -30,8 +30,8 @@ struct Picture {
 };
 
 std::uint32_t Noise(int x, int y, int c) {
-  std::uint32_t v = static_cast<std::uint32_t>(x * 73856093) ^ static_cast<std::uint32_t>(y * 19349663) ^
-                    static_cast<std::uint32_t>(c * 83492791);
+  std::uint32_t v = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
+                    static_cast<std::uint32_t>(c) * 83492791u;
   v ^= v >> 13;
   v *= 0x5bd1e995u;
   return v ^ (v >> 15);
