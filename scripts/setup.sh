@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   xvfb xauth
-  clang python3
+  clang python3 time
 )
 
 if [ "${1:-}" = "--web" ]; then

@@ -20,9 +20,23 @@ Picture::Picture(int width, int height)
     : width(std::max(width, 1)), height(std::max(height, 1)), key(NextKey()),
       pixels(static_cast<size_t>(this->width) * static_cast<size_t>(this->height) * 4, 0) {}
 
+void Picture::SetRepaint(std::function<void(std::uint8_t* pixels)> paint) { repaint = std::move(paint); }
+
+void Picture::LetPixelsGo() const {
+  if (repaint) std::vector<std::uint8_t>().swap(pixels);
+}
+
+std::vector<std::uint8_t>& Picture::Painted() const {
+  if (pixels.empty()) {
+    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    if (repaint) repaint(pixels.data());
+  }
+  return pixels;
+}
+
 void Picture::SetPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
-  std::uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+  std::uint8_t* p = &Painted()[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
   p[2] = ToByte(c.b);
@@ -31,7 +45,7 @@ void Picture::SetPixel(int x, int y, const Color& c) {
 
 Color Picture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
-  const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+  const std::uint8_t* p = &Painted()[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
@@ -43,6 +57,7 @@ void Picture::Fill(const Color& c) {
 }
 
 void Picture::Resize(int w, int h) {
+  repaint = nullptr;  // what the owner paints next is the picture now
   width = std::max(w, 1);
   height = std::max(h, 1);
   pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);

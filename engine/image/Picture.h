@@ -2,7 +2,14 @@
 // An RGBA picture in memory (8 bits per channel, rows top to bottom, no
 // padding). Drawing backends upload it once and again only when `Version()`
 // changes, so code that edits pixels must call Touch().
+//
+// A picture that can paint itself again (a band of a packed picture) need
+// not keep its pixels while a texture holds them: a backend lets them go
+// after each upload, and they are painted again the next time anything
+// reads them (a new texture, a screenshot test). Pictures are used on the
+// main thread only, so this happens inside const reads.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -19,23 +26,34 @@ class Picture {
   std::uint64_t Key() const { return key; }
   std::uint64_t Version() const { return version; }
 
-  std::uint8_t* Pixels() { return pixels.data(); }
-  const std::uint8_t* Pixels() const { return pixels.data(); }
+  std::uint8_t* Pixels() { return Painted().data(); }
+  const std::uint8_t* Pixels() const { return Painted().data(); }
   void SetPixel(int x, int y, const Color& c);
   Color GetPixel(int x, int y) const;
   void Fill(const Color& c);
-  // Makes the picture `width` × `height`, every pixel clear; it keeps its
-  // key, so a backend replaces its upload instead of adding one.
+  // Makes the picture `width` × `height`, every pixel clear, painted by
+  // its owner from now on; it keeps its key, so a backend replaces its
+  // upload instead of adding one.
   void Resize(int width, int height);
   // Call after changing pixels.
   void Touch() { ++version; }
 
+  // `repaint` paints the whole picture into cleared pixels, as it is now.
+  void SetRepaint(std::function<void(std::uint8_t* pixels)> repaint);
+  // Called by a backend once it holds the pixels: a picture that can paint
+  // itself again lets them go.
+  void LetPixelsGo() const;
+  bool HoldsPixels() const { return !pixels.empty(); }
+
  private:
+  std::vector<std::uint8_t>& Painted() const;
+
   int width;
   int height;
   std::uint64_t key;
   std::uint64_t version = 1;
-  std::vector<std::uint8_t> pixels;
+  mutable std::vector<std::uint8_t> pixels;
+  std::function<void(std::uint8_t*)> repaint;
 };
 
 }  // namespace engine

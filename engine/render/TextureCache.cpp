@@ -55,6 +55,7 @@ SDL_Texture* TextureCache::TextureFor(const Picture& picture) {
   if (upload.version != picture.Version()) {
     PutPixels(upload.texture, picture);
     upload.version = picture.Version();
+    picture.LetPixelsGo();
   }
   upload.lastUsed = frame;
   return upload.texture;

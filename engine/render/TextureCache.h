@@ -1,7 +1,8 @@
 #pragma once
 // The textures of an SDL renderer for pictures in memory: a picture is
 // uploaded when first drawn and again only when its version changed; a
-// picture not drawn for a while has its texture released. World sprites and
+// picture not drawn for a while has its texture released. A picture that
+// can paint itself again keeps no pixels of its own once uploaded. World sprites and
 // the interface share one cache per renderer.
 //
 // Textures are ARGB8888, whatever the renderer: SDL's software renderer has

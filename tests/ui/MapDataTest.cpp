@@ -33,9 +33,10 @@ TEST(MapDataTest, TheShippedMapReadsAndPaintsEveryChunk) {
   ASSERT_TRUE(problems.empty()) << problems.front();
   ASSERT_GE(map.chunks.size(), 3u);
   for (const Brakmor::MapChunkData& chunk : map.chunks) {
-    const auto picture = Brakmor::MapPictures::Chunk(chunk, 108);
-    ASSERT_NE(picture, nullptr) << chunk.picture;
-    EXPECT_EQ(picture->Height(), 240);
+    const auto packed = Brakmor::MapPictures::Chunk(chunk, 108);
+    ASSERT_NE(packed, nullptr) << chunk.picture;
+    EXPECT_EQ(packed->Height(), 240);
+    const auto picture = packed->Rows(0, packed->Height());
     // Opaque everywhere: nothing of the map's backdrop shows through.
     for (int y = 0; y < picture->Height(); y += 7) {
       for (int x = 0; x < picture->Width(); x += 7) ASSERT_EQ(picture->GetPixel(x, y).a, 1.0f);

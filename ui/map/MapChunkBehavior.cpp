@@ -1,5 +1,6 @@
 #include "ui/map/MapChunkBehavior.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/objects/GameObject.h"
@@ -23,6 +24,10 @@ constexpr float GROUND_DEPTH = 1400.0f;
 // 9:16 to 9:21, whose play button would hide a sign any higher.
 constexpr float SIGN_DROP = 172.0f;
 constexpr float SIGN_HEIGHT = 120.0f;
+// Picture rows per band: a tenth of a chunk on a 1080-wide screen.
+constexpr int BAND_ROWS = 240;
+// A band this close to the screen (screen heights) is unpacked already.
+constexpr float BAND_MARGIN = 0.02f;
 
 }  // namespace
 
@@ -30,7 +35,8 @@ MapChunkBehavior& MapChunkBehavior::Create(RectTransform& parent, const MapChunk
                                            MapBehavior& map) {
   RectTransform& rect = RectTransform::Create("Map Chunk", &parent);
   rect.Place({0.5f, 0.5f}, chunk.size);
-  auto& picture = rect.GetGameObject().AddComponent<engine::RawImage>();
+  RectTransform& picture = RectTransform::Create("Picture", &rect);
+  picture.Stretch();
 
   RectTransform& ground = RectTransform::Create("Bottom", &rect);
   ground.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -48,7 +54,7 @@ MapChunkBehavior& MapChunkBehavior::Create(RectTransform& parent, const MapChunk
   auto& behavior = rect.GetGameObject().AddComponent<MapChunkBehavior>();
   behavior.chunk = &chunk;
   behavior.map = &map;
-  behavior.background = &picture;
+  behavior.picture = &picture;
   behavior.bottom = &ground.GetGameObject();
   for (const glm::vec2& at : chunk.levels) {
     MapLevelBehavior& level = MapLevelBehavior::Create(rect, data.buttonSize, data);
@@ -65,9 +71,10 @@ void MapChunkBehavior::Init(int id, int startLevel) {
   firstDisabledLevel = nullptr;
   scale = map->MapVisibleRectWidth() / chunk->size.x;
   GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
-  if (engine::RawImage* image = background.Get()) {
-    const int pixels = static_cast<int>(std::lround(map->MapVisibleRectWidth() * map->PixelsPerUnit()));
-    image->picture = MapPictures::Chunk(*chunk, pixels);
+  const int pixels = static_cast<int>(std::lround(map->MapVisibleRectWidth() * map->PixelsPerUnit()));
+  if (std::shared_ptr<const PackedPicture> painted = MapPictures::Chunk(*chunk, pixels); painted != packed) {
+    packed = std::move(painted);
+    BuildBands();
   }
   const int reached = MapLinker::MaxLevelReached();
   const bool randomLevels = MapLinker::RandomLevels();
@@ -93,6 +100,67 @@ void MapChunkBehavior::SetPosition(float y) {
   position = y;
   const float visible = map->MapVisibleRectHeight();
   RectTransform::Of(GetGameObject()).SetAnchoredPosition({0.0f, -visible * 0.5f + y * visible + Height() * 0.5f});
+  ShowBands();
+}
+
+void MapChunkBehavior::OnEnable() { ShowBands(); }
+
+void MapChunkBehavior::OnDisable() {
+  // A hidden map (a level being played) keeps only the packed pictures.
+  for (Band& band : bands) {
+    if (engine::RawImage* image = band.image.Get()) {
+      image->picture.reset();
+      image->GetGameObject().SetActive(false);
+    }
+  }
+}
+
+void MapChunkBehavior::BuildBands() {
+  RectTransform* root = picture.Get();
+  if (root == nullptr) return;
+  for (Band& band : bands) {
+    if (engine::RawImage* image = band.image.Get()) engine::GameObject::Destroy(&image->GetGameObject());
+  }
+  bands.clear();
+  if (packed == nullptr) return;
+  const float height = static_cast<float>(packed->Height());
+  for (int top = 0; top < packed->Height(); top += BAND_ROWS) {
+    const int rows = std::min(BAND_ROWS, packed->Height() - top);
+    RectTransform& rect = RectTransform::Create("Band", root);
+    rect.SetAnchors({0.0f, 1.0f - static_cast<float>(top + rows) / height}, {1.0f, 1.0f - static_cast<float>(top) / height});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    auto& image = rect.GetGameObject().AddComponent<engine::RawImage>();
+    rect.GetGameObject().SetActive(false);
+    bands.push_back({&image, top, rows});
+  }
+}
+
+void MapChunkBehavior::ShowBands() {
+  if (packed == nullptr) return;
+  const float height = static_cast<float>(packed->Height());
+  const float adjusted = AdjustedHeight();
+  for (Band& band : bands) {
+    engine::RawImage* image = band.image.Get();
+    if (image == nullptr) continue;
+    const float low = position + (height - static_cast<float>(band.top + band.rows)) / height * adjusted;
+    const float high = position + (height - static_cast<float>(band.top)) / height * adjusted;
+    const bool onScreen = high > -BAND_MARGIN && low < 1.0f + BAND_MARGIN;
+    if (onScreen && image->picture == nullptr) {
+      image->picture = packed->Rows(band.top, band.rows);
+    } else if (!onScreen && image->picture != nullptr) {
+      // Kept, but only in its texture while that lasts: a band dragged
+      // back into view soon is drawn from it again, a later one unpacks.
+      image->picture->LetPixelsGo();
+    }
+    if (image->GetGameObject().ActiveSelf() != onScreen) image->GetGameObject().SetActive(onScreen);
+  }
+}
+
+size_t MapChunkBehavior::UnpackedBands() const {
+  return static_cast<size_t>(std::count_if(bands.begin(), bands.end(), [](const Band& band) {
+    const engine::RawImage* image = band.image.Get();
+    return image != nullptr && image->picture != nullptr && image->picture->HoldsPixels();
+  }));
 }
 
 float MapChunkBehavior::Height() const { return chunk->size.y * scale; }

@@ -4,6 +4,11 @@
 // picture is exactly as wide as the map; heights are in screen heights
 // (Position is the height of its bottom edge). The first chunk also shows
 // a strip of ground under itself, where the path starts.
+//
+// The picture is shown in bands of rows, and only the bands on the screen
+// are unpacked: a chunk is taller than a phone's screen, and two or three
+// are loaded at a time.
+#include <memory>
 #include <vector>
 
 #include "engine/objects/Component.h"
@@ -12,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/map/MapData.h"
 #include "ui/map/MapLevelBehavior.h"
+#include "ui/map/PackedPicture.h"
 
 namespace Brakmor {
 
@@ -19,7 +25,7 @@ class MapBehavior;
 
 class MapChunkBehavior final : public engine::Component {
  public:
-  engine::Weak<engine::RawImage> background;
+  engine::Weak<engine::RectTransform> picture;  // holds the bands, under everything else
   engine::Weak<engine::GameObject> bottom;
   std::vector<MapLevelBehavior*> levels;  // in level order, children of the chunk
 
@@ -32,6 +38,8 @@ class MapChunkBehavior final : public engine::Component {
   void Init(int chunkId, int startLevelCount);
   // Places the bottom edge at height `y`.
   void SetPosition(float y);
+  void OnEnable() override;
+  void OnDisable() override;
 
   int ChunkId() const { return chunkId; }
   MapBehavior& Map() const { return *map; }
@@ -54,8 +62,21 @@ class MapChunkBehavior final : public engine::Component {
   const MapLevelBehavior* LevelButton(int levelId) const;
   // A button's height above the chunk's bottom edge, in screen heights.
   float LevelHeight(size_t index) const;
+  // Bands of the picture whose pixels are kept outside a texture now.
+  size_t UnpackedBands() const;
 
  private:
+  struct Band {
+    engine::Weak<engine::RawImage> image;
+    int top = 0;  // picture rows from the top
+    int rows = 0;
+  };
+  void BuildBands();
+  // Unpacks the bands on the screen and lets go of the others.
+  void ShowBands();
+
+  std::shared_ptr<const PackedPicture> packed;
+  std::vector<Band> bands;
   const MapChunkData* chunk = nullptr;
   MapBehavior* map = nullptr;
   MapLevelBehavior* firstDisabledLevel = nullptr;

@@ -220,8 +220,8 @@ struct Scenery {
 
 constexpr Scenery SCENERIES[] = {{"meadow", PaintMeadow, 3}, {"lake", PaintLake, 7}, {"pines", PaintPines, 11}};
 
-std::map<std::string, std::shared_ptr<const engine::Picture>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const engine::Picture>> cache;
+std::map<std::string, std::shared_ptr<const PackedPicture>>& Cache() {
+  static std::map<std::string, std::shared_ptr<const PackedPicture>> cache;
   return cache;
 }
 
@@ -244,7 +244,7 @@ const std::vector<std::string>& MapPictures::Names() {
   return names;
 }
 
-std::shared_ptr<const engine::Picture> MapPictures::Chunk(const MapChunkData& chunk, int pixelWidth) {
+std::shared_ptr<const PackedPicture> MapPictures::Chunk(const MapChunkData& chunk, int pixelWidth) {
   const Scenery* scenery = nullptr;
   for (const Scenery& s : SCENERIES) {
     if (chunk.picture == s.name) scenery = &s;
@@ -254,15 +254,18 @@ std::shared_ptr<const engine::Picture> MapPictures::Chunk(const MapChunkData& ch
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   const int pixelHeight = std::max(1, static_cast<int>(std::lround(pixelWidth * chunk.size.y / chunk.size.x)));
-  auto picture = std::make_shared<engine::Picture>(pixelWidth, pixelHeight);
-  Painter painter(*picture, chunk.size);
-  const std::vector<glm::vec2> line = PathLine(chunk);
-  Dice dice(scenery->seed);
-  scenery->paint(painter, chunk, line, dice);
-  PaintPath(painter, line);
-  picture->Touch();
-  cache[key] = picture;
-  return picture;
+  // Painted whole, kept packed: the painted picture goes at once.
+  auto packed = [&] {
+    engine::Picture picture(pixelWidth, pixelHeight);
+    Painter painter(picture, chunk.size);
+    const std::vector<glm::vec2> line = PathLine(chunk);
+    Dice dice(scenery->seed);
+    scenery->paint(painter, chunk, line, dice);
+    PaintPath(painter, line);
+    return std::make_shared<const PackedPicture>(picture);
+  }();
+  cache[key] = packed;
+  return packed;
 }
 
 size_t MapPictures::CachedCount() { return Cache().size(); }
