@@ -14,6 +14,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TurnedQuads.h"
 
 namespace engine {
 namespace {
@@ -97,8 +98,8 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, bool turnsTextures)
-    : renderer(renderer), textures(textures), turnsTextures(turnsTextures) {}
+WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, bool turnsTextures, PixelBuffer* canvas)
+    : renderer(renderer), textures(textures), turnsTextures(turnsTextures), canvas(canvas) {}
 
 WorldPainter::~WorldPainter() = default;
 
@@ -237,6 +238,7 @@ void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
     ++bakeCount;
   }
   piece.picture = bake.picture.get();
+  piece.turned = bake.ownAxes;
 
   const Color color = piece.lone != nullptr ? piece.lone->GetColor() : Color::White();
   const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
@@ -320,6 +322,10 @@ void WorldPainter::Draw(const SDL_Rect& area) {
   SDL_RenderFillRect(renderer, &area);
   for (const Piece& piece : pieces) {
     if (piece.picture == nullptr || !SDL_HasIntersection(&piece.bounds, &area)) continue;
+    if (piece.turned && canvas != nullptr) {
+      SDL_RenderFlush(renderer);  // what SDL holds is drawn first, under the piece
+      if (TurnedQuads::Draw(*canvas, area, *piece.picture, piece.corners)) continue;
+    }
     SDL_Texture* texture = textures.TextureFor(*piece.picture);
     if (texture == nullptr) continue;
     SDL_RenderGeometry(renderer, texture, piece.corners, 4, kQuad, 6);
