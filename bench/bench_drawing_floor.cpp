@@ -23,13 +23,11 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <string>
 #include <vector>
 
-#include "engine/objects/GameObject.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SoftwareBackend.h"
-#include "game/LevelController.h"
-#include "game/autoplay/AutoPlayer.h"
 #include "support/DrawnGame.h"
 #include "support/FloorFrame.h"
 
@@ -274,16 +272,8 @@ void BM_WholeFrameAgainstFloor(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
   DrawnGame game(width, height);
-  if (!game.ok || !game.FinishLoading()) {
-    state.SkipWithError("the game did not load");
-    return;
-  }
-  auto& player = engine::GameObject::Create("Auto Player")->AddComponent<Brakmor::AutoPlayer>(49, 49);
-  for (int i = 0; i < 36000 && !player.Finished() && Brakmor::LevelController::StageId() < 1; ++i) {
-    game.engine->Frame(FRAME);
-  }
-  if (Brakmor::LevelController::StageId() != 1 || player.Finished()) {
-    state.SkipWithError("the solver did not reach level 50's second stage");
+  if (const std::string error = game.PlayToTheBusiestStage(); !error.empty()) {
+    state.SkipWithError(error.c_str());
     return;
   }
   // A few frames into the stage, so that its pieces are on the board.
