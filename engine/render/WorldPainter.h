@@ -21,7 +21,9 @@
 //
 // Between frames the painter tells which pixels changed (pieces that came,
 // went, moved or changed look), so a frame kept in memory is drawn again
-// only there.
+// only there; where such an area lies wholly within a piece's opaque
+// middle (the board), nothing under that piece is drawn, and the piece is
+// copied there without blending.
 #include <SDL.h>
 
 #include <cstdint>
@@ -79,6 +81,7 @@ class WorldPainter {
     SDL_Vertex corners[4]{};
     SDL_Rect bounds{0, 0, 0, 0};
     bool turned = false;                    // a picture in its own axes, turned and stretched
+    SDL_Rect opaque{0, 0, 0, 0};            // on screen, where it hides what lies under it
     std::uint64_t stamp = 0;                // equal stamps draw equal pixels
   };
   struct Bake {
@@ -91,6 +94,7 @@ class WorldPainter {
     bool ownAxes = false;        // baked in the piece's own axes, drawn as a turned quad
     Affine2D seen;               // the piece's units to pixels at the last frame
     std::uint64_t movedAt = 0;   // the frame that last changed it (turned or grew), 0: none
+    SDL_Rect opaque{0, 0, 0, 0};  // of the picture baked upright
   };
   struct Drawn {
     std::uint64_t stamp;
