@@ -18,11 +18,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/objects/GameObject.h"
 #include "engine/render/WorldPainter.h"
-#include "game/LevelController.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "support/DrawnGame.h"
 
@@ -103,16 +103,8 @@ BENCHMARK(BM_IdleLevelFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 // that stage being played is timed (at most `Iterations`).
 void BM_BusiestStageFrame(benchmark::State& state) {
   DrawnGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!game.ok || !game.FinishLoading()) {
-    state.SkipWithError("the game did not load");
-    return;
-  }
-  auto& player = engine::GameObject::Create("Auto Player")->AddComponent<Brakmor::AutoPlayer>(49, 49);
-  for (int i = 0; i < 36000 && !player.Finished() && Brakmor::LevelController::StageId() < 1; ++i) {
-    game.engine->Frame(FRAME);
-  }
-  if (Brakmor::LevelController::StageId() != 1 || player.Finished()) {
-    state.SkipWithError("the solver did not reach level 50's second stage");
+  if (const std::string error = game.PlayToTheBusiestStage(); !error.empty()) {
+    state.SkipWithError(error.c_str());
     return;
   }
   std::vector<double> frames;

@@ -3,12 +3,13 @@
 // same quads), at 540 × 960 and 1080 × 2340, alternately in one run.
 //
 // The frame is level 50's second stage (the busiest there is) as the
-// built-in solver reaches it, with the game page over it. The game draws it
-// once more while this program listens to its SDL calls (the functions
-// below stand in for SDL's own, record, and pass each call on): every
-// upload's pixels, and each quad, fill and triangle list of the frame with
-// its clip, tint and blending. The floor then draws that recording in its
-// own program. Each iteration draws the same whole-screen frame once in each
+// built-in solver reaches it, with the game page over it. A second render
+// system of the game, on a backend that offers nothing but its SDL
+// renderer, draws it once more while this program listens to its SDL calls
+// (the functions below stand in for SDL's own, record, and pass each call
+// on): every upload's pixels, and each quad, fill and triangle list of the
+// frame with its clip, tint and blending. The floor then draws that
+// recording in its own program. Each iteration draws the same whole-screen frame once in each
 // way; the counters give both in processor time of this thread, their ratio
 // and the share of pixels in which the two pictures differ (none: the floor
 // draws what the game draws).
@@ -22,13 +23,11 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <string>
 #include <vector>
 
-#include "engine/objects/GameObject.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SoftwareBackend.h"
-#include "game/LevelController.h"
-#include "game/autoplay/AutoPlayer.h"
 #include "support/DrawnGame.h"
 #include "support/FloorFrame.h"
 
@@ -228,13 +227,40 @@ using bench_support::DrawnGame;
 using bench_support::FRAME;
 using bench_support::ThreadMilliseconds;
 
-// The software backend, drawing every frame whole once asked to (a kept
-// frame is otherwise drawn again only where it changed).
+// SDL's software renderer on a surface of its own, and nothing else: the
+// game draws every quad of the recorded frame through SDL's calls.
+class RecordingBackend : public engine::RenderBackend {
+ public:
+  RecordingBackend(int width, int height) : width(width), height(height) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  }
+  ~RecordingBackend() override {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+  }
+  RecordingBackend(const RecordingBackend&) = delete;
+  RecordingBackend& operator=(const RecordingBackend&) = delete;
+
+  int Width() const override { return width; }
+  int Height() const override { return height; }
+  SDL_Renderer* BeginFrame() override { return renderer; }
+  void EndFrame(bool /*changed*/) override { SDL_RenderFlush(renderer); }
+  const engine::PixelBuffer* LastFrame() const override { return nullptr; }
+
+ private:
+  int width;
+  int height;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+// The software backend, drawing every frame whole (a kept frame is
+// otherwise drawn again only where it changed).
 class WholeFrameBackend : public engine::SoftwareBackend {
  public:
   using SoftwareBackend::SoftwareBackend;
-  bool KeepsFrame() const override { return !whole; }
-  bool whole = false;
+  bool KeepsFrame() const override { return false; }
 };
 
 std::uint32_t Argb(const engine::Color& c) {
@@ -245,35 +271,32 @@ std::uint32_t Argb(const engine::Color& c) {
 void BM_WholeFrameAgainstFloor(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
-  auto owned = std::make_unique<WholeFrameBackend>(width, height);
-  WholeFrameBackend& backend = *owned;
-  DrawnGame game(std::move(owned));
-  if (!game.ok || !game.FinishLoading()) {
-    state.SkipWithError("the game did not load");
-    return;
-  }
-  auto& player = engine::GameObject::Create("Auto Player")->AddComponent<Brakmor::AutoPlayer>(49, 49);
-  for (int i = 0; i < 36000 && !player.Finished() && Brakmor::LevelController::StageId() < 1; ++i) {
-    game.engine->Frame(FRAME);
-  }
-  if (Brakmor::LevelController::StageId() != 1 || player.Finished()) {
-    state.SkipWithError("the solver did not reach level 50's second stage");
+  DrawnGame game(width, height);
+  if (const std::string error = game.PlayToTheBusiestStage(); !error.empty()) {
+    state.SkipWithError(error.c_str());
     return;
   }
   // A few frames into the stage, so that its pieces are on the board.
   for (int i = 0; i < 120; ++i) game.engine->Frame(FRAME);
-  backend.whole = true;
-  game.renderer->RenderFrame();
-  recorder.Start(width, height);
-  game.renderer->RenderFrame();
-  recorder.recording = false;
+  // The frame timed and the frame recorded are drawn by render systems of
+  // their own, made now: their pieces' pictures are baked alike. Nothing
+  // moves between these frames; after a few, every frame timed is the same.
+  engine::RenderSystem timed(*game.engine, std::make_unique<WholeFrameBackend>(width, height));
+  for (int i = 0; i < 5; ++i) timed.RenderFrame();
+  {
+    engine::RenderSystem recording(*game.engine, std::make_unique<RecordingBackend>(width, height));
+    recording.RenderFrame();  // pictures baked and uploaded
+    recorder.Start(width, height);
+    recording.RenderFrame();
+    recorder.recording = false;
+  }
   bench_support::FloorProgram floor(recorder.frame);
   if (!floor.Ok()) {
     state.SkipWithError("the floor cannot draw off-screen");
     return;
   }
   floor.Draw();
-  const engine::PixelBuffer& drawn = *game.renderer->Backend().LastFrame();
+  const engine::PixelBuffer& drawn = *timed.Backend().LastFrame();
   std::uint64_t differing = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) differing += Argb(drawn.PixelAt(x, y)) != floor.PixelAt(x, y) ? 1 : 0;
@@ -283,7 +306,7 @@ void BM_WholeFrameAgainstFloor(benchmark::State& state) {
   double floorMs = 0.0;
   for (auto _ : state) {
     double start = ThreadMilliseconds();
-    game.renderer->RenderFrame();
+    timed.RenderFrame();
     gameMs += ThreadMilliseconds() - start;
     start = ThreadMilliseconds();
     floor.Draw();

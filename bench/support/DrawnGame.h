@@ -23,6 +23,7 @@
 #include "engine/io/FileWriter.h"
 #include "engine/json/ContentFile.h"
 #include "engine/loop/Engine.h"
+#include "engine/objects/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/prefs/Preferences.h"
@@ -33,6 +34,8 @@
 #include "game/GameController.h"
 #include "game/GameModules.h"
 #include "game/GameScene.h"
+#include "game/LevelController.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "ui/UIController.h"
 #include "ui/menu/UIMainMenu.h"
 
@@ -122,6 +125,20 @@ struct DrawnGame {
   void StartLevel(int displayed) {
     Brakmor::UIController::DisablePage<Brakmor::UIMainMenu>();
     Brakmor::GameController::LoadLevel(displayed - 1);
+  }
+  // Once loaded, the solver plays level 50 up to its second stage (the
+  // busiest there is: 12 planks and 21 screws) and goes on playing it.
+  // Answers what went wrong, or "".
+  std::string PlayToTheBusiestStage() {
+    if (!ok || !FinishLoading()) return "the game did not load";
+    auto& player = engine::GameObject::Create("Auto Player")->AddComponent<Brakmor::AutoPlayer>(49, 49);
+    for (int i = 0; i < 36000 && !player.Finished() && Brakmor::LevelController::StageId() < 1; ++i) {
+      engine->Frame(FRAME);
+    }
+    if (Brakmor::LevelController::StageId() != 1 || player.Finished()) {
+      return "the solver did not reach level 50's second stage";
+    }
+    return "";
   }
 
  private:

@@ -28,6 +28,9 @@ class RenderBackend {
   virtual bool KeepsFrame() const { return false; }
   // The renderer turns and stretches textures cheaply (a graphics card).
   virtual bool TurnsTextures() const { return false; }
+  // The frame the renderer draws into, when it lies in memory as ARGB8888
+  // and may be drawn into directly between SDL's calls; nullptr otherwise.
+  virtual PixelBuffer* Canvas() { return nullptr; }
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ void RenderSystem::RenderFrame() {
     interfacePlayer.reset();
     world.reset();
     textures = std::make_unique<TextureCache>(target);
-    world = std::make_unique<WorldPainter>(target, *textures, backend->TurnsTextures());
+    world = std::make_unique<WorldPainter>(target, *textures, backend->TurnsTextures(), backend->Canvas());
     interfacePlayer = std::make_unique<SdlUIRenderer>(target, *textures);
     interfaceChanges = UIDrawListChanges();
     renderer = target;

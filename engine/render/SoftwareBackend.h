@@ -22,6 +22,7 @@ class SoftwareBackend : public RenderBackend {
   void EndFrame(bool changed) override;
   const PixelBuffer* LastFrame() const override { return drawn ? &canvas : nullptr; }
   bool KeepsFrame() const override { return true; }
+  PixelBuffer* Canvas() override { return &canvas; }
 
  private:
   PixelBuffer canvas;

@@ -10,10 +10,12 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirtyRegion.h"
+#include "engine/render/OpaqueRect.h"
 #include "engine/render/SpriteGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TurnedQuads.h"
 
 namespace engine {
 namespace {
@@ -28,6 +30,14 @@ constexpr float kStretchServes = 0.25f;
 // Frames a piece stays still before its picture is baked upright again.
 constexpr std::uint64_t kStillFrames = 3;
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+// Pictures baked upright at least this large on both sides have their
+// opaque middle found: smaller ones hide too little to pay for the search.
+constexpr int kOpaqueSide = 96;
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
 
 std::uint64_t KeyOf(const Object& o) {
   return (static_cast<std::uint64_t>(o.Id().generation) << 32) | o.Id().index;
@@ -97,8 +107,8 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, bool turnsTextures)
-    : renderer(renderer), textures(textures), turnsTextures(turnsTextures) {}
+WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, bool turnsTextures, PixelBuffer* canvas)
+    : renderer(renderer), textures(textures), turnsTextures(turnsTextures), canvas(canvas) {}
 
 WorldPainter::~WorldPainter() = default;
 
@@ -233,10 +243,13 @@ void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
     bake.content = content;
     bake.linear = linear;
     bake.ownAxes = ownAxes;
+    const bool large = bake.picture->Width() >= kOpaqueSide && bake.picture->Height() >= kOpaqueSide;
+    bake.opaque = !ownAxes && large ? LargestOpaqueRect(*bake.picture) : SDL_Rect{0, 0, 0, 0};
     ++bake.revision;
     ++bakeCount;
   }
   piece.picture = bake.picture.get();
+  piece.turned = bake.ownAxes;
 
   const Color color = piece.lone != nullptr ? piece.lone->GetColor() : Color::White();
   const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
@@ -266,7 +279,14 @@ void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
   }
   piece.stamp = stamp;
   piece.bounds = {0, 0, 0, 0};
+  piece.opaque = {0, 0, 0, 0};
   if (tint.a == 0 || !(x1 > x0) || !(y1 > y0)) return;
+  // A tint would change the colour copied.
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  if (!bake.ownAxes && white && bake.opaque.w > 0) {
+    piece.opaque = {static_cast<int>(anchor.x) + bake.origin.x + bake.opaque.x,
+                    static_cast<int>(anchor.y) + bake.origin.y + bake.opaque.y, bake.opaque.w, bake.opaque.h};
+  }
   const int left = static_cast<int>(std::floor(x0));
   const int top = static_cast<int>(std::floor(y0));
   piece.bounds = {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
@@ -315,14 +335,31 @@ void WorldPainter::Prepare(const Camera* camera, int w, int h, bool hidden, Dirt
 
 void WorldPainter::Draw(const SDL_Rect& area) {
   SDL_RenderSetClipRect(renderer, &area);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-  SDL_RenderFillRect(renderer, &area);
-  for (const Piece& piece : pieces) {
+  // The topmost piece that hides the whole area: drawing starts from it.
+  size_t first = pieces.size();
+  while (first > 0 && !Contains(pieces[first - 1].opaque, area)) --first;
+  const bool hidden = first > 0;
+  if (hidden) {
+    --first;
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_RenderFillRect(renderer, &area);
+  }
+  for (size_t i = first; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
     if (piece.picture == nullptr || !SDL_HasIntersection(&piece.bounds, &area)) continue;
+    if (piece.turned && canvas != nullptr) {
+      SDL_RenderFlush(renderer);  // what SDL holds is drawn first, under the piece
+      if (TurnedQuads::Draw(*canvas, area, *piece.picture, piece.corners)) continue;
+    }
     SDL_Texture* texture = textures.TextureFor(*piece.picture);
     if (texture == nullptr) continue;
+    // Over opaque pixels blending copies them: a plain copy does the same.
+    const bool copied = hidden && i == first;
+    if (copied) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, texture, piece.corners, 4, kQuad, 6);
+    if (copied) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

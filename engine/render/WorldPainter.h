@@ -15,11 +15,15 @@
 //   than it maps turned ones, so there a piece at rest has its picture
 //   baked as it lies on screen and drawn at a whole pixel, and is only
 //   copied; a piece that turns or grows is drawn the first way while it
-//   moves, and baked upright again once it has come to rest.
+//   moves, and baked upright again once it has come to rest. Turned quads
+//   SDL's software renderer maps slowly; where its frame lies in memory
+//   the painter maps them itself, to the same pixels (TurnedQuads).
 //
 // Between frames the painter tells which pixels changed (pieces that came,
 // went, moved or changed look), so a frame kept in memory is drawn again
-// only there.
+// only there; where such an area lies wholly within a piece's opaque
+// middle (the board), nothing under that piece is drawn, and the piece is
+// copied there without blending.
 #include <SDL.h>
 
 #include <cstdint>
@@ -36,13 +40,16 @@ namespace engine {
 class Camera;
 class DirtyRegion;
 class Picture;
+class PixelBuffer;
 class SpriteRenderer;
 class TextureCache;
 class Transform;
 
 class WorldPainter {
  public:
-  WorldPainter(SDL_Renderer* renderer, TextureCache& textures, bool turnsTextures);
+  // `canvas`: the renderer's frame in memory, when turned quads may be
+  // drawn into it directly.
+  WorldPainter(SDL_Renderer* renderer, TextureCache& textures, bool turnsTextures, PixelBuffer* canvas = nullptr);
   ~WorldPainter();
   WorldPainter(const WorldPainter&) = delete;
   WorldPainter& operator=(const WorldPainter&) = delete;
@@ -73,6 +80,8 @@ class WorldPainter {
     const Picture* picture = nullptr;
     SDL_Vertex corners[4]{};
     SDL_Rect bounds{0, 0, 0, 0};
+    bool turned = false;                    // a picture in its own axes, turned and stretched
+    SDL_Rect opaque{0, 0, 0, 0};            // on screen, where it hides what lies under it
     std::uint64_t stamp = 0;                // equal stamps draw equal pixels
   };
   struct Bake {
@@ -85,6 +94,7 @@ class WorldPainter {
     bool ownAxes = false;        // baked in the piece's own axes, drawn as a turned quad
     Affine2D seen;               // the piece's units to pixels at the last frame
     std::uint64_t movedAt = 0;   // the frame that last changed it (turned or grew), 0: none
+    SDL_Rect opaque{0, 0, 0, 0};  // of the picture baked upright
   };
   struct Drawn {
     std::uint64_t stamp;
@@ -102,6 +112,7 @@ class WorldPainter {
   SDL_Renderer* renderer;
   TextureCache& textures;
   bool turnsTextures;
+  PixelBuffer* canvas;
   SpriteBaker baker;
 
   std::vector<Piece> pieces;  // in drawing order

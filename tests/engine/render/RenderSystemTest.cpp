@@ -209,6 +209,38 @@ TEST_F(RenderSystemTest, FramesDrawnOverWhatStoodStillMatchAFreshDrawing) {
   }
 }
 
+TEST_F(RenderSystemTest, AreasDrawnAgainOnlyOverABoardsOpaqueMiddleMatchAFreshDrawing) {
+  // At 300 × 300 the board is large enough for its opaque middle to be
+  // used: a plank moving over it, and a screw sliding in over its edge a
+  // pixel or two a frame, have only the board and what is over it drawn
+  // there; what lies under the board and the board's translucent rim must
+  // come out as a fresh drawing has them.
+  renderer.reset();
+  renderer = std::make_unique<engine::RenderSystem>(*engine, std::make_unique<engine::SoftwareBackend>(300, 300));
+  Sprite(Shape::RoundedRect({9.6f, 9.6f}, 0.2f), RED, -20);
+  engine::GameObject& board = *engine::GameObject::Create("board");
+  board.AddComponent<engine::SpriteGroup>();
+  auto& wood = engine::GameObject::Create("wood", &board.GetTransform())->AddComponent<engine::SpriteRenderer>();
+  wood.SetShape(Shape::RoundedRect({8, 8}, 1.5f));
+  wood.SetColor(Color(0.8f, 0.6f, 0.3f));
+  wood.SetSortingOrder(-10);
+  engine::GameObject& plank = Plank(GREEN, 2, {0, 0});
+  auto& screw = Sprite(Shape::Circle(0.25f), BLUE, 6);
+  for (int frame = 0; frame < 30; ++frame) {
+    plank.GetTransform().SetPosition({-0.1f * static_cast<float>(frame), 0.1f * static_cast<float>(frame), 0});
+    screw.GetTransform().SetPosition({4.2f - 0.04f * static_cast<float>(frame), -0.7f, 0});
+    Frames(1);
+  }
+  const engine::PixelBuffer kept = *renderer->Backend().LastFrame();
+  renderer.reset();
+  engine::RenderSystem fresh(*engine, std::make_unique<engine::SoftwareBackend>(300, 300));
+  fresh.RenderFrame();
+  const engine::PixelBuffer& drawn = *fresh.Backend().LastFrame();
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x) ASSERT_EQ(kept.PixelAt(x, y), drawn.PixelAt(x, y)) << x << ", " << y;
+  }
+}
+
 TEST_F(RenderSystemTest, AGroupIsBakedOnceWithItsHolesClearAndOnlyMovedAfter) {
   Sprite(Shape::RoundedRect({10, 10}, 0), BLUE, -10);
   engine::GameObject& plank = Plank(GREEN, 2, {0, 0});
