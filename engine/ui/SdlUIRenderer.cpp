@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/BlendedFill.h"
+#include "engine/render/PixelBuffer.h"
+
 namespace engine {
 namespace {
 
@@ -32,8 +35,9 @@ SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer)
     : renderer(renderer), ownTextures(std::make_unique<TextureCache>(renderer)), textures(ownTextures.get()),
       strips(renderer, *textures), snapToPixels(IsSoftware(renderer)) {}
 
-SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer, TextureCache& shared)
-    : renderer(renderer), textures(&shared), strips(renderer, shared), snapToPixels(IsSoftware(renderer)) {}
+SdlUIRenderer::SdlUIRenderer(SDL_Renderer* renderer, TextureCache& shared, PixelBuffer* canvas)
+    : renderer(renderer), textures(&shared), strips(renderer, shared), snapToPixels(IsSoftware(renderer)),
+      canvas(canvas) {}
 
 void SdlUIRenderer::Prepare(const UIDrawList& list) {
   SDL_Rect screen{0, 0, 0, 0};
@@ -247,12 +251,19 @@ void SdlUIRenderer::FillBands(const SDL_Vertex* v, const std::optional<SDL_Rect>
     int end = start + 1;
     while (end < rows && Same(At(top + static_cast<float>(end)), c)) ++end;
     const SDL_FRect band{left, top + static_cast<float>(start), width, static_cast<float>(end - start)};
+    start = end;
+    if (c.a != 255 && canvas != nullptr) {
+      // Blended by hand into the frame, to SDL's pixels, after what SDL
+      // holds is drawn under it.
+      SDL_RenderFlush(renderer);
+      BlendedFill::Fill(*canvas, BlendedFill::PixelsOf(band), clip.value_or(SDL_Rect{0, 0, canvas->Width(), canvas->Height()}), c);
+      continue;
+    }
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     // Blending an opaque colour gives that colour; filled without
     // blending, the same pixels cost a small part of the time.
     SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderFillRectF(renderer, &band);
-    start = end;
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }

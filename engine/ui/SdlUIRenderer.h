@@ -19,10 +19,14 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class PixelBuffer;
+
 class SdlUIRenderer {
  public:
   explicit SdlUIRenderer(SDL_Renderer* renderer);
-  SdlUIRenderer(SDL_Renderer* renderer, TextureCache& shared);
+  // `canvas`: the renderer's frame in memory, when translucent fills may
+  // be blended into it directly.
+  SdlUIRenderer(SDL_Renderer* renderer, TextureCache& shared, PixelBuffer* canvas = nullptr);
   SdlUIRenderer(const SdlUIRenderer&) = delete;
   SdlUIRenderer& operator=(const SdlUIRenderer&) = delete;
 
@@ -78,6 +82,7 @@ class SdlUIRenderer {
   // SDL's software renderer leaves hairline gaps between triangles whose
   // shared edge is not on a pixel boundary, so its vertices go to whole pixels.
   bool snapToPixels = false;
+  PixelBuffer* canvas = nullptr;
   // What the prepared batches were made of: the list, the screen and the
   // pictures whose pixels decided what covers what.
   std::uint64_t preparedRevision = 0;
