@@ -39,7 +39,7 @@ void RenderSystem::RenderFrame() {
     world.reset();
     textures = std::make_unique<TextureCache>(target);
     world = std::make_unique<WorldPainter>(target, *textures, backend->TurnsTextures(), backend->Canvas());
-    interfacePlayer = std::make_unique<SdlUIRenderer>(target, *textures);
+    interfacePlayer = std::make_unique<SdlUIRenderer>(target, *textures, backend->Canvas());
     interfaceChanges = UIDrawListChanges();
     renderer = target;
   }
