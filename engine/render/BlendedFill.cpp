@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/PixelBuffer.h"
 
 namespace engine {
 namespace {
 
-// x / 255 rounded down, for x up to 255 · 255, in each 16-bit half of the
-// word at once: (x + 1 + (x >> 8)) >> 8 is exact there and no half carries
-// into the other.
-std::uint32_t DivideHalves(std::uint32_t x) {
-  return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+// Four pixels at once, as 16-bit lanes: each lane holds one channel of one
+// pixel, two channels a pixel in each of two vectors.
+using Words = std::uint32_t __attribute__((vector_size(16)));
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+
+// x / 255 rounded down, for x up to 255 · 255 in each lane:
+// (x + 1 + (x >> 8)) >> 8 is exact there and stays within the lane.
+Lanes Divide255(Lanes x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// d · left / 255 + add, channel by channel, for two channels of each pixel
+// held in the low bytes of its 16-bit halves.
+Words BlendHalves(Words halves, std::uint16_t left, Lanes add) {
+  return reinterpret_cast<Words>(Divide255(reinterpret_cast<Lanes>(halves) * left) + add);
 }
 
 }  // namespace
@@ -33,15 +42,30 @@ void BlendedFill::Fill(PixelBuffer& frame, const SDL_Rect& rect, const SDL_Rect&
   const std::uint32_t a = color.a;
   const std::uint32_t left = 255u - a;
   const std::uint32_t r = color.r * a / 255u, g = color.g * a / 255u, b = color.b * a / 255u;
-  const std::uint32_t addRedBlue = (r << 16) | b;
-  const std::uint32_t addAlphaGreen = (a << 16) | g;
+  // Red and blue in the low bytes of each pixel's halves, alpha and green
+  // in the high ones, shifted down.
+  const auto Pattern = [](std::uint32_t high, std::uint32_t low) {
+    const auto h = static_cast<std::uint16_t>(high), l = static_cast<std::uint16_t>(low);
+    return Lanes{l, h, l, h, l, h, l, h};
+  };
+  const Lanes addRedBlue = Pattern(r, b);
+  const Lanes addAlphaGreen = Pattern(a, g);
+  const auto Blend = [&](Words d) {
+    return (BlendHalves((d >> 8) & 0x00ff00ffu, static_cast<std::uint16_t>(left), addAlphaGreen) << 8) |
+           BlendHalves(d & 0x00ff00ffu, static_cast<std::uint16_t>(left), addRedBlue);
+  };
   std::uint32_t* row = frame.MutableWords() + static_cast<std::ptrdiff_t>(area.y) * frame.Width() + area.x;
   for (int y = 0; y < area.h; ++y, row += frame.Width()) {
-    for (int x = 0; x < area.w; ++x) {
-      const std::uint32_t d = row[x];
-      const std::uint32_t redBlue = DivideHalves((d & 0x00ff00ffu) * left) + addRedBlue;
-      const std::uint32_t alphaGreen = DivideHalves(((d >> 8) & 0x00ff00ffu) * left) + addAlphaGreen;
-      row[x] = (alphaGreen << 8) | redBlue;
+    int x = 0;
+    for (; x + 4 <= area.w; x += 4) {
+      Words d;
+      std::memcpy(&d, row + x, sizeof d);
+      d = Blend(d);
+      std::memcpy(row + x, &d, sizeof d);
+    }
+    for (; x < area.w; ++x) {
+      const Words d{row[x], 0, 0, 0};
+      row[x] = Blend(d)[0];
     }
   }
 }

@@ -5,8 +5,8 @@
 //
 // SDL blends a fill pixel by pixel, each channel apart with a division; a
 // page's dimming backdrop covers the whole screen, so at phone sizes that
-// alone took milliseconds a frame. Here the same integer steps run on two
-// channels of a pixel at once, with the division by 255 made exact by
+// alone took milliseconds a frame. Here the same integer steps run on the
+// channels of four pixels at once, with the division by 255 made exact by
 // shifts, so the numbers and the pixels are SDL's own.
 #include <SDL.h>
 
