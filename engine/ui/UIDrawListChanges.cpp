@@ -51,16 +51,25 @@ std::optional<Rect> UIDrawListChanges::Compare(const UIDrawList& list) {
   for (size_t b = 0; b < now.size(); ++b) {
     const UIDrawBatch& batch = now[b];
     const KeptBatch& kept = batches[b];
-    bool same = batch.picture == nullptr ? kept.pictureKey == 0
-                                         : kept.pictureKey == batch.picture->Key() &&
-                                               kept.pictureVersion == batch.picture->Version();
-    for (std::uint32_t i = batch.firstIndex; same && i < batch.firstIndex + batch.indexCount; ++i) {
-      const std::uint32_t v = list.Indices()[i];
-      same = Same(list.Vertices()[v], vertices[v]);
+    const bool samePicture = batch.picture == nullptr ? kept.pictureKey == 0
+                                                      : kept.pictureKey == batch.picture->Key() &&
+                                                            kept.pictureVersion == batch.picture->Version();
+    if (!samePicture) {
+      AddBatch(area, vertices, indices, kept.firstIndex, kept.indexCount, kept.clip);
+      AddBatch(area, list.Vertices(), list.Indices(), batch.firstIndex, batch.indexCount, batch.clip);
+      continue;
     }
-    if (same) continue;
-    AddBatch(area, vertices, indices, kept.firstIndex, kept.indexCount, kept.clip);
-    AddBatch(area, list.Vertices(), list.Indices(), batch.firstIndex, batch.indexCount, batch.clip);
+    // Triangle by triangle: a popup that grows shares its batch with the
+    // dimming backdrop under it, which stays as it was.
+    for (std::uint32_t i = batch.firstIndex; i + 3 <= batch.firstIndex + batch.indexCount; i += 3) {
+      const std::uint32_t* corners = list.Indices().data() + i;
+      if (Same(list.Vertices()[corners[0]], vertices[corners[0]]) && Same(list.Vertices()[corners[1]], vertices[corners[1]]) &&
+          Same(list.Vertices()[corners[2]], vertices[corners[2]])) {
+        continue;
+      }
+      AddBatch(area, vertices, indices, i, 3, kept.clip);
+      AddBatch(area, list.Vertices(), list.Indices(), i, 3, batch.clip);
+    }
   }
   Keep(list);
   return area;

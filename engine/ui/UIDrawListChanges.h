@@ -1,8 +1,9 @@
 #pragma once
 // Where one frame's interface differs from the previous frame's: compares
-// each draw list with the one before it, batch by batch, and answers the
-// screen area the differing batches covered before and cover now. A frame
-// kept in memory then needs drawing again only there.
+// each draw list with the one before it, triangle by triangle (batch by
+// batch where a batch's picture changed or batches came or went), and
+// answers the screen area the differing ones covered before and cover now.
+// A frame kept in memory then needs drawing again only there.
 #include <cstdint>
 #include <optional>
 #include <vector>
