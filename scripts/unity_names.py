@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Lists the names each source file gives internal linkage (in an unnamed
-namespace, or static at namespace scope), and fails when two files that are
-compiled together in one unity translation unit declare the same one.
+namespace, or static at namespace scope) and the names its namespace-scope
+using-declarations bring in, and fails when two files that are compiled
+together in one unity translation unit give one name two meanings.
 
 In a unity build such a pair would either not compile or, worse, become one
-overload set, and a call could silently reach the other file's function. So
-every such name must be unique within its group: rename one.
+overload set, and a call could silently reach the other file's function; a
+using-declaration reaches every file after it. So every such name must mean
+one thing within its group: rename one.
 
   unity_names.py STAMP GROUP_FILE...   each GROUP_FILE lists one group's sources
 """
@@ -71,11 +73,19 @@ def internal_names(path):
     return names
 
 
+USING = re.compile(r"(?:^|[;{}])\s*using\s+((?:[A-Za-z_]\w*)?(?:::[A-Za-z_]\w*)+)\s*;")
+
+
+def imported_names(flat):
+    """Names a using-declaration at namespace scope brings in: {name: entity}."""
+    return {m.group(1).split("::")[-1]: m.group(1).lstrip(":") for m in USING.finditer(flat)}
+
+
 def top_level_namespaces(text):
-    """The text at namespace scope: bodies of named namespaces kept, every
-    other body (functions, classes, unnamed namespaces) replaced by {}."""
+    """The text at namespace scope: bodies of namespaces kept, every other
+    body (functions, classes) replaced by {}."""
     out, stack, i = [], [], 0
-    opener = re.compile(r"\bnamespace\s+[\w:]+\s*\{")
+    opener = re.compile(r"\bnamespace\s*(?:[\w:]+\s*)?\{")
     while i < len(text):
         m = opener.match(text, i) if not stack or stack[-1] == "ns" else None
         if m and all(s == "ns" for s in stack):
@@ -98,18 +108,38 @@ def top_level_namespaces(text):
     return "".join(out)
 
 
+def scan(path):
+    """Its internal names, and what its namespace-scope using-declarations
+    bring in (they too reach the files after it)."""
+    text = strip(open(path, encoding="utf-8", errors="replace").read())
+    return internal_names(path), imported_names(top_level_namespaces(text))
+
+
 def main():
     stamp, groups = sys.argv[1], sys.argv[2:]
     clashes = []
     for group in groups:
         sources = [line.strip() for line in open(group) if line.strip()]
         owner = {}
+        imports = {}  # name -> (source, entity) of namespace-scope using-declarations
         for source in sources:
-            for name in sorted(internal_names(source)):
+            internal, imported = scan(source)
+            for name in sorted(internal):
                 if name in owner:
                     clashes.append("%s: %s is also declared in %s (%s)" % (source, name, owner[name], group))
+                elif name in imports:
+                    clashes.append("%s: %s is also brought in by %s (using %s) (%s)" %
+                                   (source, name, imports[name][0], imports[name][1], group))
                 else:
                     owner[name] = source
+            for name, entity in sorted(imported.items()):
+                if name in owner and owner[name] != source:
+                    clashes.append("%s: using %s, but %s declares its own %s (%s)" % (source, entity, owner[name], name, group))
+                elif name in imports and imports[name][1] != entity:
+                    clashes.append("%s: using %s, but %s brings in %s (%s)" %
+                                   (source, entity, imports[name][0], imports[name][1], group))
+                else:
+                    imports.setdefault(name, (source, entity))
     if clashes:
         sys.stderr.write("Names of internal linkage that two files compiled together declare; rename one of each:\n")
         sys.stderr.write("".join("  %s\n" % c for c in clashes))
