@@ -55,7 +55,7 @@ export CCACHE_DISABLE=1
 export CMAKE_CXX_COMPILER_LAUNCHER="$work/cpulog;compile"
 export CMAKE_C_COMPILER_LAUNCHER="$work/cpulog;compile"
 export CMAKE_CXX_LINKER_LAUNCHER="$work/cpulog;link"
-rm -f "$CPULOG" "$work"/junit-*.xml
+rm -f "$CPULOG" "$work"/junit-*.xml "$work/rerun-failed.txt"
 
 echo "ci_time: $commit in $work/src, $jobs jobs, started $(date -u +%H:%M:%S)" >&2
 # The CI in two calls, so that the fuzz part is timed on its own: .ci/run
@@ -76,7 +76,7 @@ unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_LINKER_LAU
 while IFS=$'\t' read -r suite name; do
   pattern="$(printf '%s' "$name" | sed 's/[][\\.^$*+?()|]/\\&/g')"
   (cd "$work/src/$suite" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 CPULOG_LABEL="test:$suite:$name" "$work/cpulog" rerun "$real_ctest" -Q -R "^$pattern\$" \
-     >/dev/null 2>&1 || true)
+     >"$work/rerun.log" 2>&1 || printf '%s\t%s\n' "$suite" "$name" >>"$work/rerun-failed.txt")
 done <"$work/slowest.txt"
 
 python3 "$here/ci/report.py" "$work"

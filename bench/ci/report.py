@@ -86,6 +86,10 @@ def report(work):
             user += u
             system += s
 
+    failed = set()
+    failed_path = os.path.join(work, "rerun-failed.txt")
+    if os.path.exists(failed_path):
+        failed = {tuple(l.rstrip("\n").split("\t", 1)) for l in open(failed_path) if "\t" in l}
     line = lambda name, seconds, note="": print("  %-44s %8.1f s  %s" % (name, seconds, note))
     total = sum(ci.values())
     print("Processor time of the clean CI (user + system)")
@@ -120,7 +124,10 @@ def report(work):
             print("    ten slowest tests (wall s in the suite, processor s alone):")
             for wall, name in times[:10]:
                 alone = reruns.get((build, name))
-                print("      %-60s %6.1f  %6s" % (name, wall, "%.1f" % alone if alone is not None else "-"))
+                shown = "%.1f" % alone if alone is not None else "-"
+                if (build, name) in failed:
+                    shown += " (failed alone)"
+                print("      %-60s %6.1f  %6s" % (name, wall, shown))
     fuzz_runs = ci.get("fuzz", 0.0) - configure.get("build-fuzz", 0.0) - build_total.get("build-fuzz", 0.0)
     print("fuzz targets")
     line("fuzzing (regressions and a few seconds each)", fuzz_runs)
