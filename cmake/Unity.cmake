@@ -14,11 +14,19 @@
 # after it, so it is compiled alone.
 option(SCREWBOARD_UNITY "Compile each target's sources in groups sharing one translation unit" ON)
 set(SCREWBOARD_UNITY_GROUP_SIZE 8 CACHE STRING "Most source files in one unity translation unit")
+# The game's libraries, compiled in all three builds, take groups twice as
+# large: their files are small beside the headers they share.
+set(SCREWBOARD_UNITY_LIBRARY_GROUP_SIZE 16 CACHE STRING "Most source files of a library in one unity translation unit")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
+# screwboard_unity(TARGET [GROUP_SIZE N])
 function(screwboard_unity target)
   if(NOT SCREWBOARD_UNITY)
     return()
+  endif()
+  cmake_parse_arguments(UNITY "" "GROUP_SIZE" "" ${ARGN})
+  if(NOT UNITY_GROUP_SIZE)
+    set(UNITY_GROUP_SIZE ${SCREWBOARD_UNITY_GROUP_SIZE})
   endif()
   get_target_property(sources ${target} SOURCES)
   list(SORT sources)
@@ -45,7 +53,7 @@ function(screwboard_unity target)
     string(APPEND group_text "${source}\n")
     list(APPEND checked "${source}")
     math(EXPR in_group "${in_group} + 1")
-    if(in_group EQUAL SCREWBOARD_UNITY_GROUP_SIZE)
+    if(in_group EQUAL UNITY_GROUP_SIZE)
       file(CONFIGURE OUTPUT "${lists_dir}/${group}.txt" CONTENT "${group_text}")
       list(APPEND group_lists "${lists_dir}/${group}.txt")
       math(EXPR group "${group} + 1")
