@@ -48,7 +48,7 @@ std::vector<std::unique_ptr<AdProviderHandler>>& AdProviders() {
   return providers;
 }
 
-struct State {
+struct AdsState {
   bool isModuleInitialized = false;
   std::optional<AdsSettings> settings = AdsSettings{};
   AdSave* save = nullptr;
@@ -78,8 +78,8 @@ struct State {
   std::vector<std::function<bool()>> interstitialConditions;
 };
 
-State& S() {
-  static State state;
+AdsState& Ads() {
+  static AdsState state;
   return state;
 }
 
@@ -98,9 +98,9 @@ double Now() { return engine::Time::GameTime(); }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
-bool MonetizationReady() { return Monetization::IsActive() && S().isModuleInitialized; }
+bool MonetizationReady() { return Monetization::IsActive() && Ads().isModuleInitialized; }
 
-AdSave& Save() { return S().save != nullptr ? *S().save : S().unsavedRecord; }
+AdSave& Save() { return Ads().save != nullptr ? *Ads().save : Ads().unsavedRecord; }
 
 // The active handler serving `type`, or nullptr.
 AdProviderHandler* HandlerFor(AdType type) { return AdsManager::GetAdProvider(AdsManager::Settings().ProviderOf(type)); }
@@ -112,12 +112,12 @@ AdProviderHandler* ReadyHandlerFor(AdType type) {
 
 bool CheckInterstitialTime() {
   Monetization::VerboseLog(
-      engine::Format("[AdsManager]: Interstitial Time: {0}; Time: {1}", S().lastInterstitialTime, Now()));
-  return S().lastInterstitialTime < Now();
+      engine::Format("[AdsManager]: Interstitial Time: {0}; Time: {1}", Ads().lastInterstitialTime, Now()));
+  return Ads().lastInterstitialTime < Now();
 }
 
 bool CheckExtraInterstitialCondition() {
-  const auto& conditions = S().interstitialConditions;
+  const auto& conditions = Ads().interstitialConditions;
   if (conditions.empty()) return true;
   bool state = true;
   for (const auto& condition : conditions) {
@@ -131,18 +131,18 @@ bool CheckExtraInterstitialCondition() {
 }
 
 void AttachPump() {
-  if (S().pumpObject.Get() != nullptr) return;
+  if (Ads().pumpObject.Get() != nullptr) return;
   engine::GameObject* host = Initializer::InitializerGameObject();
   if (host == nullptr) {
     host = engine::GameObject::Create(PUMP_OBJECT_NAME);
     host->DontDestroyOnLoad();
   }
   host->AddComponent<AdsEventPump>();
-  S().pumpObject = host;
+  Ads().pumpObject = host;
 }
 
 void HandNextTask() {
-  State& s = S();
+  AdsState& s = Ads();
   if (s.loadingTasks.empty()) return;
   std::shared_ptr<LoadingTask> task = s.loadingTasks.front();
   s.loadingTasks.erase(s.loadingTasks.begin());
@@ -150,7 +150,7 @@ void HandNextTask() {
 }
 
 void InitializeFrom(size_t index, bool loadAds) {
-  const auto& modules = S().advertisingActiveModules;
+  const auto& modules = Ads().advertisingActiveModules;
   if (index >= modules.size()) {
     if (loadAds) AdsManager::TryToLoadFirstAds();
     return;
@@ -173,14 +173,14 @@ engine::Routine LoadFirstAdsRoutine() {
   for (int failures = 1; !AdsManager::LoadFirstAds(); ++failures) {
     co_await engine::WaitSeconds{static_cast<float>(failures)};
   }
-  S().firstLoadRunning = false;
+  Ads().firstLoadRunning = false;
   Monetization::VerboseLog("[AdsManager]: First ads have loaded!");
 }
 
 }  // namespace
 
 void AdsManager::Init(const MonetizationSettings& monetizationSettings) {
-  State& s = S();
+  AdsState& s = Ads();
   if (s.isModuleInitialized) {
     engine::Log::Warning("[AdsManager]: Module already exists!");
     return;
@@ -234,13 +234,13 @@ void AdsManager::Init(const MonetizationSettings& monetizationSettings) {
 }
 
 void AdsManager::Reset() {
-  State& s = S();
+  AdsState& s = Ads();
   const bool adWasShown = s.isFullScreenAdShown;
   if (s.loadingRoutine && Tween::Instance() != nullptr) Tween::StopCustomCoroutine(s.loadingRoutine);
   if (engine::GameObject* pump = s.pumpObject.Get()) {
     if (auto* component = pump->GetComponent<AdsEventPump>()) engine::GameObject::Destroy(component);
   }
-  s = State{};
+  s = AdsState{};
   for (const auto& handler : AdProviders()) handler->Reset();
   {
     std::lock_guard lock(Queue().mutex);
@@ -251,7 +251,7 @@ void AdsManager::Reset() {
 
 void AdsManager::LoadingTaskCompleted(LoadingTask::CompleteStatus status) {
   if (status == LoadingTask::CompleteStatus::Failed) return;
-  if (!S().loadingTasks.empty()) {
+  if (!Ads().loadingTasks.empty()) {
     HandNextTask();
     return;
   }
@@ -261,7 +261,7 @@ void AdsManager::LoadingTaskCompleted(LoadingTask::CompleteStatus status) {
 void AdsManager::InitializeModules(bool loadAds) { InitializeFrom(0, loadAds); }
 
 void AdsManager::TryToLoadFirstAds() {
-  State& s = S();
+  AdsState& s = Ads();
   if (s.firstLoadRunning) return;
   engine::Log::Info("[AdsManager]: Loading first ads..");
   s.firstLoadRunning = true;
@@ -270,7 +270,7 @@ void AdsManager::TryToLoadFirstAds() {
 }
 
 bool AdsManager::LoadFirstAds() {
-  State& s = S();
+  AdsState& s = Ads();
   if (s.isFirstAdLoaded) return true;
   const AdsSettings& settings = Settings();
   for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::RewardedVideo}) {
@@ -301,14 +301,14 @@ void AdsManager::PumpMainThreadEvents() {
       if (event) event();
     }
   }
-  if (S().settings && S().settings->autoShowInterstitial && Now() > S().lastInterstitialTime) {
+  if (Ads().settings && Ads().settings->autoShowInterstitial && Now() > Ads().lastInterstitialTime) {
     ShowInterstitial({}, false);
     ResetInterstitialDelayTime();
   }
 }
 
 void AdsManager::ShowInterstitial(AdvertisementCallback callback, bool ignoreConditions) {
-  State& s = S();
+  AdsState& s = Ads();
   s.interstitalCallback = std::move(callback);
   if (!MonetizationReady()) {
     engine::Log::Warning(MONETIZATION_DISABLED);
@@ -327,12 +327,12 @@ void AdsManager::ShowInterstitial(AdvertisementCallback callback, bool ignoreCon
 }
 
 void AdsManager::ExecuteInterstitialCallback(bool result) {
-  if (!S().interstitalCallback) return;
-  CallEventInMainThread([callback = S().interstitalCallback, result] { callback(result); });
+  if (!Ads().interstitalCallback) return;
+  CallEventInMainThread([callback = Ads().interstitalCallback, result] { callback(result); });
 }
 
 void AdsManager::ShowRewardBasedVideo(AdvertisementCallback callback, bool showErrorMessage) {
-  State& s = S();
+  AdsState& s = Ads();
   s.rewardedVideoCallback = std::move(callback);
   s.waitingForRewardVideoCallback = true;
   if (!MonetizationReady()) {
@@ -350,7 +350,7 @@ void AdsManager::ShowRewardBasedVideo(AdvertisementCallback callback, bool showE
 }
 
 void AdsManager::ExecuteRewardVideoCallback(bool result) {
-  State& s = S();
+  AdsState& s = Ads();
   if (!s.rewardedVideoCallback || !s.waitingForRewardVideoCallback) return;
   CallEventInMainThread([callback = s.rewardedVideoCallback, result] { callback(result); });
   s.waitingForRewardVideoCallback = false;
@@ -398,12 +398,12 @@ bool AdsManager::IsRewardBasedVideoLoaded() {
 }
 
 void AdsManager::EnableBanner() {
-  S().isBannerActive = true;
+  Ads().isBannerActive = true;
   ShowBanner();
 }
 
 void AdsManager::DisableBanner() {
-  S().isBannerActive = false;
+  Ads().isBannerActive = false;
   HideBanner();
 }
 
@@ -412,7 +412,7 @@ void AdsManager::ShowBanner() {
     engine::Log::Warning(MONETIZATION_DISABLED);
     return;
   }
-  if (!S().isBannerActive || !IsForcedAdEnabled()) return;
+  if (!Ads().isBannerActive || !IsForcedAdEnabled()) return;
   if (AdProviderHandler* handler = ReadyHandlerFor(AdType::Banner)) handler->ShowBanner();
 }
 
@@ -439,26 +439,26 @@ void AdsManager::DisableForcedAd() {
   engine::Log::Info("[Ads Manager]: Banners and interstitials are disabled!");
   Save().IsForcedAdEnabled = false;
   NotchSaveArea::Refresh(true);
-  S().forcedAdDisabled.Invoke();
+  Ads().forcedAdDisabled.Invoke();
   if (MonetizationReady()) DestroyBanner();
 }
 
-void AdsManager::SetInterstitialDelayTime(float seconds) { S().lastInterstitialTime = Now() + seconds; }
+void AdsManager::SetInterstitialDelayTime(float seconds) { Ads().lastInterstitialTime = Now() + seconds; }
 
 void AdsManager::ResetInterstitialDelayTime() {
-  S().lastInterstitialTime = Now() + Settings().interstitialShowingDelay;
+  Ads().lastInterstitialTime = Now() + Settings().interstitialShowingDelay;
 }
 
 AdProviderHandler* AdsManager::GetAdProvider(AdProvider provider) {
-  for (AdProviderHandler* handler : S().advertisingActiveModules) {
+  for (AdProviderHandler* handler : Ads().advertisingActiveModules) {
     if (handler->ProviderType() == provider) return handler;
   }
   return nullptr;
 }
 
 bool AdsManager::IsModuleEnabled(AdProvider provider) {
-  if (!MonetizationReady() || provider == AdProvider::Disable || !S().settings) return false;
-  const AdsSettings& settings = *S().settings;
+  if (!MonetizationReady() || provider == AdProvider::Disable || !Ads().settings) return false;
+  const AdsSettings& settings = *Ads().settings;
   return settings.bannerType == provider || settings.interstitialType == provider ||
          settings.rewardedVideoType == provider;
 }
@@ -477,59 +477,59 @@ const AdsSettings& AdsManager::Settings() {
     settings.bannerType = settings.interstitialType = settings.rewardedVideoType = AdProvider::Disable;
     return settings;
   }();
-  return S().settings ? *S().settings : none;
+  return Ads().settings ? *Ads().settings : none;
 }
 
-bool AdsManager::IsInitialized() { return S().isModuleInitialized; }
+bool AdsManager::IsInitialized() { return Ads().isModuleInitialized; }
 
-bool AdsManager::IsBannerShown() { return S().isBannerShown; }
+bool AdsManager::IsBannerShown() { return Ads().isBannerShown; }
 
 bool AdsManager::IsFullScreenAdShown() {
-  return S().isFullScreenAdShown || S().fullScreenAdClosedFrame == engine::Time::FrameCount();
+  return Ads().isFullScreenAdShown || Ads().fullScreenAdClosedFrame == engine::Time::FrameCount();
 }
 
 float AdsManager::SecondsUntilInterstitial() {
-  return static_cast<float>(std::max(0.0, S().lastInterstitialTime - Now()));
+  return static_cast<float>(std::max(0.0, Ads().lastInterstitialTime - Now()));
 }
 
-SimpleCallback& AdsManager::ForcedAdDisabled() { return S().forcedAdDisabled; }
-engine::Event<AdProvider>& AdsManager::AdProviderInitialized() { return S().adProviderInitialized; }
-AdsManager::AdEvent& AdsManager::AdLoaded() { return S().adLoaded; }
-AdsManager::AdEvent& AdsManager::AdDisplayed() { return S().adDisplayed; }
-AdsManager::AdEvent& AdsManager::AdClosed() { return S().adClosed; }
-std::vector<std::function<bool()>>& AdsManager::InterstitialConditions() { return S().interstitialConditions; }
+SimpleCallback& AdsManager::ForcedAdDisabled() { return Ads().forcedAdDisabled; }
+engine::Event<AdProvider>& AdsManager::AdProviderInitialized() { return Ads().adProviderInitialized; }
+AdsManager::AdEvent& AdsManager::AdLoaded() { return Ads().adLoaded; }
+AdsManager::AdEvent& AdsManager::AdDisplayed() { return Ads().adDisplayed; }
+AdsManager::AdEvent& AdsManager::AdClosed() { return Ads().adClosed; }
+std::vector<std::function<bool()>>& AdsManager::InterstitialConditions() { return Ads().interstitialConditions; }
 
 SimpleBoolCallback& AdsManager::FullScreenAdChanged() {
   static SimpleBoolCallback event;
   return event;
 }
 
-void AdsManager::OnProviderInitialized(AdProvider provider) { S().adProviderInitialized.Invoke(provider); }
+void AdsManager::OnProviderInitialized(AdProvider provider) { Ads().adProviderInitialized.Invoke(provider); }
 
-void AdsManager::OnProviderAdLoaded(AdProvider provider, AdType type) { S().adLoaded.Invoke(provider, type); }
+void AdsManager::OnProviderAdLoaded(AdProvider provider, AdType type) { Ads().adLoaded.Invoke(provider, type); }
 
 void AdsManager::OnProviderAdDisplayed(AdProvider provider, AdType type) {
-  const bool coming = type != AdType::Banner && !S().isFullScreenAdShown;
+  const bool coming = type != AdType::Banner && !Ads().isFullScreenAdShown;
   if (type == AdType::Banner) {
-    S().isBannerShown = true;
+    Ads().isBannerShown = true;
   } else {
-    S().isFullScreenAdShown = true;
+    Ads().isFullScreenAdShown = true;
   }
   if (coming) FullScreenAdChanged().Invoke(true);
-  S().adDisplayed.Invoke(provider, type);
+  Ads().adDisplayed.Invoke(provider, type);
   if (type != AdType::Banner) ResetInterstitialDelayTime();
 }
 
 void AdsManager::OnProviderAdClosed(AdProvider provider, AdType type) {
-  const bool going = type != AdType::Banner && S().isFullScreenAdShown;
+  const bool going = type != AdType::Banner && Ads().isFullScreenAdShown;
   if (type == AdType::Banner) {
-    S().isBannerShown = false;
+    Ads().isBannerShown = false;
   } else {
-    S().isFullScreenAdShown = false;
-    S().fullScreenAdClosedFrame = engine::Time::FrameCount();
+    Ads().isFullScreenAdShown = false;
+    Ads().fullScreenAdClosedFrame = engine::Time::FrameCount();
   }
   if (going) FullScreenAdChanged().Invoke(false);
-  S().adClosed.Invoke(provider, type);
+  Ads().adClosed.Invoke(provider, type);
   if (type != AdType::Banner) ResetInterstitialDelayTime();
 }
 

@@ -13,19 +13,19 @@
 namespace Brakmor {
 namespace {
 
-struct State {
+struct CurrenciesControllerState {
   std::vector<Currency>* currencies = nullptr;
   std::unordered_map<CurrencyType, std::size_t> currenciesLink;
   bool isInitialized = false;
 };
 
-State& S() {
-  static State state;
+CurrenciesControllerState& Wallet() {
+  static CurrenciesControllerState state;
   return state;
 }
 
 Currency* Find(CurrencyType type) {
-  State& s = S();
+  CurrenciesControllerState& s = Wallet();
   if (!s.isInitialized) return nullptr;
   const auto it = s.currenciesLink.find(type);
   if (it == s.currenciesLink.end()) {
@@ -48,7 +48,7 @@ void Change(CurrencyType type, int amount, int difference) {
 }  // namespace
 
 void CurrenciesController::Init(CurrenciesDatabase& database) {
-  State& s = S();
+  CurrenciesControllerState& s = Wallet();
   if (s.isInitialized) return;
   database.Init();
   s.currencies = &database.Currencies();
@@ -70,9 +70,9 @@ void CurrenciesController::Init(CurrenciesDatabase& database) {
   s.isInitialized = true;
 }
 
-void CurrenciesController::Reset() { S() = State{}; }
+void CurrenciesController::Reset() { Wallet() = CurrenciesControllerState{}; }
 
-bool CurrenciesController::IsInitialized() { return S().isInitialized; }
+bool CurrenciesController::IsInitialized() { return Wallet().isInitialized; }
 
 int CurrenciesController::Get(CurrencyType type) {
   const Currency* currency = Find(type);
@@ -112,6 +112,6 @@ void CurrenciesController::UnsubscribeGlobalCallback(const std::vector<engine::E
   }
 }
 
-std::vector<Currency>* CurrenciesController::Currencies() { return S().isInitialized ? S().currencies : nullptr; }
+std::vector<Currency>* CurrenciesController::Currencies() { return Wallet().isInitialized ? Wallet().currencies : nullptr; }
 
 }  // namespace Brakmor

@@ -29,7 +29,7 @@
 namespace Brakmor {
 namespace {
 
-struct State {
+struct LevelControllerState {
   LevelController* instance = nullptr;
   bool isLevelLoaded = false;
   LevelData* level = nullptr;
@@ -49,12 +49,12 @@ struct State {
   SimpleCallback levelLeft;
 };
 
-State& S() {
-  static State state;
+LevelControllerState& Running() {
+  static LevelControllerState state;
   return state;
 }
 
-// Outside State: a routine may end after the state was cleared.
+// Outside LevelControllerState: a routine may end after the state was cleared.
 int runningCheckers = 0;
 
 // Counts the obstructed-holes routines alive, however they end.
@@ -75,8 +75,8 @@ void LevelProgressChanged() { SaveController::MarkAsSaveIsRequired(); }
 }  // namespace
 
 void LevelController::Init() {
-  State& s = S();
-  s = State{};
+  LevelControllerState& s = Running();
+  s = LevelControllerState{};
   s.instance = this;
   s.levelSave = SaveController::GetSaveObject<LevelSave>(LevelSave::SAVE_NAME);
 
@@ -121,14 +121,14 @@ void LevelController::ApplySkin(const PlanksSkinData& skin) {
 }
 
 void LevelController::OnDestroy() {
-  State& s = S();
+  LevelControllerState& s = Running();
   if (s.instance != this) return;
   SkinsController::SkinSelected().Remove(skinSelectedToken);
   // The stage's objects go with the scene: taking them back to their pools
   // now would reparent objects the scene is tearing down.
   if (UIGame* page = UIController::GetPage<UIGame>()) page->SetLevelTimer(nullptr);
   if (skinManager) skinManager->UnloadSkin();
-  s = State{};
+  s = LevelControllerState{};
 }
 
 void LevelController::Update() {
@@ -136,7 +136,7 @@ void LevelController::Update() {
 }
 
 void LevelController::LoadLevel(int levelIndex, SimpleCallback onLevelLoaded) {
-  State& s = S();
+  LevelControllerState& s = Running();
   UnloadLevel();
   if (s.levelSave == nullptr) {
     engine::Log::Error("[Level Controller]: The level save isn't loaded; no level can start.");
@@ -177,7 +177,7 @@ void LevelController::LoadLevel(int levelIndex, SimpleCallback onLevelLoaded) {
 }
 
 void LevelController::UnloadLevel() {
-  State& s = S();
+  LevelControllerState& s = Running();
   ++s.levelRun;
   if (LevelController* self = s.instance) {
     self->RemoveStage(false);
@@ -191,7 +191,7 @@ void LevelController::UnloadLevel() {
 }
 
 void LevelController::ReloadStage() {
-  State& s = S();
+  LevelControllerState& s = Running();
   if (s.instance == nullptr || s.level == nullptr) return;
   s.instance->RemoveStage(false);
   s.stage = &s.level->Stages()[static_cast<size_t>(s.stageId)];
@@ -200,7 +200,7 @@ void LevelController::ReloadStage() {
 }
 
 void LevelController::LoadCurrentStageNextFrame() {
-  const int run = S().levelRun;
+  const int run = Running().levelRun;
   // A later engine frame, wherever the request comes from: a tween's
   // callback, or the overlay's animation event earlier in a frame whose
   // tween pass is still to come.
@@ -208,7 +208,7 @@ void LevelController::LoadCurrentStageNextFrame() {
   Tween::DoWaitForCondition([run, requested](TweenCase& wait) {
     if (engine::Time::FrameCount() <= requested) return;
     wait.Complete();
-    State& s = S();
+    LevelControllerState& s = Running();
     if (s.levelRun != run || s.instance == nullptr || s.stage == nullptr) return;
     s.instance->stageLoader->LoadStage(*s.stage);
     if (UIGame* page = UIController::GetPage<UIGame>()) page->SetActiveStage(s.stageId);
@@ -217,7 +217,7 @@ void LevelController::LoadCurrentStageNextFrame() {
 }
 
 void LevelController::InitTimer() {
-  State& s = S();
+  LevelControllerState& s = Running();
   const GameData& data = GameController::Data();
   if (!data.GameplayTimerEnabled() || s.instance == nullptr) return;
   float seconds = data.GameplayTimerValue();
@@ -255,17 +255,17 @@ bool LevelController::ProcessClick(const std::vector<IClickableObject*>& clickab
 }
 
 void LevelController::UpdateDestroyedPlanks() {
-  ++S().destroyedPlanksCounter;
+  ++Running().destroyedPlanksCounter;
   CheckStageCompleted();
 }
 
 void LevelController::ResumeAfterRevive() {
-  S().levelFailed = false;
+  Running().levelFailed = false;
   CheckStageCompleted();
 }
 
 void LevelController::CheckStageCompleted() {
-  State& s = S();
+  LevelControllerState& s = Running();
   if (s.instance == nullptr || s.level == nullptr || s.levelFailed) return;
   if (s.destroyedPlanksCounter != s.instance->stageLoader->AmountOfPlanks()) return;
 
@@ -274,7 +274,7 @@ void LevelController::CheckStageCompleted() {
   if (s.stageId < static_cast<int>(s.level->Stages().size())) {
     const int run = s.levelRun;
     SimpleCallback onMaxFade = [run] {
-      State& now = S();
+      LevelControllerState& now = Running();
       if (now.levelRun != run || now.instance == nullptr) return;
       now.instance->RemoveStage(true);
       now.stage = &now.level->Stages()[static_cast<size_t>(now.stageId)];
@@ -304,20 +304,20 @@ void LevelController::OnGameplayTimerFinished() {
   // Leaving a level leaves its countdown running; one that ends in the menu
   // (or after the level has ended) is no failure of anything.
   if (!GameController::IsGameActive()) return;
-  S().levelFailed = true;
-  S().isRaycastEnabled = false;
+  Running().levelFailed = true;
+  Running().isRaycastEnabled = false;
   GameController::OnLevelFailed();
   PlayLevelSound(AudioController::AudioClips().levelFailed);
 }
 
 std::vector<PUPrice> LevelController::GetPUReward() {
-  const State& s = S();
+  const LevelControllerState& s = Running();
   if (s.level == nullptr || !s.firstTimeCompletedLevel) return {};
   return s.level->PowerUpsReward();
 }
 
 int LevelController::GetCurrentLevelReward() {
-  const State& s = S();
+  const LevelControllerState& s = Running();
   const GameData& data = GameController::Data();
   const int base = s.level != nullptr && s.level->OverrideLevelReward().enabled ? s.level->OverrideLevelReward().value
                                                                                  : data.CoinsRewardPerLevel();
@@ -329,14 +329,14 @@ int LevelController::GetCurrentLevelReward() {
 }
 
 void LevelController::ClampMaxReachedLevel() {
-  State& s = S();
+  LevelControllerState& s = Running();
   if (s.levelSave == nullptr || s.instance == nullptr) return;
   LevelProgress::ClampMaxReachedLevel(*s.levelSave, s.instance->database->AmountOfLevels());
   LevelProgressChanged();
 }
 
 void LevelController::PlaceAdditionalBaseHole(glm::vec3 position) {
-  if (LevelController* self = S().instance) self->stageLoader->PlaceAdditionalBaseHole({position.x, position.y});
+  if (LevelController* self = Running().instance) self->stageLoader->PlaceAdditionalBaseHole({position.x, position.y});
 }
 
 bool LevelController::CanTakeScrew(const BaseHoleBehavior& hole) {
@@ -382,26 +382,26 @@ engine::Routine LevelController::ObstructedHolesChecker() {
   }
 }
 
-LevelController* LevelController::Instance() { return S().instance; }
-bool LevelController::IsLevelLoaded() { return S().isLevelLoaded; }
-const LevelData* LevelController::Level() { return S().level; }
-const StageData* LevelController::Stage() { return S().stage; }
-int LevelController::StageId() { return S().stageId; }
-const LevelDatabase* LevelController::Database() { return S().instance ? S().instance->database : nullptr; }
-int LevelController::MaxReachedLevelIndex() { return S().levelSave ? S().levelSave->MaxReachedLevelIndex : 0; }
-int LevelController::DisplayedLevelIndex() { return S().levelSave ? S().levelSave->DisplayLevelIndex : 0; }
-LevelSave* LevelController::GetLevelSave() { return S().levelSave; }
-StageLoader* LevelController::StageLoader() { return S().instance ? S().instance->stageLoader.get() : nullptr; }
+LevelController* LevelController::Instance() { return Running().instance; }
+bool LevelController::IsLevelLoaded() { return Running().isLevelLoaded; }
+const LevelData* LevelController::Level() { return Running().level; }
+const StageData* LevelController::Stage() { return Running().stage; }
+int LevelController::StageId() { return Running().stageId; }
+const LevelDatabase* LevelController::Database() { return Running().instance ? Running().instance->database : nullptr; }
+int LevelController::MaxReachedLevelIndex() { return Running().levelSave ? Running().levelSave->MaxReachedLevelIndex : 0; }
+int LevelController::DisplayedLevelIndex() { return Running().levelSave ? Running().levelSave->DisplayLevelIndex : 0; }
+LevelSave* LevelController::GetLevelSave() { return Running().levelSave; }
+StageLoader* LevelController::StageLoader() { return Running().instance ? Running().instance->stageLoader.get() : nullptr; }
 const PlanksSkinData* LevelController::LoadedSkin() {
-  return S().instance && S().instance->skinManager ? S().instance->skinManager->Data : nullptr;
+  return Running().instance && Running().instance->skinManager ? Running().instance->skinManager->Data : nullptr;
 }
-GameplayTimer* LevelController::GameplayTimer() { return S().instance ? S().instance->gameplayTimer.get() : nullptr; }
-bool LevelController::IsRaycastEnabled() { return S().isRaycastEnabled; }
-void LevelController::SetIsRaycastEnabled(bool enabled) { S().isRaycastEnabled = enabled; }
-int LevelController::DestroyedPlanksCounter() { return S().destroyedPlanksCounter; }
-void LevelController::ResetDestroyedPlanks() { S().destroyedPlanksCounter = 0; }
+GameplayTimer* LevelController::GameplayTimer() { return Running().instance ? Running().instance->gameplayTimer.get() : nullptr; }
+bool LevelController::IsRaycastEnabled() { return Running().isRaycastEnabled; }
+void LevelController::SetIsRaycastEnabled(bool enabled) { Running().isRaycastEnabled = enabled; }
+int LevelController::DestroyedPlanksCounter() { return Running().destroyedPlanksCounter; }
+void LevelController::ResetDestroyedPlanks() { Running().destroyedPlanksCounter = 0; }
 int LevelController::RunningObstructedHolesCheckers() { return runningCheckers; }
-SimpleCallback& LevelController::LevelLoaded() { return S().levelLoaded; }
-SimpleCallback& LevelController::LevelLeft() { return S().levelLeft; }
+SimpleCallback& LevelController::LevelLoaded() { return Running().levelLoaded; }
+SimpleCallback& LevelController::LevelLeft() { return Running().levelLeft; }
 
 }  // namespace Brakmor

@@ -10,14 +10,14 @@
 namespace Brakmor {
 namespace {
 
-struct State {
+struct SkinsControllerState {
   SkinsController* instance = nullptr;
   SkinsController::SkinCallback skinUnlocked;
   SkinsController::SkinCallback skinSelected;
 };
 
-State& S() {
-  static State state;
+SkinsControllerState& Skins() {
+  static SkinsControllerState state;
   return state;
 }
 
@@ -28,12 +28,12 @@ void Changed() {
 
 }  // namespace
 
-SkinsController* SkinsController::Instance() { return S().instance; }
-SkinsController::SkinCallback& SkinsController::SkinUnlocked() { return S().skinUnlocked; }
-SkinsController::SkinCallback& SkinsController::SkinSelected() { return S().skinSelected; }
+SkinsController* SkinsController::Instance() { return Skins().instance; }
+SkinsController::SkinCallback& SkinsController::SkinUnlocked() { return Skins().skinUnlocked; }
+SkinsController::SkinCallback& SkinsController::SkinSelected() { return Skins().skinSelected; }
 
 void SkinsController::Init() {
-  S().instance = this;
+  Skins().instance = this;
   save = SaveController::IsSaveLoaded()
              ? SaveController::GetSaveObject<SkinControllerSave>(SkinControllerSave::SAVE_NAME)
              : nullptr;
@@ -77,8 +77,8 @@ ISkinData* SkinsController::FirstUnlocked(AbstractSkinsDatabase& database) {
 }
 
 void SkinsController::OnDestroy() {
-  if (S().instance != this) return;
-  S() = State{};
+  if (Skins().instance != this) return;
+  Skins() = SkinsControllerState{};
 }
 
 ISkinData* SkinsController::Find(std::string_view skinId) const {

@@ -5,7 +5,7 @@
 namespace Brakmor {
 namespace {
 
-struct State {
+struct NotchState {
   NotchSaveArea* notchSaveArea = nullptr;
   std::vector<engine::Weak<engine::RectTransform>> registeredTransforms;
   engine::Rect lastSafeArea;
@@ -14,28 +14,28 @@ struct State {
   engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Portrait;
 };
 
-State& state() {
-  static State s;
+NotchState& notch() {
+  static NotchState s;
   return s;
 }
 
 }  // namespace
 
 void NotchSaveArea::Init() {
-  state().notchSaveArea = this;
+  notch().notchSaveArea = this;
   for (const auto& panel : safePanels) {
-    if (panel.Get() != nullptr) state().registeredTransforms.push_back(panel);
+    if (panel.Get() != nullptr) notch().registeredTransforms.push_back(panel);
   }
   Refresh(false);
 }
 
 void NotchSaveArea::RegisterRectTransform(engine::RectTransform& rect) {
-  state().registeredTransforms.emplace_back(&rect);
-  if (state().notchSaveArea != nullptr) Refresh(true);
+  notch().registeredTransforms.emplace_back(&rect);
+  if (notch().notchSaveArea != nullptr) Refresh(true);
 }
 
 void NotchSaveArea::Refresh(bool forceRefresh) {
-  State& s = state();
+  NotchState& s = notch();
   if (s.notchSaveArea == nullptr) return;
   const engine::Rect area = engine::Screen::SafeArea();
   const glm::ivec2 screen{engine::Screen::Width(), engine::Screen::Height()};
@@ -48,7 +48,7 @@ void NotchSaveArea::Refresh(bool forceRefresh) {
 }
 
 void NotchSaveArea::ApplySafeArea(engine::Rect r) {
-  State& s = state();
+  NotchState& s = notch();
   s.lastSafeArea = r;
   const float width = static_cast<float>(engine::Screen::Width());
   const float height = static_cast<float>(engine::Screen::Height());
@@ -77,14 +77,14 @@ void NotchSaveArea::ApplySafeArea(engine::Rect r) {
   }
 }
 
-void NotchSaveArea::Clear() { state() = State{}; }
+void NotchSaveArea::Clear() { notch() = NotchState{}; }
 
-engine::Rect NotchSaveArea::LastSafeArea() { return state().lastSafeArea; }
-engine::Rect NotchSaveArea::AppliedArea() { return state().appliedArea; }
+engine::Rect NotchSaveArea::LastSafeArea() { return notch().lastSafeArea; }
+engine::Rect NotchSaveArea::AppliedArea() { return notch().appliedArea; }
 
 std::vector<const engine::RectTransform*> NotchSaveArea::RegisteredPanels() {
   std::vector<const engine::RectTransform*> panels;
-  for (const auto& handle : state().registeredTransforms) {
+  for (const auto& handle : notch().registeredTransforms) {
     if (const engine::RectTransform* rect = handle.Get()) panels.push_back(rect);
   }
   return panels;

@@ -12,7 +12,7 @@
 namespace Brakmor {
 namespace {
 
-struct State {
+struct AudioState {
   bool initialized = false;
   std::vector<std::unique_ptr<AudioSourceCase>> audioSourcesPool;
   Brakmor::AudioClips audioClips;
@@ -26,8 +26,8 @@ struct State {
   std::vector<std::string> startedSounds;
 };
 
-State& S() {
-  static State state;
+AudioState& Audio() {
+  static AudioState state;
   return state;
 }
 
@@ -39,7 +39,7 @@ void AudioSave::Flush() {
 }
 
 void AudioController::Init(const Brakmor::AudioClips* audioClips, int audioSourcesPoolSize) {
-  State& s = S();
+  AudioState& s = Audio();
   if (audioClips == nullptr) {
     engine::Log::Error(
         "[AudioController]: Audio Clips is NULL! Please assign audio clips scriptable on Audio Controller script.");
@@ -64,19 +64,19 @@ void AudioController::Init(const Brakmor::AudioClips* audioClips, int audioSourc
 
 void AudioController::OverrideDefault3DAudioSettings(float maxDistance, float spread,
                                                       const engine::AnimationCurve& rolloffCurve) {
-  State& s = S();
+  AudioState& s = Audio();
   s.maxDistance = maxDistance;
   s.spread = spread;
   s.rolloffCurve = rolloffCurve;
 }
 
-void AudioController::Reset() { S() = State{}; }
+void AudioController::Reset() { Audio() = AudioState{}; }
 
-bool AudioController::IsInitialized() { return S().initialized; }
-const Brakmor::AudioClips& AudioController::AudioClips() { return S().audioClips; }
+bool AudioController::IsInitialized() { return Audio().initialized; }
+const Brakmor::AudioClips& AudioController::AudioClips() { return Audio().audioClips; }
 
 AudioSourceCase* AudioController::GetAudioSource() {
-  State& s = S();
+  AudioState& s = Audio();
   if (!s.initialized) return nullptr;
   for (const auto& sourceCase : s.audioSourcesPool) {
     if (!sourceCase->IsPlaying()) return sourceCase.get();
@@ -85,12 +85,12 @@ AudioSourceCase* AudioController::GetAudioSource() {
   return s.audioSourcesPool.back().get();
 }
 
-int AudioController::PoolSize() { return static_cast<int>(S().audioSourcesPool.size()); }
+int AudioController::PoolSize() { return static_cast<int>(Audio().audioSourcesPool.size()); }
 
 namespace {
 // Both forms of PlaySound: positional when `position` is given.
 void StartSound(const engine::AudioClipRef& clip, const glm::vec3* position, float volumePercentage, float pitch) {
-  if (!S().initialized) return;
+  if (!Audio().initialized) return;
   if (!clip) {
     engine::Log::Error("[AudioController]: Audio clip is null");
     return;
@@ -102,7 +102,7 @@ void StartSound(const engine::AudioClipRef& clip, const glm::vec3* position, flo
     source->SetPitch(pitch);
   }
   sourceCase->Play(clip, volumePercentage, AudioType::Sound);
-  S().startedSounds.push_back(clip->name);
+  Audio().startedSounds.push_back(clip->name);
 }
 }  // namespace
 
@@ -116,13 +116,13 @@ void AudioController::PlaySound(const engine::AudioClipRef& clip, glm::vec3 posi
 }
 
 float AudioController::GetVolume(AudioType type) {
-  const auto& volumes = S().volumeDictionary;
+  const auto& volumes = Audio().volumeDictionary;
   const auto it = volumes.find(type);
   return it == volumes.end() ? 1.0f : it->second;
 }
 
 void AudioController::SetVolume(AudioType type, float volume) {
-  State& s = S();
+  AudioState& s = Audio();
   for (const auto& sourceCase : s.audioSourcesPool) sourceCase->OverrideVolume(type, volume);
   s.volumeDictionary[type] = volume;
   SaveController::MarkAsSaveIsRequired();
@@ -132,13 +132,13 @@ void AudioController::SetVolume(AudioType type, float volume) {
 bool AudioController::IsAudioTypeActive(AudioType type) { return GetVolume(type) == 1.0f; }
 
 void AudioController::ApplyDefaultSettings(engine::AudioSource& source) {
-  const State& s = S();
+  const AudioState& s = Audio();
   source.maxDistance = s.maxDistance;
   source.spread = s.spread;
   source.rolloffCurve = s.rolloffCurve;
 }
 
-VolumeChangedEvent& AudioController::VolumeChanged() { return S().volumeChanged; }
-const std::vector<std::string>& AudioController::StartedSounds() { return S().startedSounds; }
+VolumeChangedEvent& AudioController::VolumeChanged() { return Audio().volumeChanged; }
+const std::vector<std::string>& AudioController::StartedSounds() { return Audio().startedSounds; }
 
 }  // namespace Brakmor

@@ -7,7 +7,7 @@
 namespace Brakmor {
 namespace {
 
-struct State {
+struct HapticState {
   std::unique_ptr<BaseHapticWrapper> wrapper;
   HapticSave* save = nullptr;
   bool isActive = true;
@@ -16,8 +16,8 @@ struct State {
   SimpleBoolCallback stateChanged;
 };
 
-State& S() {
-  static State state;
+HapticState& Haptics() {
+  static HapticState state;
   return state;
 }
 
@@ -28,11 +28,11 @@ const HapticPattern& Haptic::PATTERN_LIGHT() {
   return pattern;
 }
 
-void Haptic::SetWrapper(std::unique_ptr<BaseHapticWrapper> wrapper) { S().wrapper = std::move(wrapper); }
-BaseHapticWrapper* Haptic::Wrapper() { return S().wrapper.get(); }
+void Haptic::SetWrapper(std::unique_ptr<BaseHapticWrapper> wrapper) { Haptics().wrapper = std::move(wrapper); }
+BaseHapticWrapper* Haptic::Wrapper() { return Haptics().wrapper.get(); }
 
 void Haptic::Init() {
-  State& s = S();
+  HapticState& s = Haptics();
   s.save = SaveController::GetSaveObject<HapticSave>(HapticSave::SAVE_NAME);
   s.isActive = s.save == nullptr || s.save->IsActive;
   if (s.wrapper) {
@@ -44,33 +44,33 @@ void Haptic::Init() {
   }
 }
 
-void Haptic::Reset() { S() = State{}; }
-void Haptic::EnableVerboseLogging() { S().verboseLogging = true; }
-bool Haptic::VerboseLogging() { return S().verboseLogging; }
-bool Haptic::IsInitialized() { return S().initialized; }
+void Haptic::Reset() { Haptics() = HapticState{}; }
+void Haptic::EnableVerboseLogging() { Haptics().verboseLogging = true; }
+bool Haptic::VerboseLogging() { return Haptics().verboseLogging; }
+bool Haptic::IsInitialized() { return Haptics().initialized; }
 
 void Haptic::RegisterPattern(const HapticPattern& pattern) {
-  if (S().wrapper) S().wrapper->RegisterPattern(pattern);
+  if (Haptics().wrapper) Haptics().wrapper->RegisterPattern(pattern);
 }
 
 void Haptic::Play(const HapticData& data) { Play(data.Duration, data.Intensity); }
 
 void Haptic::Play(float duration, float intensity) {
-  const State& s = S();
+  const HapticState& s = Haptics();
   if (s.isActive && duration > 0.0f && s.wrapper) s.wrapper->Play(duration, intensity);
 }
 
 void Haptic::Play(const HapticPattern& pattern) { Play(pattern.ID); }
 
 void Haptic::Play(const std::string& patternID) {
-  const State& s = S();
+  const HapticState& s = Haptics();
   if (s.isActive && s.wrapper) s.wrapper->Play(patternID);
 }
 
-bool Haptic::IsActive() { return S().isActive; }
+bool Haptic::IsActive() { return Haptics().isActive; }
 
 void Haptic::SetIsActive(bool value) {
-  State& s = S();
+  HapticState& s = Haptics();
   s.isActive = value;
   if (s.save != nullptr) s.save->IsActive = value;
   SaveController::MarkAsSaveIsRequired();
@@ -80,6 +80,6 @@ void Haptic::SetIsActive(bool value) {
   s.stateChanged.Invoke(value);
 }
 
-SimpleBoolCallback& Haptic::StateChanged() { return S().stateChanged; }
+SimpleBoolCallback& Haptic::StateChanged() { return Haptics().stateChanged; }
 
 }  // namespace Brakmor

@@ -10,7 +10,7 @@
 namespace Brakmor {
 namespace {
 
-struct State {
+struct LoadingState {
   std::vector<std::shared_ptr<LoadingTask>> loadingTasks;
   std::shared_ptr<engine::SceneLoad> loadingOperation;
   bool isReadyToHide = false;
@@ -21,8 +21,8 @@ struct State {
   TweenCaseRef manualControlWarning;
 };
 
-State& Current() {
-  static State state;
+LoadingState& Loading() {
+  static LoadingState state;
   return state;
 }
 
@@ -45,7 +45,7 @@ std::shared_ptr<engine::SceneLoad> StartSceneLoad() {
 }
 
 engine::Routine LoadingRoutine(bool loadScene, SimpleCallback onSceneLoaded) {
-  State& state = Current();
+  LoadingState& state = Loading();
   state.isReadyToHide = false;
   const float startTime = engine::Time::RealtimeSinceStartup();
 
@@ -70,7 +70,7 @@ engine::Routine LoadingRoutine(bool loadScene, SimpleCallback onSceneLoaded) {
 
     if (state.manualControlMode) {
       state.manualControlWarning = Tween::DelayedCall(GameLoading::MANUAL_CONTROL_WARNING_DELAY, [] {
-        if (!Current().isReadyToHide) {
+        if (!Loading().isReadyToHide) {
           engine::Log::Error(
               "[Loading]: Seems like you forget to call MarkAsReadyToHide method to finish the loading process.");
         }
@@ -97,30 +97,30 @@ void GameLoading::SimpleLoad(SimpleCallback onSceneLoaded) {
   Tween::InvokeCoroutine(LoadingRoutine(false, std::move(onSceneLoaded)));
 }
 
-void GameLoading::AddTask(std::shared_ptr<LoadingTask> task) { Current().loadingTasks.push_back(std::move(task)); }
+void GameLoading::AddTask(std::shared_ptr<LoadingTask> task) { Loading().loadingTasks.push_back(std::move(task)); }
 
 void GameLoading::SetLoadingMessage(const std::string& message) {
-  State& state = Current();
+  LoadingState& state = Loading();
   state.loadingMessage = message;
   const float progress = state.loadingOperation ? state.loadingOperation->Progress() : 0.0f;
   state.onLoading.Invoke(progress, state.loadingMessage);
 }
 
-void GameLoading::MarkAsReadyToHide() { Current().isReadyToHide = true; }
-void GameLoading::EnableManualControlMode() { Current().manualControlMode = true; }
+void GameLoading::MarkAsReadyToHide() { Loading().isReadyToHide = true; }
+void GameLoading::EnableManualControlMode() { Loading().manualControlMode = true; }
 
-GameLoading::LoadingCallback& GameLoading::OnLoading() { return Current().onLoading; }
-SimpleCallback& GameLoading::OnLoadingFinished() { return Current().onLoadingFinished; }
+GameLoading::LoadingCallback& GameLoading::OnLoading() { return Loading().onLoading; }
+SimpleCallback& GameLoading::OnLoadingFinished() { return Loading().onLoadingFinished; }
 
-bool GameLoading::IsReadyToHide() { return Current().isReadyToHide; }
-bool GameLoading::ManualControlMode() { return Current().manualControlMode; }
-const std::string& GameLoading::LoadingMessage() { return Current().loadingMessage; }
-std::shared_ptr<engine::SceneLoad> GameLoading::LoadingOperation() { return Current().loadingOperation; }
+bool GameLoading::IsReadyToHide() { return Loading().isReadyToHide; }
+bool GameLoading::ManualControlMode() { return Loading().manualControlMode; }
+const std::string& GameLoading::LoadingMessage() { return Loading().loadingMessage; }
+std::shared_ptr<engine::SceneLoad> GameLoading::LoadingOperation() { return Loading().loadingOperation; }
 
 void GameLoading::Reset() {
-  State& state = Current();
+  LoadingState& state = Loading();
   if (state.manualControlWarning) state.manualControlWarning->Kill();
-  state = State{};
+  state = LoadingState{};
 }
 
 }  // namespace Brakmor

@@ -9,7 +9,7 @@
 namespace Brakmor {
 namespace {
 
-struct State {
+struct SaveControllerState {
   std::unique_ptr<GlobalSave> globalSave;
   bool isSaveLoaded = false;
   bool isSaveRequired = false;
@@ -17,15 +17,15 @@ struct State {
   engine::Weak<SaveCallbackReceiver> receiver;
 };
 
-State& Current() {
-  static State state;
+SaveControllerState& Current() {
+  static SaveControllerState state;
   return state;
 }
 
 }  // namespace
 
 void SaveController::Reset() {
-  State& state = Current();
+  SaveControllerState& state = Current();
   if (SaveCallbackReceiver* old = state.receiver.Get()) engine::GameObject::Destroy(&old->GetGameObject());
   state.globalSave.reset();
   state.isSaveLoaded = false;
@@ -35,7 +35,7 @@ void SaveController::Reset() {
 
 void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTime) {
   Reset();
-  State& state = Current();
+  SaveControllerState& state = Current();
   Serializer::Init();
   SaveCallbackReceiver* receiver = SaveCallbackReceiver::Create();
   state.receiver = receiver;
@@ -49,7 +49,7 @@ void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTim
 }
 
 void SaveController::Load(float time) {
-  State& state = Current();
+  SaveControllerState& state = Current();
   if (state.isSaveLoaded) return;
   state.globalSave = BaseSaveWrapper::ActiveWrapper().Load(SAVE_FILE_NAME);
   state.globalSave->Init(time);
@@ -59,7 +59,7 @@ void SaveController::Load(float time) {
 }
 
 void SaveController::InitClear(float time) {
-  State& state = Current();
+  SaveControllerState& state = Current();
   state.globalSave = std::make_unique<GlobalSave>();
   state.globalSave->Init(time);
   engine::Log::Info("[Save Controller]: Created clear save!");
@@ -67,7 +67,7 @@ void SaveController::InitClear(float time) {
 }
 
 void SaveController::Save(bool forceSave, bool useThreads) {
-  State& state = Current();
+  SaveControllerState& state = Current();
   if (!forceSave && !state.isSaveRequired) return;
   if (state.globalSave == nullptr) return;
   state.globalSave->Flush(true);
@@ -112,7 +112,7 @@ Nrbf::DateTime SaveController::LastExitTime() {
 SimpleCallback& SaveController::OnSaveLoaded() { return Current().onSaveLoaded; }
 
 GlobalSave* SaveController::LoadedSave() {
-  State& state = Current();
+  SaveControllerState& state = Current();
   if (!state.isSaveLoaded || state.globalSave == nullptr) {
     engine::Log::Error("Save controller has not been initialized");
     return nullptr;

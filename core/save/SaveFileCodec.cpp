@@ -136,9 +136,9 @@ class Encoder {
 
 // ---- decoding -----------------------------------------------------------------
 
-class Decoder {
+class SaveDecoder {
  public:
-  Decoder(const Nrbf::NrbfDocument& doc, std::string& error) : doc(doc), error(error) {}
+  SaveDecoder(const Nrbf::NrbfDocument& doc, std::string& error) : doc(doc), error(error) {}
 
   std::unique_ptr<GlobalSave> Run() {
     const Nrbf::ClassObject* root = doc.Find<Nrbf::ClassObject>(doc.rootId);
@@ -233,7 +233,7 @@ std::unique_ptr<GlobalSave> SaveFileCodec::Decode(std::span<const std::uint8_t> 
   Nrbf::NrbfDocument doc;
   error = Nrbf::NrbfReader::Read(bytes, doc);
   if (!error.empty()) return nullptr;
-  return Decoder(doc, error).Run();
+  return SaveDecoder(doc, error).Run();
 }
 
 }  // namespace Brakmor

@@ -68,7 +68,7 @@ using LocalRotateQuaternion = PropertyTweenCase<GameObject, glm::quat, &LocalRot
 using Scale = PropertyTweenCase<GameObject, glm::vec3, &LocalScaleOf, &SetLocalScaleOf>;
 
 template <class Case, class Value>
-TweenCaseRef Start(engine::Transform& target, Value value, float time, float delay, bool unscaledTime,
+TweenCaseRef StartTransformCase(engine::Transform& target, Value value, float time, float delay, bool unscaledTime,
                    UpdateMethod tweenType) {
   return StartTargetCase(std::make_shared<Case>(target.GetGameObject(), std::move(value)), time, delay,
                          unscaledTime, tweenType);
@@ -358,7 +358,7 @@ class Follow final : public TweenCaseFunction<GameObject, glm::vec3> {
 
 TweenCaseRef DOMove(engine::Transform& target, glm::vec3 value, float time, float delay, bool unscaledTime,
                     UpdateMethod tweenType) {
-  return Start<Move>(target, value, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<Move>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOMove(engine::Transform& target, engine::Transform& destination, float time, float delay,
@@ -369,95 +369,95 @@ TweenCaseRef DOMove(engine::Transform& target, engine::Transform& destination, f
 
 TweenCaseRef DOMoveX(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                      UpdateMethod tweenType) {
-  return Start<AxisCase<&PositionOf, &SetPositionOf, 0>>(target, value, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<AxisCase<&PositionOf, &SetPositionOf, 0>>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOMoveY(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                      UpdateMethod tweenType) {
-  return Start<AxisCase<&PositionOf, &SetPositionOf, 1>>(target, value, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<AxisCase<&PositionOf, &SetPositionOf, 1>>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOMoveZ(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                      UpdateMethod tweenType) {
-  return Start<AxisCase<&PositionOf, &SetPositionOf, 2>>(target, value, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<AxisCase<&PositionOf, &SetPositionOf, 2>>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOMoveXZ(engine::Transform& target, glm::vec2 value, float time, float delay, bool unscaledTime,
                       UpdateMethod tweenType) {
-  return Start<MoveXZ>(target, value, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<MoveXZ>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOLocalMove(engine::Transform& target, glm::vec3 value, float time, float delay, bool unscaledTime,
                          UpdateMethod tweenType) {
-  return Start<LocalMove>(target, value, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<LocalMove>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOLocalMoveX(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                           UpdateMethod tweenType) {
-  return Start<AxisCase<&LocalPositionOf, &SetLocalPositionOf, 0>>(target, value, time, delay, unscaledTime,
+  return StartTransformCase<AxisCase<&LocalPositionOf, &SetLocalPositionOf, 0>>(target, value, time, delay, unscaledTime,
                                                                     tweenType);
 }
 
 TweenCaseRef DOLocalMoveY(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                           UpdateMethod tweenType) {
-  return Start<AxisCase<&LocalPositionOf, &SetLocalPositionOf, 1>>(target, value, time, delay, unscaledTime,
+  return StartTransformCase<AxisCase<&LocalPositionOf, &SetLocalPositionOf, 1>>(target, value, time, delay, unscaledTime,
                                                                     tweenType);
 }
 
 TweenCaseRef DOLocalMoveZ(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                           UpdateMethod tweenType) {
-  return Start<AxisCase<&LocalPositionOf, &SetLocalPositionOf, 2>>(target, value, time, delay, unscaledTime,
+  return StartTransformCase<AxisCase<&LocalPositionOf, &SetLocalPositionOf, 2>>(target, value, time, delay, unscaledTime,
                                                                     tweenType);
 }
 
 TweenCaseRef DORotate(engine::Transform& target, glm::vec3 eulerAngles, float time, float delay, bool unscaledTime,
                       UpdateMethod tweenType) {
-  return Start<Rotate>(target, eulerAngles, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<Rotate>(target, eulerAngles, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DORotate(engine::Transform& target, glm::quat rotation, float time, float delay, bool unscaledTime,
                       UpdateMethod tweenType) {
-  return Start<RotateQuaternion>(target, rotation, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<RotateQuaternion>(target, rotation, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOLocalRotate(engine::Transform& target, glm::vec3 eulerAngles, float time, float delay,
                            bool unscaledTime, UpdateMethod tweenType) {
-  return Start<LocalRotate>(target, eulerAngles, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<LocalRotate>(target, eulerAngles, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOLocalRotate(engine::Transform& target, glm::quat rotation, float time, float delay,
                            bool unscaledTime, UpdateMethod tweenType) {
-  return Start<LocalRotateQuaternion>(target, rotation, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<LocalRotateQuaternion>(target, rotation, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DORotateConstant(engine::Transform& target, glm::vec3 rotationVector, float time, float delay,
                               bool unscaledTime, UpdateMethod tweenType) {
-  return Start<RotateConstant>(target, rotationVector, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<RotateConstant>(target, rotationVector, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOScale(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                      UpdateMethod tweenType) {
-  return Start<Scale>(target, glm::vec3(value), time, delay, unscaledTime, tweenType);
+  return StartTransformCase<Scale>(target, glm::vec3(value), time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOScale(engine::Transform& target, glm::vec3 value, float time, float delay, bool unscaledTime,
                      UpdateMethod tweenType) {
-  return Start<Scale>(target, value, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<Scale>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOScaleX(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                       UpdateMethod tweenType) {
-  return Start<AxisCase<&LocalScaleOf, &SetLocalScaleOf, 0>>(target, value, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<AxisCase<&LocalScaleOf, &SetLocalScaleOf, 0>>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOScaleY(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                       UpdateMethod tweenType) {
-  return Start<AxisCase<&LocalScaleOf, &SetLocalScaleOf, 1>>(target, value, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<AxisCase<&LocalScaleOf, &SetLocalScaleOf, 1>>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOScaleZ(engine::Transform& target, float value, float time, float delay, bool unscaledTime,
                       UpdateMethod tweenType) {
-  return Start<AxisCase<&LocalScaleOf, &SetLocalScaleOf, 2>>(target, value, time, delay, unscaledTime, tweenType);
+  return StartTransformCase<AxisCase<&LocalScaleOf, &SetLocalScaleOf, 2>>(target, value, time, delay, unscaledTime, tweenType);
 }
 
 TweenCaseRef DOPushScale(engine::Transform& target, glm::vec3 firstScale, glm::vec3 secondScale,
@@ -509,13 +509,13 @@ TweenCaseRef DOBezierFollow(engine::Transform& target, engine::Transform& follow
 
 TweenCaseRef DOLookAt(engine::Transform& target, glm::vec3 point, float time, float delay, bool unscaledTime,
                       UpdateMethod tweenType) {
-  return Start<RotateQuaternion>(target, LookRotation(point - target.Position(), target.Rotation()), time, delay,
+  return StartTransformCase<RotateQuaternion>(target, LookRotation(point - target.Position(), target.Rotation()), time, delay,
                                  unscaledTime, tweenType);
 }
 
 TweenCaseRef DOLookAt2D(engine::Transform& target, glm::vec3 point, LookAtType type, float time, float delay,
                         bool unscaledTime, UpdateMethod tweenType) {
-  return Start<RotateQuaternion>(target, LookRotation2D(point - target.Position(), target.Rotation(), type), time,
+  return StartTransformCase<RotateQuaternion>(target, LookRotation2D(point - target.Position(), target.Rotation(), type), time,
                                  delay, unscaledTime, tweenType);
 }
 

@@ -24,13 +24,13 @@
 namespace Brakmor {
 namespace {
 
-struct State {
+struct CloudState {
   std::unordered_map<std::int32_t, std::unique_ptr<FloatingCloud::Data>> floatingCloudLink;
   std::vector<std::shared_ptr<FloatingCloud::Animation>> activeClouds;
 };
 
-State& S() {
-  static State state;
+CloudState& Clouds() {
+  static CloudState state;
   return state;
 }
 
@@ -103,13 +103,13 @@ void FloatingCloud::RegisterCase(const FloatingCloudSettings& settings) {
 
 void FloatingCloud::RegisterCase(std::unique_ptr<Data> data) {
   const std::int32_t hash = NameHash(data->name);
-  if (S().floatingCloudLink.contains(hash)) {
+  if (Clouds().floatingCloudLink.contains(hash)) {
     engine::Log::Error("Cloud " + data->name + " already registered!");
     if (engine::GameObject* made = data->madeTemplate.Get()) engine::GameObject::Destroy(made);
     return;
   }
   data->pool = std::make_unique<Pool>(data->elementTemplate.Get(), POOL_PREFIX + data->name);
-  S().floatingCloudLink.emplace(hash, std::move(data));
+  Clouds().floatingCloudLink.emplace(hash, std::move(data));
 }
 
 std::shared_ptr<const FloatingCloud::Animation> FloatingCloud::SpawnCurrency(const std::string& key,
@@ -126,8 +126,8 @@ std::shared_ptr<const FloatingCloud::Animation> FloatingCloud::SpawnCurrency(std
                                                                              int elementsAmount,
                                                                              const std::string& /*text*/,
                                                                              SimpleCallback onCurrencyHittedTarget) {
-  const auto found = S().floatingCloudLink.find(hash);
-  if (found == S().floatingCloudLink.end()) {
+  const auto found = Clouds().floatingCloudLink.find(hash);
+  if (found == Clouds().floatingCloudLink.end()) {
     engine::Log::Error(engine::Format("Cloud with hash {0} isn't registered!", hash));
     return nullptr;
   }
@@ -185,7 +185,7 @@ std::shared_ptr<const FloatingCloud::Animation> FloatingCloud::SpawnCurrency(std
         });
   }
   Tween::EndTweenCaseCollection();
-  S().activeClouds.push_back(animation);
+  Clouds().activeClouds.push_back(animation);
   if (animation->elements.empty()) Finish(*animation);
   return animation;
 }
@@ -224,13 +224,13 @@ void FloatingCloud::OnArrived(const std::shared_ptr<Animation>& animation, engin
 }
 
 void FloatingCloud::Finish(Animation& animation) {
-  std::erase_if(S().activeClouds, [&](const auto& running) { return running.get() == &animation; });
+  std::erase_if(Clouds().activeClouds, [&](const auto& running) { return running.get() == &animation; });
   if (engine::GameObject* fake = animation.fakeTarget.Get()) engine::GameObject::Destroy(fake);
 }
 
 void FloatingCloud::Unload() {
   std::vector<std::shared_ptr<Animation>> running;
-  running.swap(S().activeClouds);
+  running.swap(Clouds().activeClouds);
   for (const std::shared_ptr<Animation>& animation : running) {
     if (animation->cases) animation->cases->Kill();
     TweenExtensions::KillActive(animation->punch);
@@ -243,16 +243,16 @@ void FloatingCloud::Unload() {
 
 void FloatingCloud::Clear() {
   Unload();
-  for (auto& [hash, data] : S().floatingCloudLink) {
+  for (auto& [hash, data] : Clouds().floatingCloudLink) {
     if (data->pool) PoolManager::DestroyPool(data->pool.get());
     data->pool.reset();
     if (engine::GameObject* made = data->madeTemplate.Get()) engine::GameObject::Destroy(made);
   }
-  S().floatingCloudLink.clear();
+  Clouds().floatingCloudLink.clear();
 }
 
-bool FloatingCloud::IsRegistered(const std::string& name) { return S().floatingCloudLink.contains(NameHash(name)); }
+bool FloatingCloud::IsRegistered(const std::string& name) { return Clouds().floatingCloudLink.contains(NameHash(name)); }
 
-int FloatingCloud::ActiveCloudsCount() { return static_cast<int>(S().activeClouds.size()); }
+int FloatingCloud::ActiveCloudsCount() { return static_cast<int>(Clouds().activeClouds.size()); }
 
 }  // namespace Brakmor

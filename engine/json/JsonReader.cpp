@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "engine/math/HexColor.h"
@@ -169,6 +171,118 @@ bool JsonReader::Parse(std::string_view text, nlohmann::json& out) {
   return true;
 }
 
+std::string JsonReader::Join(const std::string& path, std::string_view name) {
+  return path.empty() ? std::string(name) : path + "." + std::string(name);
+}
+
+std::string JsonReader::Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+std::string JsonReader::Number(double v, int digits) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.*g", digits, v);
+  return text;
+}
+
+void JsonReader::Expected(const std::string& path, const char* what, const nlohmann::json& j) {
+  Fail(path, std::string("expected ") + what + ", found " + j.type_name());
+}
+
+const nlohmann::json* JsonReader::Member(const nlohmann::json& j, const char* name) {
+  const auto it = j.find(name);
+  return it == j.end() ? nullptr : &*it;
+}
+
+void JsonReader::CheckKnownFields(const nlohmann::json& j, std::span<const char* const> names, const std::string& path) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const bool known = std::any_of(names.begin(), names.end(), [&](const char* name) { return it.key() == name; });
+    if (!known) Fail(Join(path, it.key()), "is not a known field");
+  }
+}
+
+void JsonReader::ReadBool(const nlohmann::json& j, bool& out, const std::string& path) {
+  if (j.is_boolean()) out = j.get<bool>();
+  else Expected(path, "true or false", j);
+}
+
+void JsonReader::ReadString(const nlohmann::json& j, std::string& out, const std::string& path) {
+  if (j.is_string()) out = j.get<std::string>();
+  else Expected(path, "a string", j);
+}
+
+// A number that does not fit a float is a problem; converting it would be
+// undefined. Values just past the largest float still round to it (that is
+// how the largest float is written), anything further is out of range.
+void JsonReader::ReadFloat(const nlohmann::json& j, float& out, const std::string& path) {
+  if (!j.is_number()) {
+    Expected(path, "a number", j);
+    return;
+  }
+  const double v = j.get<double>();
+  constexpr double largest = std::numeric_limits<float>::max();
+  if (std::fabs(v) > largest) {
+    // Half a unit in the last place of the largest float: 2^103.
+    if (std::fabs(v) < largest + 0x1p103) out = static_cast<float>(std::copysign(largest, v));
+    else Fail(path, "is out of range");
+    return;
+  }
+  out = static_cast<float>(v);
+}
+
+void JsonReader::ReadFloat(const nlohmann::json& j, double& out, const std::string& path) {
+  if (j.is_number()) out = j.get<double>();
+  else Expected(path, "a number", j);
+}
+
+bool JsonReader::ReadWholeNumber(const nlohmann::json& j, std::int64_t min, std::uint64_t max, int digits,
+                                 std::uint64_t& out, const std::string& path) {
+  if (j.is_number_integer()) {
+    if (j.is_number_unsigned()) {
+      const auto v = j.get<std::uint64_t>();
+      if (v <= max) {
+        out = v;
+        return true;
+      }
+    } else {
+      const auto v = j.get<std::int64_t>();
+      if (v >= min && (v < 0 || static_cast<std::uint64_t>(v) <= max)) {
+        out = static_cast<std::uint64_t>(v);
+        return true;
+      }
+    }
+    Fail(path, "is out of range");
+  } else if (j.is_number_float()) {
+    const double v = j.get<double>();
+    // The upper limit is exclusive: the largest value rounds up to 2^digits
+    // as a double, and converting that back would overflow.
+    if (std::floor(v) == v && v >= static_cast<double>(min) && v < std::ldexp(1.0, digits)) {
+      out = v < 0 ? static_cast<std::uint64_t>(static_cast<std::int64_t>(v)) : static_cast<std::uint64_t>(v);
+      return true;
+    }
+    Fail(path, "expected a whole number, found " + j.dump());
+  } else {
+    Expected(path, "a whole number", j);
+  }
+  return false;
+}
+
+bool JsonReader::ReadEnumName(const nlohmann::json& j, std::span<const char* const> names, size_t& out,
+                              const std::string& path) {
+  const std::string name = j.get<std::string>();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (!std::string_view(names[i]).empty() && name == names[i]) {
+      out = i;
+      return true;
+    }
+  }
+  std::string known;
+  for (const char* candidate : names) {
+    if (std::string_view(candidate).empty()) continue;
+    known += (known.empty() ? "" : ", ") + std::string(candidate);
+  }
+  Fail(path, "unknown value \"" + name + "\" (known: " + known + ")");
+  return false;
+}
+
 void JsonReader::ReadColor(const nlohmann::json& j, Color& out, const std::string& path) {
   if (j.is_string()) {
     const std::string text = j.get<std::string>();
@@ -184,7 +298,7 @@ void JsonReader::ReadColor(const nlohmann::json& j, Color& out, const std::strin
     }
     float* channels[4] = {&out.r, &out.g, &out.b, &out.a};
     for (size_t i = 0; i < j.size(); ++i) {
-      const std::string channel = path + "[" + std::to_string(i) + "]";
+      const std::string channel = Index(path, i);
       const size_t before = problems.size();
       ReadValue(j[i], *channels[i], channel);
       if (problems.size() == before) CheckLimits(*channels[i], Color::CHANNEL, channel);

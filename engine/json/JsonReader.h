@@ -10,6 +10,7 @@
 // Every problem is collected with the field's path ("stages[1].planks[0].type")
 // and reading goes on, so one pass reports everything that is wrong; a member
 // with a problem, like one the text lacks, keeps its default.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstddef>
@@ -69,26 +70,41 @@ class JsonReader {
   void Fail(const std::string& path, std::string problem) { problems.push_back({path, std::move(problem)}); }
 
  private:
-  static std::string Join(const std::string& path, std::string_view name) {
-    return path.empty() ? std::string(name) : path + "." + std::string(name);
-  }
-  static const char* TypeName(const nlohmann::json& j) { return j.type_name(); }
+  // The templates below are instantiated for every record and member type
+  // the game reads; what does not depend on the type lives in JsonReader.cpp,
+  // compiled once, so that each instantiation stays small.
+  static std::string Join(const std::string& path, std::string_view name);
+  static std::string Index(const std::string& path, size_t i);
+  // "expected <what>, found <the JSON type of j>"
+  void Expected(const std::string& path, const char* what, const nlohmann::json& j);
+  // The member of object j named name, or null.
+  static const nlohmann::json* Member(const nlohmann::json& j, const char* name);
+  // Each member of object j that names none of names is a problem.
+  void CheckKnownFields(const nlohmann::json& j, std::span<const char* const> names, const std::string& path);
+  void ReadBool(const nlohmann::json& j, bool& out, const std::string& path);
+  void ReadString(const nlohmann::json& j, std::string& out, const std::string& path);
+  void ReadFloat(const nlohmann::json& j, float& out, const std::string& path);
+  void ReadFloat(const nlohmann::json& j, double& out, const std::string& path);
+  // A whole number within min .. max (a number with no fraction counts if it
+  // lies below 2^digits); true with its two's complement bits in out.
+  bool ReadWholeNumber(const nlohmann::json& j, std::int64_t min, std::uint64_t max, int digits, std::uint64_t& out,
+                       const std::string& path);
+  // The index of the name string j gives among names, or false after
+  // recording the problem (with the names known).
+  bool ReadEnumName(const nlohmann::json& j, std::span<const char* const> names, size_t& out, const std::string& path);
 
   template <class T>
   void ReadValue(const nlohmann::json& j, T& out, const std::string& path) {
     if constexpr (std::is_same_v<T, bool>) {
-      if (j.is_boolean()) out = j.get<bool>();
-      else Fail(path, std::string("expected true or false, found ") + TypeName(j));
+      ReadBool(j, out, path);
     } else if constexpr (std::is_enum_v<T>) {
       ReadEnum(j, out, path);
     } else if constexpr (std::is_integral_v<T>) {
       ReadInteger(j, out, path);
     } else if constexpr (std::is_floating_point_v<T>) {
-      if (j.is_number()) ReadFloat(j, out, path);
-      else Fail(path, std::string("expected a number, found ") + TypeName(j));
+      ReadFloat(j, out, path);
     } else if constexpr (std::is_same_v<T, std::string>) {
-      if (j.is_string()) out = j.get<std::string>();
-      else Fail(path, std::string("expected a string, found ") + TypeName(j));
+      ReadString(j, out, path);
     } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3>) {
       ReadVector(j, out, path);
     } else if constexpr (std::is_same_v<T, Color>) {
@@ -105,22 +121,22 @@ class JsonReader {
   template <class T>
   void ReadRecord(const nlohmann::json& j, T& out, const std::string& path) {
     if (!j.is_object()) {
-      Fail(path, std::string("expected an object, found ") + TypeName(j));
+      Expected(path, "an object", j);
       return;
     }
     ForEachDeclaredField(out, [&](const auto& field, auto& member) {
-      auto it = j.find(field.name);
-      if (it == j.end()) return;
+      const nlohmann::json* value = Member(j, field.name);
+      if (value == nullptr) return;
       const size_t before = problems.size();
-      ReadValue(*it, member, Join(path, field.name));
-      if (field.limited && problems.size() == before) CheckLimits(member, field.limits, Join(path, field.name));
+      const std::string at = Join(path, field.name);
+      ReadValue(*value, member, at);
+      if (field.limited && problems.size() == before) CheckLimits(member, field.limits, at);
     });
     if (strictFields) {
-      for (auto it = j.begin(); it != j.end(); ++it) {
-        bool known = false;
-        ForEachField(out, [&](const char* name, auto&) { known = known || it.key() == name; });
-        if (!known) Fail(Join(path, it.key()), "is not a known field");
-      }
+      using Plain = std::remove_const_t<T>;
+      const auto names = std::apply([](const auto&... field) { return std::array<const char*, sizeof...(field)>{field.name...}; },
+                                    Plain::Fields());
+      CheckKnownFields(j, names, path);
     }
   }
 
@@ -137,82 +153,35 @@ class JsonReader {
     } else if constexpr (requires { value.enabled; value.value; }) {
       if (value.enabled) CheckLimits(value.value, limits, Join(path, "value"));
     } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3>) {
-      for (int i = 0; i < T::length(); ++i) CheckLimits(value[i], limits, path + "[" + std::to_string(i) + "]");
+      for (int i = 0; i < T::length(); ++i) CheckLimits(value[i], limits, Index(path, static_cast<size_t>(i)));
     } else if constexpr (requires { typename T::value_type; value.size(); } && !std::is_same_v<T, std::string>) {
       // a list: the range holds for each of its numbers
-      for (size_t i = 0; i < value.size(); ++i) CheckLimits(value[i], limits, path + "[" + std::to_string(i) + "]");
+      for (size_t i = 0; i < value.size(); ++i) CheckLimits(value[i], limits, Index(path, i));
     }  // limits declare nothing for other kinds of members
   }
-  static std::string Number(double v, int digits) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.*g", digits, v);
-    return text;
-  }
+  static std::string Number(double v, int digits);
 
   template <class T>
   void ReadList(const nlohmann::json& j, T& out, const std::string& path) {
     if (!j.is_array()) {
-      Fail(path, std::string("expected an array, found ") + TypeName(j));
+      Expected(path, "an array", j);
       return;
     }
     out.clear();
     for (size_t i = 0; i < j.size(); ++i) {
       typename T::value_type item{};
-      ReadValue(j[i], item, path + "[" + std::to_string(i) + "]");
+      ReadValue(j[i], item, Index(path, i));
       out.push_back(std::move(item));
     }
   }
 
   template <class T>
   void ReadInteger(const nlohmann::json& j, T& out, const std::string& path) {
-    if (j.is_number_integer()) {
-      if (j.is_number_unsigned()) {
-        const auto v = j.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-          out = static_cast<T>(v);
-          return;
-        }
-      } else {
-        const auto v = j.get<std::int64_t>();
-        if (v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
-            (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
-          out = static_cast<T>(v);
-          return;
-        }
-      }
-      Fail(path, "is out of range");
-    } else if (j.is_number_float()) {
-      const double v = j.get<double>();
-      // The upper limit is exclusive: max() rounds up to 2^digits as a double,
-      // and converting that back would overflow.
-      if (std::floor(v) == v && v >= static_cast<double>(std::numeric_limits<T>::min()) &&
-          v < std::ldexp(1.0, std::numeric_limits<T>::digits)) {
-        out = static_cast<T>(v);
-      } else {
-        Fail(path, "expected a whole number, found " + j.dump());
-      }
-    } else {
-      Fail(path, std::string("expected a whole number, found ") + TypeName(j));
-    }
-  }
-
-  // A number that does not fit the type is a problem; converting it would be
-  // undefined. Values just past the largest float still round to it (that is
-  // how the largest float is written), anything further is out of range.
-  template <class T>
-  void ReadFloat(const nlohmann::json& j, T& out, const std::string& path) {
-    const double v = j.get<double>();
-    if constexpr (std::is_same_v<T, float>) {
-      constexpr double largest = std::numeric_limits<float>::max();
-      if (std::fabs(v) > largest) {
-        // Half a unit in the last place of the largest float: 2^103.
-        if (std::fabs(v) < largest + 0x1p103) out = static_cast<float>(std::copysign(largest, v));
-        else Fail(path, "is out of range");
-        return;
-      }
-      out = static_cast<float>(v);
-    } else {
-      out = static_cast<T>(v);
+    std::uint64_t bits = 0;
+    if (ReadWholeNumber(j, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+                        static_cast<std::uint64_t>(std::numeric_limits<T>::max()), std::numeric_limits<T>::digits, bits,
+                        path)) {
+      out = static_cast<T>(bits);  // the value itself: it fits T
     }
   }
 
@@ -221,20 +190,11 @@ class JsonReader {
     using U = std::underlying_type_t<E>;
     if constexpr (HasEnumNames<E>) {
       if (j.is_string()) {
-        const std::string name = j.get<std::string>();
         const auto& names = EnumNames<E>::names;
-        for (size_t i = 0; i < names.size(); ++i) {
-          if (!std::string_view(names[i]).empty() && name == names[i]) {
-            out = static_cast<E>(i);
-            return;
-          }
+        size_t index = 0;
+        if (ReadEnumName(j, std::span<const char* const>(names.data(), names.size()), index, path)) {
+          out = static_cast<E>(index);
         }
-        std::string known;
-        for (size_t i = 0; i < names.size(); ++i) {
-          if (std::string_view(names[i]).empty()) continue;
-          known += (known.empty() ? "" : ", ") + std::string(names[i]);
-        }
-        Fail(path, "unknown value \"" + name + "\" (known: " + known + ")");
         return;
       }
     }
@@ -259,7 +219,7 @@ class JsonReader {
       Fail(path, "expected an array of " + std::to_string(n) + " numbers");
       return;
     }
-    for (int i = 0; i < n; ++i) ReadValue(j[static_cast<size_t>(i)], out[i], path + "[" + std::to_string(i) + "]");
+    for (int i = 0; i < n; ++i) ReadValue(j[static_cast<size_t>(i)], out[i], Index(path, static_cast<size_t>(i)));
   }
 
   void ReadColor(const nlohmann::json& j, Color& out, const std::string& path);

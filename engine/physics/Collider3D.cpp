@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-std::uint64_t nextSerial = 1;
+std::uint64_t nextCollider3DSerial = 1;
 
 std::vector<Collider3D*>& registry() {
   static std::vector<Collider3D*> list;
@@ -14,8 +14,8 @@ std::vector<Collider3D*>& registry() {
 
 }  // namespace
 
-Collider3D::Collider3D() : serial(nextSerial++) {}
-Collider3D::Collider3D(const Collider3D& other) : Component(other), serial(nextSerial++) {}
+Collider3D::Collider3D() : serial(nextCollider3DSerial++) {}
+Collider3D::Collider3D(const Collider3D& other) : Component(other), serial(nextCollider3DSerial++) {}
 
 const std::vector<Collider3D*>& Collider3D::Active() { return registry(); }
 

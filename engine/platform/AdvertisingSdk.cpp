@@ -3,11 +3,11 @@
 namespace engine {
 namespace {
 
-AdvertisingSdk* linked = nullptr;
+AdvertisingSdk* linkedSdk = nullptr;
 
 }  // namespace
 
-AdvertisingSdk* AdvertisingSdk::Linked() { return linked; }
-void AdvertisingSdk::Link(AdvertisingSdk* sdk) { linked = sdk; }
+AdvertisingSdk* AdvertisingSdk::Linked() { return linkedSdk; }
+void AdvertisingSdk::Link(AdvertisingSdk* sdk) { linkedSdk = sdk; }
 
 }  // namespace engine

@@ -4,14 +4,14 @@
 
 namespace engine {
 namespace {
-std::vector<SpriteMask*>& registry() {
+std::vector<SpriteMask*>& activeMasks() {
   static std::vector<SpriteMask*> list;
   return list;
 }
 }  // namespace
 
-const std::vector<SpriteMask*>& SpriteMask::Active() { return registry(); }
-void SpriteMask::OnEnable() { registry().push_back(this); }
-void SpriteMask::OnDisable() { std::erase(registry(), this); }
+const std::vector<SpriteMask*>& SpriteMask::Active() { return activeMasks(); }
+void SpriteMask::OnEnable() { activeMasks().push_back(this); }
+void SpriteMask::OnDisable() { std::erase(activeMasks(), this); }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ constexpr int PADDING = 1;
 // session shows, in pages small enough that the first costs little.
 constexpr int MAX_PAGES = 32;
 
-std::uint64_t KeyOf(char32_t codepoint, int pixelSize, FontFace face) {
+std::uint64_t GlyphKey(char32_t codepoint, int pixelSize, FontFace face) {
   return (static_cast<std::uint64_t>(codepoint) << 24) | (static_cast<std::uint64_t>(pixelSize & 0x3fffff) << 2) |
          static_cast<std::uint64_t>(face);
 }
@@ -30,7 +30,7 @@ GlyphAtlas& GlyphAtlas::Shared() {
 }
 
 const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, FontFace face) {
-  const std::uint64_t key = KeyOf(codepoint, pixelSize, face);
+  const std::uint64_t key = GlyphKey(codepoint, pixelSize, face);
   auto it = glyphs.find(key);
   if (it != glyphs.end()) return it->second;
   return glyphs.emplace(key, Render(codepoint, pixelSize, face)).first->second;

@@ -10,7 +10,7 @@
 namespace Brakmor {
 namespace {
 
-constexpr float PI = 3.14159265358979f;
+constexpr float HALF_TURN = 3.14159265358979f;
 
 float Hash(int x, int y, int seed) {
   std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
@@ -59,7 +59,7 @@ float Painted(float u, float v) {
   return 0.6f * TileNoise(u, v, 64, 16, 31) + 0.4f * TileNoise(u, v, 128, 32, 32);
 }
 
-float Plastic(float u, float v) { return 0.3f * TileNoise(u, v, 32, 8, 41) + 0.15f * std::sin(2.0f * PI * u); }
+float Plastic(float u, float v) { return 0.3f * TileNoise(u, v, 32, 8, 41) + 0.15f * std::sin(2.0f * HALF_TURN * u); }
 
 }  // namespace
 

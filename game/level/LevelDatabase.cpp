@@ -14,16 +14,16 @@ namespace Brakmor {
 namespace {
 
 // database.json: the level files in play order, relative to its own folder.
-struct DatabaseFile {
+struct LevelListFile {
   std::vector<std::string> levels;
-  static constexpr auto Fields() { return std::tuple{engine::Field("levels", &DatabaseFile::levels)}; }
+  static constexpr auto Fields() { return std::tuple{engine::Field("levels", &LevelListFile::levels)}; }
 };
 
 }  // namespace
 
 std::vector<LevelDatabase::ListedFile> LevelDatabase::ListedFiles(const std::string& databaseFile, std::vector<std::string>& errors) {
   using engine::ContentFile;
-  DatabaseFile list;
+  LevelListFile list;
   const std::vector<std::string> unreadable = ContentFile::Load(databaseFile, list);
   errors.insert(errors.end(), unreadable.begin(), unreadable.end());
   if (!unreadable.empty()) return {};

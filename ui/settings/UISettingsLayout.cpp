@@ -19,7 +19,7 @@ constexpr float PANEL_WIDTH = PageStyle::CardWidth;
 
 // A square switch: a coloured tile with the icon, its name and ON / OFF.
 template <class Switch>
-Switch& Toggle(RectTransform& row, const std::string& name, const std::string& caption, SettingsIcons::Kind icon,
+Switch& SwitchRow(RectTransform& row, const std::string& name, const std::string& caption, SettingsIcons::Kind icon,
                float x) {
   RectTransform& rect = RectTransform::Create(name, &row);
   rect.Place({0.5f, 0.5f}, {250.0f, 300.0f}, {x, 0.0f});
@@ -96,11 +96,11 @@ UISettings& UISettingsLayout::Build(RectTransform& canvasRoot) {
   RectTransform& switches = RectTransform::Create("Switches", &content);
   switches.SetSizeDelta({PANEL_WIDTH, SWITCHES_HEIGHT});
   switches.GetGameObject().AddComponent<SettingsElementsGroup>();
-  Toggle<SettingsSoundToggleButton>(switches, "Music Toggle", "MUSIC", SettingsIcons::Kind::Music, -285.0f).type =
+  SwitchRow<SettingsSoundToggleButton>(switches, "Music Toggle", "MUSIC", SettingsIcons::Kind::Music, -285.0f).type =
       AudioType::Music;
-  Toggle<SettingsSoundToggleButton>(switches, "Sound Toggle", "SOUND", SettingsIcons::Kind::Sound, 0.0f).type =
+  SwitchRow<SettingsSoundToggleButton>(switches, "Sound Toggle", "SOUND", SettingsIcons::Kind::Sound, 0.0f).type =
       AudioType::Sound;
-  Toggle<SettingsHapticToggleButton>(switches, "Vibration Toggle", "VIBRATION", SettingsIcons::Kind::Vibration, 285.0f);
+  SwitchRow<SettingsHapticToggleButton>(switches, "Vibration Toggle", "VIBRATION", SettingsIcons::Kind::Vibration, 285.0f);
 
   LinkRow<SettingsPrivacyButton>(content, "Privacy Policy Button", "PRIVACY POLICY");
   LinkRow<SettingsTermsButton>(content, "Terms Of Use Button", "TERMS OF USE");

@@ -89,7 +89,7 @@ TEST_F(CollisionTest, ConcavePolygonWithHoleCollidesLikeItsOutline) {
   EXPECT_FALSE(ringShape.OverlapPoint({12.5f, 0}));
 }
 
-class Counter : public engine::Component, public engine::TriggerReceiver2D {
+class TriggerCounter : public engine::Component, public engine::TriggerReceiver2D {
  public:
   int enters = 0;
   int exits = 0;
@@ -104,13 +104,13 @@ TEST_F(CollisionTest, TriggerEnterAndExitAreEachReportedOnce) {
   auto& region = catcher.AddComponent<BoxCollider2D>();
   region.SetSize({10, 1});
   region.SetIsTrigger(true);
-  Counter& caught = catcher.AddComponent<Counter>();
+  TriggerCounter& caught = catcher.AddComponent<TriggerCounter>();
 
   engine::GameObject& plank = Box("plank", {0, 0}, {2, 0.4f}, BodyType::Dynamic);
   engine::GameObject& part = *engine::GameObject::Create("second piece", &plank.GetTransform());
   part.GetTransform().SetLocalPosition({0.5f, 0.1f, 0});
   part.AddComponent<BoxCollider2D>().SetSize({1, 0.4f});
-  Counter& fell = plank.AddComponent<Counter>();
+  TriggerCounter& fell = plank.AddComponent<TriggerCounter>();
 
   int entersSeenAt = -1;
   for (int frame = 0; frame < 120; ++frame) {
@@ -131,7 +131,7 @@ TEST_F(CollisionTest, ConcaveTriggerReportsOnceForAllItsPieces) {
   auto& shape = region.AddComponent<engine::PolygonCollider2D>();
   shape.SetPath(0, {{-3, -1}, {3, -1}, {3, 1}, {1, 1}, {1, 0}, {-1, 0}, {-1, 1}, {-3, 1}});
   shape.SetIsTrigger(true);
-  Counter& counter = region.AddComponent<Counter>();
+  TriggerCounter& counter = region.AddComponent<TriggerCounter>();
   Box("wide", {0, 4}, {5, 0.5f}, BodyType::Dynamic);
   Frames(120);
   EXPECT_EQ(counter.enters, 1);

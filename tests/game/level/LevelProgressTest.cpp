@@ -12,7 +12,7 @@
 namespace Brakmor {
 namespace {
 
-LevelDatabase Database(int count) {
+LevelDatabase DatabaseOf(int count) {
   std::vector<LevelData> levels(static_cast<size_t>(count));
   return LevelDatabase(std::move(levels));
 }
@@ -34,7 +34,7 @@ TEST(LevelProgress, NewSaveStartsOnTheFirstLevel) {
   EXPECT_FALSE(save.IsPlayingRandomLevel);
   EXPECT_EQ(save.LastPlayerLevelIndex, -1);
 
-  const LevelDatabase database = Database(5);
+  const LevelDatabase database = DatabaseOf(5);
   EXPECT_EQ(LevelProgress::SelectLevel(save, database, 0), 0);
   EXPECT_EQ(save.RealLevelIndex, 0);
   EXPECT_EQ(save.LastPlayerLevelIndex, 0);
@@ -43,7 +43,7 @@ TEST(LevelProgress, NewSaveStartsOnTheFirstLevel) {
 }
 
 TEST(LevelProgress, SaveTextKeepsFieldOrder) {
-  const LevelDatabase database = Database(50);
+  const LevelDatabase database = DatabaseOf(50);
   LevelSave save;
   save.MaxReachedLevelIndex = 7;
   LevelProgress::SelectLevel(save, database, 7);
@@ -55,7 +55,7 @@ TEST(LevelProgress, SaveTextKeepsFieldOrder) {
 }
 
 TEST(LevelProgress, RandomLevelStaysTheSameWhenReplayedOrAfterRestart) {
-  const LevelDatabase database = Database(5);
+  const LevelDatabase database = DatabaseOf(5);
   LevelSave save;
   save.MaxReachedLevelIndex = 5;
   save.DisplayLevelIndex = 5;
@@ -81,7 +81,7 @@ TEST(LevelProgress, RandomLevelStaysTheSameWhenReplayedOrAfterRestart) {
 }
 
 TEST(LevelProgress, CompletingARandomLevelDrawsAgainForTheNextOne) {
-  const LevelDatabase database = Database(5);
+  const LevelDatabase database = DatabaseOf(5);
   LevelSave save;
   save.MaxReachedLevelIndex = 5;
   save.LastPlayerLevelIndex = 4;
@@ -98,7 +98,7 @@ TEST(LevelProgress, CompletingARandomLevelDrawsAgainForTheNextOne) {
 
 TEST(LevelProgress, RememberedLevelMissingFromTheDatabaseIsDrawnAgain) {
   // The save names database level 40, but the database now holds 5 levels.
-  const LevelDatabase database = Database(5);
+  const LevelDatabase database = DatabaseOf(5);
   LevelSave save;
   save.DisplayLevelIndex = 60;
   save.RealLevelIndex = 40;
@@ -111,7 +111,7 @@ TEST(LevelProgress, RememberedLevelMissingFromTheDatabaseIsDrawnAgain) {
 }
 
 TEST(LevelProgress, AuthoredLevelLeavesTheRandomFlagAsItWas) {
-  const LevelDatabase database = Database(10);
+  const LevelDatabase database = DatabaseOf(10);
   LevelSave save;
   save.IsPlayingRandomLevel = true;
   save.DisplayLevelIndex = 12;

@@ -13,7 +13,7 @@ using test::Straight;
 
 // A bar from (-1, 0) to (1, 0) held at both ends, free holes far off, and
 // maybe a lone screw under its right half.
-BoardState Bar(bool screwBelow) {
+BoardState BarBoard(bool screwBelow) {
   std::vector<Hole> holes{{{-1, 0}, true}, {{1, 0}, true}, {{-3, 4}, false}, {{3, 4}, false}};
   if (screwBelow) holes.push_back({{0.3f, -1.3f}, true});
   return BoardState(Board(holes, {Straight(PlankType::Normal_size_2, 0, {0, 0}, 0, {{-1, 0}, {1, 0}})}));
@@ -35,13 +35,13 @@ BoardState HeldAtItsMiddle() {
 }
 
 TEST(StageSurvey, VouchesOnlyForABoardWhoseEveryReachableMoveIsCertain) {
-  const SurveyResult free = StageSurvey::Survey(Bar(false));
+  const SurveyResult free = StageSurvey::Survey(BarBoard(false));
   EXPECT_TRUE(free.complete);
   EXPECT_FALSE(free.chance);
   EXPECT_GT(free.boards, 4u);
   // Its right screw leaving swings the bar down onto the lone screw, where
   // the physics may prop it anywhere along the screw's rim.
-  const SurveyResult jams = StageSurvey::Survey(Bar(true));
+  const SurveyResult jams = StageSurvey::Survey(BarBoard(true));
   EXPECT_TRUE(jams.chance);
   EXPECT_FALSE(jams.complete);
   // A way through with nothing to chance exists (the bottom screw first),
@@ -51,7 +51,7 @@ TEST(StageSurvey, VouchesOnlyForABoardWhoseEveryReachableMoveIsCertain) {
 }
 
 TEST(StageSurvey, ABoardWithMoreBoardsThanTheCapIsNotVouchedFor) {
-  const SurveyResult capped = StageSurvey::Survey(Bar(false), 2);
+  const SurveyResult capped = StageSurvey::Survey(BarBoard(false), 2);
   EXPECT_FALSE(capped.complete);
   EXPECT_FALSE(capped.chance);
 }
