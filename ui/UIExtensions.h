@@ -19,6 +19,11 @@ class UIExtensions {
                                      engine::EventTrigger::Callback::Handler callback);
   static engine::EventToken AddEvent(engine::Component& component, engine::EventTriggerType type,
                                      engine::EventTrigger::Callback::Handler callback);
+  // Shows or hides the object of a part, when the part is still there.
+  template <class T>
+  static void SetShown(const engine::Weak<T>& part, bool shown) {
+    if (T* p = part.Get()) p->GetGameObject().SetActive(shown);
+  }
 };
 
 }  // namespace Brakmor

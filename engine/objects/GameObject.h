@@ -31,6 +31,11 @@ class CloneMap {
   T* MapAs(const T* original) const {
     return dynamic_cast<T*>(Map(static_cast<const Component*>(original)));
   }
+  // Points a copied reference at the copy of what it pointed at.
+  template <class T>
+  void Remap(Weak<T>& field) const {
+    if (T* target = field.Get()) field = MapAs(target);
+  }
 
  private:
   friend class GameObject;

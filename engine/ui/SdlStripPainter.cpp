@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/SdlColor.h"
+
 namespace engine {
 
 const std::vector<int>& SdlStripPainter::StretchedRows(int pictureRows, int rows) {
@@ -60,13 +62,11 @@ SDL_Rect StripRect(const SDL_Vertex* quad) {
           static_cast<int>(quad[2].position.y - quad[0].position.y)};
 }
 
-bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 }  // namespace
 
 bool SdlStripPainter::Takes(const Picture& picture, const SDL_Vertex* quad) const {
-  if (picture.Width() != 1 || !Same(quad[0].color, quad[1].color) || !Same(quad[0].color, quad[2].color) ||
-      !Same(quad[0].color, quad[3].color) || quad[0].tex_coord.y != 0.0f || quad[2].tex_coord.y != 1.0f) {
+  if (picture.Width() != 1 || !SameColor(quad[0].color, quad[1].color) || !SameColor(quad[0].color, quad[2].color) ||
+      !SameColor(quad[0].color, quad[3].color) || quad[0].tex_coord.y != 0.0f || quad[2].tex_coord.y != 1.0f) {
     return false;
   }
   int width = 0, height = 0;

@@ -8,19 +8,18 @@
 
 #include "engine/render/BlendedFill.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/ui/SdlColor.h"
 
 namespace engine {
 namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 // A quad of one colour that shows no width or no height of its picture
 // (the middle of a stretched rounded shape): SDL's software renderer fills
 // it with its colour and leaves the picture out, through its slow path.
 bool ShowsNoPicture(const SDL_Vertex* q) {
-  return Same(q[0].color, q[1].color) && Same(q[0].color, q[2].color) && Same(q[0].color, q[3].color) &&
+  return SameColor(q[0].color, q[1].color) && SameColor(q[0].color, q[2].color) && SameColor(q[0].color, q[3].color) &&
          (q[0].tex_coord.x == q[1].tex_coord.x || q[0].tex_coord.y == q[3].tex_coord.y);
 }
 
@@ -108,7 +107,7 @@ std::optional<SDL_Rect> SdlUIRenderer::OpaqueCover(const Played& batch) {
     if (q == nullptr) continue;
     if (batch.picture == nullptr || ShowsNoPicture(q)) {
       // Filled in bands, as SDL takes a filled rectangle's edges.
-      if (!Same(q[0].color, q[1].color) || !Same(q[2].color, q[3].color) || q[0].color.a != 255 || q[2].color.a != 255) {
+      if (!SameColor(q[0].color, q[1].color) || !SameColor(q[2].color, q[3].color) || q[0].color.a != 255 || q[2].color.a != 255) {
         continue;
       }
       Consider({static_cast<int>(q[0].position.x), static_cast<int>(q[0].position.y),
@@ -178,7 +177,7 @@ void SdlUIRenderer::Draw(const UIDrawList& list, std::optional<SDL_Rect> limit) 
                          indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount));
     } else if (batch.picture == nullptr) {
       DrawApart(
-          batch, nullptr, [](const SDL_Vertex* quad) { return Same(quad[0].color, quad[1].color) && Same(quad[2].color, quad[3].color); },
+          batch, nullptr, [](const SDL_Vertex* quad) { return SameColor(quad[0].color, quad[1].color) && SameColor(quad[2].color, quad[3].color); },
           [&](const SDL_Vertex* quad) { FillBands(quad, clip); });
     } else {
       DrawApart(
@@ -249,7 +248,7 @@ void SdlUIRenderer::FillBands(const SDL_Vertex* v, const std::optional<SDL_Rect>
   for (int start = clip ? std::max(0, clip->y - static_cast<int>(top)) : 0; start < rows;) {
     const SDL_Color c = At(top + static_cast<float>(start));
     int end = start + 1;
-    while (end < rows && Same(At(top + static_cast<float>(end)), c)) ++end;
+    while (end < rows && SameColor(At(top + static_cast<float>(end)), c)) ++end;
     const SDL_FRect band{left, top + static_cast<float>(start), width, static_cast<float>(end - start)};
     start = end;
     if (c.a != 255 && canvas != nullptr) {

@@ -8,7 +8,7 @@ namespace Brakmor {
 namespace {
 
 constexpr engine::Color HEART_RED{0.93f, 0.26f, 0.36f, 1.0f};
-constexpr glm::vec2 CARD_SIZE{PageStyle::CardWidth, 980.0f};
+constexpr glm::vec2 PANEL_SIZE{PageStyle::CardWidth, 980.0f};
 
 }  // namespace
 
@@ -21,7 +21,7 @@ AddLivesPanel& AddLivesPanelLayout::Build(engine::RectTransform& parent) {
   Image& background = PageStyle::AddImage(root, engine::Color{0.03f, 0.04f, 0.1f, 0.65f}, Image::Shape::Rectangle);
 
   RectTransform& card = RectTransform::Create("Panel", &root);
-  card.Place({0.5f, 0.5f}, CARD_SIZE, {0.0f, 0.0f});
+  card.Place({0.5f, 0.5f}, PANEL_SIZE, {0.0f, 0.0f});
   PageStyle::AddImage(card, PageStyle::Paper, Image::Shape::RoundedRectangle, 60.0f);
   PageStyle::AddCardTitle(card, "NEED A LIFE?");
 

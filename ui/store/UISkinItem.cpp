@@ -6,6 +6,7 @@
 #include "game/board/PlankSkinData.h"
 #include "ui/store/SkinBoardPicture.h"
 #include "ui/store/SkinStoreController.h"
+#include "ui/UIExtensions.h"
 
 namespace Brakmor {
 namespace {
@@ -13,30 +14,20 @@ namespace {
 // Locked skins show a little dimmed, still telling what they look like.
 constexpr engine::Color LOCKED_TINT{0.86f, 0.86f, 0.88f, 1.0f};
 
-template <class T>
-void Remap(engine::Weak<T>& field, const engine::CloneMap& map) {
-  if (T* target = field.Get()) field = map.MapAs(target);
-}
-
-template <class T>
-void Show(const engine::Weak<T>& part, bool visible) {
-  if (T* p = part.Get()) p->GetGameObject().SetActive(visible);
-}
-
 }  // namespace
 
 void UISkinItem::OnCloned(const engine::CloneMap& map) {
-  Remap(button, map);
-  Remap(productImage, map);
-  Remap(productMaskImage, map);
-  Remap(backdropImage, map);
-  Remap(nameText, map);
-  Remap(lockImage, map);
-  Remap(costOutline, map);
-  Remap(costBackground, map);
-  Remap(currencyImage, map);
-  Remap(costText, map);
-  Remap(selectionOutlineImage, map);
+  map.Remap(button);
+  map.Remap(productImage);
+  map.Remap(productMaskImage);
+  map.Remap(backdropImage);
+  map.Remap(nameText);
+  map.Remap(lockImage);
+  map.Remap(costOutline);
+  map.Remap(costBackground);
+  map.Remap(currencyImage);
+  map.Remap(costText);
+  map.Remap(selectionOutlineImage);
   clickToken = 0;
 }
 
@@ -80,9 +71,9 @@ void UISkinItem::Init(SkinStoreController& owner, SkinStoreProductContainer& con
     backdrop->color = unlocked ? own : dimmed;
   }
   if (engine::Label* name = nameText.Get()) name->SetText(NameText());
-  Show(lockImage, !unlocked);
+  UIExtensions::SetShown(lockImage, !unlocked);
   const bool price = ShowsPrice();
-  Show(costOutline, price);
+  UIExtensions::SetShown(costOutline, price);
   if (price) {
     const bool video = product.GetPurchaseType() == SkinStoreProductData::PurchaseType::RewardedVideo;
     if (engine::Image* icon = currencyImage.Get()) {
@@ -124,7 +115,7 @@ void UISkinItem::SetSelectedStatus(bool selected) {
               CurrenciesController::HasAmount(product.Currency(), product.Cost());
   }
   if (engine::Button* b = button.Get()) b->interactable = enabled;
-  Show(selectionOutlineImage, selected);
+  UIExtensions::SetShown(selectionOutlineImage, selected);
 }
 
 void UISkinItem::OnButtonClicked() {

@@ -15,6 +15,7 @@
 #include "ui/UIController.h"
 #include "ui/store/SkinBoardPicture.h"
 #include "ui/store/SkinStoreController.h"
+#include "ui/UIExtensions.h"
 
 namespace Brakmor {
 namespace {
@@ -31,10 +32,6 @@ const PlankSkinData* SkinOf(const SkinStoreProductContainer* container) {
   return container != nullptr ? dynamic_cast<const PlankSkinData*>(container->SkinData) : nullptr;
 }
 
-template <class T>
-void Show(const engine::Weak<T>& part, bool visible) {
-  if (T* p = part.Get()) p->GetGameObject().SetActive(visible);
-}
 
 }  // namespace
 
@@ -133,7 +130,7 @@ void UISkinStore::PlayShowAnimation() {
     DOScale(close->GetTransform(), 1.0f, CLOSE_BUTTON_TIME, 0.0f, true)->SetEasing(Ease::Type::SineOut);
   }
   const bool videos = AdsManager::IsInitialized() && AdsManager::Settings().rewardedVideoType != AdProvider::Disable;
-  Show(coinsForAdsButton, videos);
+  UIExtensions::SetShown(coinsForAdsButton, videos);
   if (engine::Button* coins = coinsForAdsButton.Get()) coins->interactable = true;
   if (engine::Image* icon = coinsForAdsCurrencyImage.Get(); icon != nullptr && rewardForAdsCurrency != nullptr) {
     icon->shape = engine::Image::Shape::Picture;
@@ -233,7 +230,7 @@ void UISkinStore::InitStoreUI(bool resetScroll) {
       preview->SpawnProduct(skin != nullptr ? &skin->PlanksSkinData() : nullptr);
     }
   }
-  Show(previewImage, !live);
+  UIExtensions::SetShown(previewImage, !live);
   if (engine::RawImage* flat = previewImage.Get(); flat != nullptr && !live) {
     flat->picture = skin != nullptr ? SkinBoardPicture::Poster(skin->PlanksSkinData()).picture : nullptr;
     flat->color = skin != nullptr ? engine::Color::White() : engine::Color::Clear();
@@ -276,8 +273,8 @@ void UISkinStore::UpdateCurrentPage(bool redrawStorePage) {
   const int n = static_cast<int>(currentPageProductContainers.size());
   const bool scrolls = n > VISIBLE_PRODUCTS;
   if (engine::ScrollRect* scroll = productsScroll.Get()) scroll->SetEnabled(scrolls);
-  Show(scrollbarHorizontal, scrolls);
-  Show(scrollFadeImage, scrolls);
+  UIExtensions::SetShown(scrollbarHorizontal, scrolls);
+  UIExtensions::SetShown(scrollFadeImage, scrolls);
   if (StepScrollbar* bar = scrollbarHorizontal.Get()) bar->SetNumberOfSteps((n - VISIBLE_PRODUCTS) / 2 + 1 + n % 2);
 }
 

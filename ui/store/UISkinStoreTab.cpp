@@ -5,21 +5,12 @@
 
 namespace Brakmor {
 
-namespace {
-
-template <class T>
-void Remap(engine::Weak<T>& field, const engine::CloneMap& map) {
-  if (T* target = field.Get()) field = map.MapAs(target);
-}
-
-}  // namespace
-
 void UISkinStoreTab::OnCloned(const engine::CloneMap& map) {
-  Remap(button, map);
-  Remap(text, map);
-  Remap(enabledMask, map);
-  Remap(disabledMask, map);
-  Remap(backImage, map);
+  map.Remap(button);
+  map.Remap(text);
+  map.Remap(enabledMask);
+  map.Remap(disabledMask);
+  map.Remap(backImage);
   clickToken = 0;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Case {
+struct PictureCase {
   const char* name;
   int width, height;
   SDL_Rect opaque;       // made fully opaque; the rest is clear
@@ -23,14 +23,14 @@ void Paint(engine::Picture& p, const SDL_Rect& r, std::uint8_t alpha) {
 }
 
 TEST(OpaqueRectTest, FindsTheLargestRectangleOfOpaquePixels) {
-  const Case cases[] = {
+  const PictureCase cases[] = {
       {"all opaque", 12, 7, {0, 0, 12, 7}, {0, 0, 0, 0}, {0, 0, 12, 7}},
       {"a clear rim", 12, 9, {1, 2, 10, 6}, {0, 0, 0, 0}, {1, 2, 10, 6}},
       {"a half-seen pixel cuts the middle", 10, 10, {0, 0, 10, 10}, {3, 6, 1, 1}, {0, 0, 10, 6}},
       {"a half-seen column", 10, 6, {0, 0, 10, 6}, {7, 0, 1, 6}, {0, 0, 7, 6}},
       {"nothing opaque", 5, 5, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
   };
-  for (const Case& c : cases) {
+  for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.name);
     engine::Picture p(c.width, c.height);
     Paint(p, c.opaque, 255);
