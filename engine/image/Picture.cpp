@@ -23,7 +23,7 @@ Picture::Picture(int width, int height)
 void Picture::SetRepaint(std::function<void(std::uint8_t* pixels)> paint) { repaint = std::move(paint); }
 
 void Picture::LetPixelsGo() const {
-  if (repaint) std::vector<std::uint8_t>().swap(pixels);
+  if (repaint || keptByBackend) std::vector<std::uint8_t>().swap(pixels);
 }
 
 std::vector<std::uint8_t>& Picture::Painted() const {

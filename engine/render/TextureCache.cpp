@@ -11,6 +11,8 @@ namespace {
 
 // Textures of pictures not drawn for this many frames are released.
 constexpr std::uint64_t kUnusedFrames = 120;
+// The same for a picture that paints itself again.
+constexpr std::uint64_t kUnusedRepaintedFrames = 8;
 
 // Rows are turned into ARGB8888 this many pixels at a time: a picture as
 // large as the screen needs no buffer as large.
@@ -50,6 +52,7 @@ SDL_Texture* TextureCache::TextureFor(const Picture& picture) {
     }
     upload.width = picture.Width();
     upload.height = picture.Height();
+    upload.life = picture.Lifetime();
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
   }
   if (upload.version != picture.Version()) {
@@ -58,13 +61,16 @@ SDL_Texture* TextureCache::TextureFor(const Picture& picture) {
     picture.LetPixelsGo();
   }
   upload.lastUsed = frame;
+  upload.unusedFrames = picture.KeptByBackend() ? 0 : picture.Repaints() ? kUnusedRepaintedFrames : kUnusedFrames;
   return upload.texture;
 }
 
 void TextureCache::EndFrame() {
   ++frame;
   std::erase_if(textures, [this](auto& entry) {
-    if (frame - entry.second.lastUsed <= kUnusedFrames) return false;
+    const Upload& upload = entry.second;
+    const bool unused = upload.unusedFrames != 0 && frame - upload.lastUsed > upload.unusedFrames;
+    if (!unused && !upload.life.expired()) return false;
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });
