@@ -25,6 +25,9 @@ namespace engine {
 class Picture {
  public:
   Picture(int width, int height);
+  // A picture that `repaint` paints when it is first read: none of its
+  // pixels is held before (a band of the map just off the screen).
+  Picture(int width, int height, std::function<void(std::uint8_t* pixels)> repaint);
 
   int Width() const { return width; }
   int Height() const { return height; }
