@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "engine/image/Picture.h"
 #include "engine/render/TextureCache.h"
@@ -55,6 +56,46 @@ TEST(TextureCacheTest, OnlyAPictureThatPaintsItselfAgainLetsItsPixelsGo) {
     EXPECT_EQ(paints, repaints ? 2 : 1);
     // Reading it back paints it too.
     EXPECT_EQ(picture.GetPixel(3, 1), RED);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(frame);
+}
+
+// How long a texture outlives its picture's last drawing, by what the
+// picture is: it always goes at the first frame's end after the picture
+// dies; unused, soon for a picture that paints itself again (it costs
+// little to upload anew), later for others, never for one kept by the
+// backend (it has no pixels left to upload).
+TEST(TextureCacheTest, ATextureLastsByWhatItsPictureIsAndGoesWithIt) {
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  enum class Kind { Plain, Repaints, Kept };
+  const struct {
+    Kind kind;
+    int keptFor;  // unused frames after which it is still there
+    int goneBy;   // and gone (0: never while the picture lives)
+  } cases[] = {{Kind::Repaints, 8, 9}, {Kind::Plain, 120, 121}, {Kind::Kept, 1000, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    engine::TextureCache cache(renderer);
+    auto picture = std::make_unique<Picture>(4, 2);
+    if (c.kind == Kind::Repaints) picture->SetRepaint([](std::uint8_t*) {});
+    picture->SetKeptByBackend(c.kind == Kind::Kept);
+    ASSERT_NE(cache.TextureFor(*picture), nullptr);
+    EXPECT_EQ(picture->HoldsPixels(), c.kind == Kind::Plain);
+    int frames = 0;
+    for (; frames < c.keptFor; ++frames) cache.EndFrame();
+    EXPECT_EQ(cache.Count(), 1u) << "after " << frames << " unused frames";
+    if (c.goneBy != 0) {
+      for (; frames < c.goneBy; ++frames) cache.EndFrame();
+      EXPECT_EQ(cache.Count(), 0u) << "after " << frames << " unused frames";
+      ASSERT_NE(cache.TextureFor(*picture), nullptr);
+    }
+    cache.TextureFor(*picture);
+    picture.reset();
+    cache.EndFrame();
+    EXPECT_EQ(cache.Count(), 0u) << "after its picture died";
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(frame);
