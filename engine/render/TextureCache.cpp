@@ -11,8 +11,11 @@ namespace {
 
 // Textures of pictures not drawn for this many frames are released.
 constexpr std::uint64_t kUnusedFrames = 120;
-// The same for a picture that paints itself again.
+// The same for a large picture that paints itself again (a band of the
+// map, a megabyte at phone size): costly to keep, cheap to paint anew. A
+// small one (a shape drawn in code) costs more to paint than it saves.
 constexpr std::uint64_t kUnusedRepaintedFrames = 8;
+constexpr size_t kLargePixels = 128 * 1024;
 
 // Rows are turned into ARGB8888 this many pixels at a time: a picture as
 // large as the screen needs no buffer as large.
@@ -61,7 +64,9 @@ SDL_Texture* TextureCache::TextureFor(const Picture& picture) {
     picture.LetPixelsGo();
   }
   upload.lastUsed = frame;
-  upload.unusedFrames = picture.KeptByBackend() ? 0 : picture.Repaints() ? kUnusedRepaintedFrames : kUnusedFrames;
+  const bool large = static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height()) >= kLargePixels;
+  const bool soon = picture.Repaints() && large;
+  upload.unusedFrames = picture.KeptByBackend() ? 0 : soon ? kUnusedRepaintedFrames : kUnusedFrames;
   return upload.texture;
 }
 

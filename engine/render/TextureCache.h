@@ -2,9 +2,9 @@
 // The textures of an SDL renderer for pictures in memory: a picture is
 // uploaded when first drawn and again only when its version changed. A
 // texture goes when its picture dies, and when its picture was not drawn
-// for a while: soon for a picture that paints itself again in a fraction
-// of a millisecond (a map band, gone under the store or scrolled away),
-// later for others; a picture kept by the backend keeps its texture for as
+// for a while: soon for a large picture that paints itself again in a
+// fraction of a millisecond (a map band, gone under the store or scrolled
+// away), later for others; a picture kept by the backend keeps its texture for as
 // long as it lives, since it holds no pixels to upload again. A picture
 // that can paint itself again keeps no pixels of its own once uploaded.
 // World sprites and the interface share one cache per renderer.

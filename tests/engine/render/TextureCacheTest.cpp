@@ -63,9 +63,9 @@ TEST(TextureCacheTest, OnlyAPictureThatPaintsItselfAgainLetsItsPixelsGo) {
 
 // How long a texture outlives its picture's last drawing, by what the
 // picture is: it always goes at the first frame's end after the picture
-// dies; unused, soon for a picture that paints itself again (it costs
-// little to upload anew), later for others, never for one kept by the
-// backend (it has no pixels left to upload).
+// dies; unused, soon for a large picture that paints itself again (it
+// costs little to upload anew), later for others, never for one kept by
+// the backend (it has no pixels left to upload).
 TEST(TextureCacheTest, ATextureLastsByWhatItsPictureIsAndGoesWithIt) {
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
@@ -73,13 +73,17 @@ TEST(TextureCacheTest, ATextureLastsByWhatItsPictureIsAndGoesWithIt) {
   enum class Kind { Plain, Repaints, Kept };
   const struct {
     Kind kind;
+    int width;    // of a picture 256 pixels high
     int keptFor;  // unused frames after which it is still there
     int goneBy;   // and gone (0: never while the picture lives)
-  } cases[] = {{Kind::Repaints, 8, 9}, {Kind::Plain, 120, 121}, {Kind::Kept, 1000, 0}};
+  } cases[] = {{Kind::Repaints, 512, 8, 9},
+               {Kind::Repaints, 256, 120, 121},
+               {Kind::Plain, 512, 120, 121},
+               {Kind::Kept, 4, 1000, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.kind));
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " " << c.width);
     engine::TextureCache cache(renderer);
-    auto picture = std::make_unique<Picture>(4, 2);
+    auto picture = std::make_unique<Picture>(c.width, 256);
     if (c.kind == Kind::Repaints) picture->SetRepaint([](std::uint8_t*) {});
     picture->SetKeptByBackend(c.kind == Kind::Kept);
     ASSERT_NE(cache.TextureFor(*picture), nullptr);
