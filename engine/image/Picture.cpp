@@ -20,10 +20,13 @@ Picture::Picture(int width, int height)
     : width(std::max(width, 1)), height(std::max(height, 1)), key(NextKey()),
       pixels(static_cast<size_t>(this->width) * static_cast<size_t>(this->height) * 4, 0) {}
 
+Picture::Picture(int width, int height, std::function<void(std::uint8_t* pixels)> repaint)
+    : width(std::max(width, 1)), height(std::max(height, 1)), key(NextKey()), repaint(std::move(repaint)) {}
+
 void Picture::SetRepaint(std::function<void(std::uint8_t* pixels)> paint) { repaint = std::move(paint); }
 
 void Picture::LetPixelsGo() const {
-  if (repaint) std::vector<std::uint8_t>().swap(pixels);
+  if (repaint || keptByBackend) std::vector<std::uint8_t>().swap(pixels);
 }
 
 std::vector<std::uint8_t>& Picture::Painted() const {

@@ -8,8 +8,14 @@
 // after each upload, and they are painted again the next time anything
 // reads them (a new texture, a screenshot test). Pictures are used on the
 // main thread only, so this happens inside const reads.
+//
+// A picture whose owner reads it no more once it is uploaded (a piece of
+// the world baked upright) is kept by the backend: it lets the pixels go
+// after the upload and keeps its copy for as long as the picture lives, so
+// the pixels are held once, not twice.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -19,6 +25,9 @@ namespace engine {
 class Picture {
  public:
   Picture(int width, int height);
+  // A picture that `repaint` paints when it is first read: none of its
+  // pixels is held before (a band of the map just off the screen).
+  Picture(int width, int height, std::function<void(std::uint8_t* pixels)> repaint);
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -41,9 +50,17 @@ class Picture {
   // `repaint` paints the whole picture into cleared pixels, as it is now.
   void SetRepaint(std::function<void(std::uint8_t* pixels)> repaint);
   // Called by a backend once it holds the pixels: a picture that can paint
-  // itself again lets them go.
+  // itself again, or one kept by the backend, lets them go.
   void LetPixelsGo() const;
   bool HoldsPixels() const { return !pixels.empty(); }
+  bool Repaints() const { return static_cast<bool>(repaint); }
+
+  // The owner reads the pixels no more once uploaded, until it paints the
+  // picture again (Resize): the backend keeps the only copy.
+  void SetKeptByBackend(bool kept) { keptByBackend = kept; }
+  bool KeptByBackend() const { return keptByBackend; }
+  // Expires when the picture dies: a backend lets its upload go then.
+  std::weak_ptr<const void> Lifetime() const { return life; }
 
  private:
   std::vector<std::uint8_t>& Painted() const;
@@ -54,6 +71,8 @@ class Picture {
   std::uint64_t version = 1;
   mutable std::vector<std::uint8_t> pixels;
   std::function<void(std::uint8_t*)> repaint;
+  bool keptByBackend = false;
+  std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
 };
 
 }  // namespace engine

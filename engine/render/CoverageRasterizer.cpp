@@ -6,11 +6,17 @@
 namespace engine {
 
 void CoverageRasterizer::Begin(PixelRect rect) {
+  if (holdsCoverage) {
+    for (int y = 0; y < area.height; ++y) {
+      float* values = accumulation.data() + static_cast<size_t>(y) * static_cast<size_t>(area.width);
+      std::fill(values + rowStart[static_cast<size_t>(y)], values + rowEnd[static_cast<size_t>(y)], 0.0f);
+    }
+    holdsCoverage = false;
+  }
   area = rect;
   if (area.Empty()) return;
   const size_t cells = static_cast<size_t>(area.width + 1) * static_cast<size_t>(area.height);
   if (accumulation.size() < cells) accumulation.resize(cells, 0.0f);
-  if (coverage.size() < cells) coverage.resize(cells);
   rowStart.assign(static_cast<size_t>(area.height), area.width + 1);
   rowEnd.assign(static_cast<size_t>(area.height), 0);
 }
@@ -107,14 +113,17 @@ void CoverageRasterizer::AddLine(glm::vec2 p0, glm::vec2 p1) {
 }
 
 Coverage CoverageRasterizer::Resolve() {
-  Coverage out{area, coverage.data(), rowStart.data(), rowEnd.data()};
+  Coverage out{area, accumulation.data(), rowStart.data(), rowEnd.data()};
   if (area.Empty()) return out;
+  holdsCoverage = true;
   const size_t stride = static_cast<size_t>(area.width) + 1;
   for (int y = 0; y < area.height; ++y) {
     int& start = rowStart[static_cast<size_t>(y)];
     int& end = rowEnd[static_cast<size_t>(y)];
     float* row = accumulation.data() + static_cast<size_t>(y) * stride;
-    float* values = coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(area.width);
+    // Row y's values start y cells before its accumulation: each value
+    // lands on a cell already read (or, in the first row, the one just read).
+    float* values = accumulation.data() + static_cast<size_t>(y) * static_cast<size_t>(area.width);
     float sum = 0.0f;
     const int last = std::min(end, area.width);
     for (int x = start; x < last; ++x) {

@@ -38,10 +38,13 @@ class CoverageRasterizer {
   void AddClippedLine(glm::vec2 p0, glm::vec2 p1);
 
   PixelRect area;
-  // (width + 1) cells a row: signed area changes. Kept all zero between
-  // shapes (Resolve clears what it read), so Begin need not clear it.
+  // (width + 1) cells a row: signed area changes. Resolve clears what it
+  // reads and writes the coverage (`width` values a row) into the same
+  // cells, behind what it has read: a shape as large as the board needs
+  // one buffer, not two. Begin clears those values, so the cells are all
+  // zero when a shape starts.
   std::vector<float> accumulation;
-  std::vector<float> coverage;
+  bool holdsCoverage = false;  // Resolve's values are in `accumulation`
   std::vector<int> rowStart;  // first touched cell of each row
   std::vector<int> rowEnd;    // one past the last touched cell
 };

@@ -11,6 +11,11 @@ namespace {
 
 // Textures of pictures not drawn for this many frames are released.
 constexpr std::uint64_t kUnusedFrames = 120;
+// The same for a large picture that paints itself again (a band of the
+// map, a megabyte at phone size): costly to keep, cheap to paint anew. A
+// small one (a shape drawn in code) costs more to paint than it saves.
+constexpr std::uint64_t kUnusedRepaintedFrames = 8;
+constexpr size_t kLargePixels = 128 * 1024;
 
 // Rows are turned into ARGB8888 this many pixels at a time: a picture as
 // large as the screen needs no buffer as large.
@@ -50,6 +55,7 @@ SDL_Texture* TextureCache::TextureFor(const Picture& picture) {
     }
     upload.width = picture.Width();
     upload.height = picture.Height();
+    upload.life = picture.Lifetime();
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
   }
   if (upload.version != picture.Version()) {
@@ -58,13 +64,18 @@ SDL_Texture* TextureCache::TextureFor(const Picture& picture) {
     picture.LetPixelsGo();
   }
   upload.lastUsed = frame;
+  const bool large = static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height()) >= kLargePixels;
+  const bool soon = picture.Repaints() && large;
+  upload.unusedFrames = picture.KeptByBackend() ? 0 : soon ? kUnusedRepaintedFrames : kUnusedFrames;
   return upload.texture;
 }
 
 void TextureCache::EndFrame() {
   ++frame;
   std::erase_if(textures, [this](auto& entry) {
-    if (frame - entry.second.lastUsed <= kUnusedFrames) return false;
+    const Upload& upload = entry.second;
+    const bool unused = upload.unusedFrames != 0 && frame - upload.lastUsed > upload.unusedFrames;
+    if (!unused && !upload.life.expired()) return false;
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });

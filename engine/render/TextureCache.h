@@ -1,9 +1,13 @@
 #pragma once
 // The textures of an SDL renderer for pictures in memory: a picture is
-// uploaded when first drawn and again only when its version changed; a
-// picture not drawn for a while has its texture released. A picture that
-// can paint itself again keeps no pixels of its own once uploaded. World sprites and
-// the interface share one cache per renderer.
+// uploaded when first drawn and again only when its version changed. A
+// texture goes when its picture dies, and when its picture was not drawn
+// for a while: soon for a large picture that paints itself again in a
+// fraction of a millisecond (a map band, gone under the store or scrolled
+// away), later for others; a picture kept by the backend keeps its texture for as
+// long as it lives, since it holds no pixels to upload again. A picture
+// that can paint itself again keeps no pixels of its own once uploaded.
+// World sprites and the interface share one cache per renderer.
 //
 // Textures are ARGB8888, whatever the renderer: SDL's software renderer has
 // its fast copies and blends only for that layout (with an off-screen frame
@@ -11,6 +15,7 @@
 // RGBA bytes and are turned into it on upload.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +49,8 @@ class TextureCache {
     int height = 0;
     std::uint64_t version = 0;
     std::uint64_t lastUsed = 0;
+    std::uint64_t unusedFrames = 0;  // released once unused longer (0: never)
+    std::weak_ptr<const void> life;  // the picture's
   };
 
   SDL_Renderer* renderer;

@@ -245,6 +245,15 @@ void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
     bake.ownAxes = ownAxes;
     const bool large = bake.picture->Width() >= kOpaqueSide && bake.picture->Height() >= kOpaqueSide;
     bake.opaque = !ownAxes && large ? LargestOpaqueRect(*bake.picture) : SDL_Rect{0, 0, 0, 0};
+    // Only turned quads drawn into the frame read a picture after this:
+    // any other is held once, by its texture, uploaded at once so that a
+    // frame baking many pieces never holds all of them twice.
+    if (!ownAxes || canvas == nullptr) {
+      bake.picture->SetKeptByBackend(true);
+      textures.TextureFor(*bake.picture);
+    } else {
+      bake.picture->SetKeptByBackend(false);
+    }
     ++bake.revision;
     ++bakeCount;
   }

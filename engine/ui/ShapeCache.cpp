@@ -76,11 +76,11 @@ void Cover(int size, const Inside& inside, const Sure& sure, std::uint8_t* px) {
   }
 }
 
+// Rasterised when first drawn, and again after its texture went: a shape
+// is held whole in memory only by its texture, while it is drawn.
 std::shared_ptr<const Picture> Rasterise(int size, const Inside& inside, const Sure& sure) {
-  auto picture = std::make_shared<Picture>(size, size);
-  Cover(size, inside, sure, picture->Pixels());
-  picture->Touch();
-  return picture;
+  return std::make_shared<Picture>(size, size,
+                                   [size, inside, sure](std::uint8_t* px) { Cover(size, inside, sure, px); });
 }
 
 // `make` gives the shape's test and, for round shapes, what is sure of a pixel.

@@ -1,7 +1,8 @@
 #pragma once
 // Shapes drawn in code (no art files): circles, the corner piece of rounded
-// rectangles and a few icons, rasterised once per pixel size into white
-// pictures with antialiased edges and tinted when drawn.
+// rectangles and a few icons, rasterised per pixel size into white
+// pictures with antialiased edges and tinted when drawn; a picture paints
+// itself when first drawn and again whenever its pixels were let go.
 #include <memory>
 
 #include "engine/image/Picture.h"

@@ -104,16 +104,20 @@ TEST_F(MapTest, WithRandomLevelsTheMapGoesOnUpwardsWithoutEnd) {
     EXPECT_EQ(level->GetState(), State::Closed);
   }
   // Only the chunks near the screen exist, and of their pictures only the
-  // bands on the screen are unpacked: 1920 rows in bands of 240, straddling
-  // its edges; none once the map is hidden for a level.
+  // bands on the screen are shown: 1920 rows in bands of 240, straddling its
+  // edges; none is unpacked before it is drawn (nothing is drawn here), and
+  // none is shown once the map is hidden for a level.
   EXPECT_LE(Map().LoadedChunks().size(), 3u);
-  size_t unpacked = 0;
-  for (const Brakmor::MapChunkBehavior* chunk : Map().LoadedChunks()) unpacked += chunk->UnpackedBands();
-  EXPECT_GE(unpacked, 8u);
-  EXPECT_LE(unpacked, 10u);
+  size_t shownBands = 0;
+  for (const Brakmor::MapChunkBehavior* chunk : Map().LoadedChunks()) {
+    shownBands += chunk->ShownBands();
+    EXPECT_EQ(chunk->UnpackedBands(), 0u);
+  }
+  EXPECT_GE(shownBands, 8u);
+  EXPECT_LE(shownBands, 10u);
   const std::vector<Brakmor::MapChunkBehavior*> shown = Map().LoadedChunks();
   Brakmor::MapBehavior::Hide();
-  for (const Brakmor::MapChunkBehavior* chunk : shown) EXPECT_EQ(chunk->UnpackedBands(), 0u);
+  for (const Brakmor::MapChunkBehavior* chunk : shown) EXPECT_EQ(chunk->ShownBands(), 0u);
 }
 
 TEST_F(MapTest, AFastReleaseKeepsTheMapGlidingForHalfASecondSlowingDown) {

@@ -156,6 +156,13 @@ void MapChunkBehavior::ShowBands() {
   }
 }
 
+size_t MapChunkBehavior::ShownBands() const {
+  return static_cast<size_t>(std::count_if(bands.begin(), bands.end(), [](const Band& band) {
+    const engine::RawImage* image = band.image.Get();
+    return image != nullptr && image->picture != nullptr && image->GetGameObject().ActiveSelf();
+  }));
+}
+
 size_t MapChunkBehavior::UnpackedBands() const {
   return static_cast<size_t>(std::count_if(bands.begin(), bands.end(), [](const Band& band) {
     const engine::RawImage* image = band.image.Get();

@@ -62,7 +62,9 @@ class MapChunkBehavior final : public engine::Component {
   const MapLevelBehavior* LevelButton(int levelId) const;
   // A button's height above the chunk's bottom edge, in screen heights.
   float LevelHeight(size_t index) const;
-  // Bands of the picture whose pixels are kept outside a texture now.
+  // Bands of the picture shown now (on the screen or near it).
+  size_t ShownBands() const;
+  // Of those, the bands whose pixels are kept outside a texture now.
   size_t UnpackedBands() const;
 
  private:

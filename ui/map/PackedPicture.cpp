@@ -33,11 +33,8 @@ PackedPicture::PackedPicture(const engine::Picture& picture) : width(picture.Wid
 std::shared_ptr<engine::Picture> PackedPicture::Rows(int top, int count) const {
   top = std::clamp(top, 0, height - 1);
   count = std::clamp(count, 1, height - top);
-  auto picture = std::make_shared<engine::Picture>(width, count);
-  Unpack(top, count, picture->Pixels());
-  picture->SetRepaint([self = shared_from_this(), top, count](std::uint8_t* out) { self->Unpack(top, count, out); });
-  picture->Touch();
-  return picture;
+  return std::make_shared<engine::Picture>(
+      width, count, [self = shared_from_this(), top, count](std::uint8_t* out) { self->Unpack(top, count, out); });
 }
 
 void PackedPicture::Unpack(int top, int count, std::uint8_t* out) const {

@@ -18,8 +18,10 @@ class PackedPicture : public std::enable_shared_from_this<PackedPicture> {
   int Width() const { return width; }
   int Height() const { return height; }
   // Rows `top` to `top + count` (clamped to the picture) as a picture of
-  // their own, which unpacks them again whenever its pixels were let go
-  // (a packed picture made with make_shared: the band keeps it alive).
+  // their own, which unpacks them when first read (its upload: a band made
+  // just off the screen holds nothing until it scrolls in) and again
+  // whenever its pixels were let go (a packed picture made with
+  // make_shared: the band keeps it alive).
   std::shared_ptr<engine::Picture> Rows(int top, int count) const;
   // Memory the packed pixels take.
   size_t Bytes() const;

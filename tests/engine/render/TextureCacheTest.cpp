@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "engine/image/Picture.h"
 #include "engine/render/TextureCache.h"
@@ -55,6 +56,50 @@ TEST(TextureCacheTest, OnlyAPictureThatPaintsItselfAgainLetsItsPixelsGo) {
     EXPECT_EQ(paints, repaints ? 2 : 1);
     // Reading it back paints it too.
     EXPECT_EQ(picture.GetPixel(3, 1), RED);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(frame);
+}
+
+// How long a texture outlives its picture's last drawing, by what the
+// picture is: it always goes at the first frame's end after the picture
+// dies; unused, soon for a large picture that paints itself again (it
+// costs little to upload anew), later for others, never for one kept by
+// the backend (it has no pixels left to upload).
+TEST(TextureCacheTest, ATextureLastsByWhatItsPictureIsAndGoesWithIt) {
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  enum class Kind { Plain, Repaints, Kept };
+  const struct {
+    Kind kind;
+    int width;    // of a picture 256 pixels high
+    int keptFor;  // unused frames after which it is still there
+    int goneBy;   // and gone (0: never while the picture lives)
+  } cases[] = {{Kind::Repaints, 512, 8, 9},
+               {Kind::Repaints, 256, 120, 121},
+               {Kind::Plain, 512, 120, 121},
+               {Kind::Kept, 4, 1000, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " " << c.width);
+    engine::TextureCache cache(renderer);
+    auto picture = std::make_unique<Picture>(c.width, 256);
+    if (c.kind == Kind::Repaints) picture->SetRepaint([](std::uint8_t*) {});
+    picture->SetKeptByBackend(c.kind == Kind::Kept);
+    ASSERT_NE(cache.TextureFor(*picture), nullptr);
+    EXPECT_EQ(picture->HoldsPixels(), c.kind == Kind::Plain);
+    int frames = 0;
+    for (; frames < c.keptFor; ++frames) cache.EndFrame();
+    EXPECT_EQ(cache.Count(), 1u) << "after " << frames << " unused frames";
+    if (c.goneBy != 0) {
+      for (; frames < c.goneBy; ++frames) cache.EndFrame();
+      EXPECT_EQ(cache.Count(), 0u) << "after " << frames << " unused frames";
+      ASSERT_NE(cache.TextureFor(*picture), nullptr);
+    }
+    cache.TextureFor(*picture);
+    picture.reset();
+    cache.EndFrame();
+    EXPECT_EQ(cache.Count(), 0u) << "after its picture died";
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(frame);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include "engine/objects/GameObject.h"
@@ -46,7 +47,11 @@ class WorldPainterTest : public testing_support::EngineTest {
     {
       engine::TextureCache textures(renderer);
       engine::WorldPainter painter(renderer, textures, turnsTextures);
-      use(painter);
+      if constexpr (std::is_invocable_v<Use, engine::WorldPainter&, engine::TextureCache&>) {
+        use(painter, textures);
+      } else {
+        use(painter);
+      }
       SDL_RenderFlush(renderer);
     }
     SDL_DestroyRenderer(renderer);
@@ -110,6 +115,36 @@ TEST_F(WorldPainterTest, TurnedQuadsAndUprightPicturesDrawTheSameWorld) {
     EXPECT_EQ(at(*picture, holeCentre), Color(0, 0, 1));  // the hole shows the background
     EXPECT_NEAR(at(*picture, {-3, 3}).r, 0.5f, 0.02f);
   }
+}
+
+// A piece baked upright is held only by its texture: long after it was
+// last drawn (nothing changed), drawing it again shows it as it was.
+TEST_F(WorldPainterTest, AnUprightPieceLongUndrawnIsDrawnTheSameAgain) {
+  engine::GameObject& board = *engine::GameObject::Create("board");
+  auto& sprite = board.AddComponent<engine::SpriteRenderer>();
+  sprite.SetShape(Shape::RoundedRect({6, 4}, 0.5f));
+  sprite.SetColor(Color(0, 1, 0));
+  Frames(1);
+  const SDL_Rect all{0, 0, 200, 200};
+  const auto drawOnce = [&](engine::WorldPainter& painter) {
+    engine::DirtyRegion changed;
+    painter.Prepare(engine::Camera::Main(), 200, 200, false, changed);
+    painter.Draw(all);
+  };
+  const std::vector<std::uint8_t> first = Paint(false, drawOnce);
+  const std::vector<std::uint8_t> again = Paint(false, [&](engine::WorldPainter& painter, engine::TextureCache& textures) {
+    drawOnce(painter);
+    for (int i = 0; i < 300; ++i) {
+      engine::DirtyRegion none;
+      painter.Prepare(engine::Camera::Main(), 200, 200, false, none);
+      EXPECT_TRUE(none.Rects().empty());
+      textures.EndFrame();
+    }
+    EXPECT_EQ(textures.Count(), 1u);
+    painter.Draw(all);
+    EXPECT_EQ(painter.BakeCount(), 1u);
+  });
+  EXPECT_EQ(again, first);
 }
 
 // A particle shrinking away and fluttering over sixty frames: a plain lone
