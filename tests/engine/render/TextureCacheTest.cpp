@@ -12,7 +12,7 @@ namespace {
 using engine::Color;
 using engine::Picture;
 
-constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color PAINTED{1.0f, 0.0f, 0.0f, 1.0f};
 
 // The colour the renderer's frame shows at (0, 0) after copying `texture` over it.
 Color Drawn(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Texture* texture) {
@@ -46,16 +46,16 @@ TEST(TextureCacheTest, OnlyAPictureThatPaintsItselfAgainLetsItsPixelsGo) {
     SDL_Texture* texture = cache.TextureFor(picture);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(picture.HoldsPixels(), !repaints);
-    EXPECT_EQ(Drawn(renderer, frame, texture), RED);
+    EXPECT_EQ(Drawn(renderer, frame, texture), PAINTED);
     // Not drawn for long: the texture goes, and the next one is painted again.
     for (int i = 0; i < 200; ++i) cache.EndFrame();
     EXPECT_EQ(cache.Count(), 0u);
     texture = cache.TextureFor(picture);
-    EXPECT_EQ(Drawn(renderer, frame, texture), RED);
+    EXPECT_EQ(Drawn(renderer, frame, texture), PAINTED);
     EXPECT_EQ(picture.HoldsPixels(), !repaints);
     EXPECT_EQ(paints, repaints ? 2 : 1);
     // Reading it back paints it too.
-    EXPECT_EQ(picture.GetPixel(3, 1), RED);
+    EXPECT_EQ(picture.GetPixel(3, 1), PAINTED);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(frame);
