@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/ui/ShapeCache.h"
+#include "engine/ui/ShapeOutline.h"
 
 using namespace engine;
 
@@ -52,6 +53,27 @@ TEST(ShapeCacheTest, RoundShapesMatchEveryPixelSampled) {
       for (int x = 0; x < size; ++x) wrong += picture->Pixels()[(y * size + x) * 4 + 3] != SampledAlpha(size, x, y, inside);
     }
     EXPECT_EQ(wrong, 0) << c.name << " " << c.size;
+  }
+  ShapeCache::Clear();
+}
+
+// The icons, at the sizes the pages make them (the complete page's star as
+// it pops, buttons' glyphs at both phone sizes) and a few small ones.
+TEST(ShapeCacheTest, IconsMatchEveryPixelSampled) {
+  const IconKind kinds[] = {IconKind::Play, IconKind::Pause, IconKind::Close, IconKind::Check,
+                            IconKind::Plus, IconKind::Star,  IconKind::Heart, IconKind::Lock};
+  const int sizes[] = {1, 2, 5, 17, 36, 64, 113, 127, 142, 158, 174, 203, 256};
+  for (const IconKind kind : kinds) {
+    const std::function<bool(glm::vec2)> inside = IconOutline(kind).inside;
+    for (const int size : sizes) {
+      ShapeCache::Clear();
+      const auto picture = ShapeCache::Icon(kind, size);
+      int wrong = 0;
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) wrong += picture->Pixels()[(y * size + x) * 4 + 3] != SampledAlpha(size, x, y, inside);
+      }
+      EXPECT_EQ(wrong, 0) << "icon " << static_cast<int>(kind) << " at " << size;
+    }
   }
   ShapeCache::Clear();
 }
