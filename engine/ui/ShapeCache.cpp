@@ -13,8 +13,6 @@ namespace engine {
 namespace {
 
 constexpr int MAX_SIZE = 1024;
-// Sub-samples per pixel side for edge coverage.
-constexpr int SAMPLES = 4;
 // Past this many pictures the cache starts over (animated sizes).
 constexpr size_t MAX_ENTRIES = 512;
 
@@ -26,19 +24,6 @@ constexpr float SURE_MARGIN = 1e-3f;
 std::map<std::tuple<int, int>, std::shared_ptr<const Picture>>& cache() {
   static std::map<std::tuple<int, int>, std::shared_ptr<const Picture>> c;
   return c;
-}
-
-int SampledAlpha(int size, int x, int y, const std::function<bool(glm::vec2)>& inside) {
-  const float inv = 1.0f / static_cast<float>(size);
-  int hits = 0;
-  for (int sy = 0; sy < SAMPLES; ++sy) {
-    for (int sx = 0; sx < SAMPLES; ++sx) {
-      const glm::vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / SAMPLES) * inv,
-                        (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / SAMPLES) * inv};
-      if (inside(p)) ++hits;
-    }
-  }
-  return hits * 255 / (SAMPLES * SAMPLES);
 }
 
 // Fills the size x size RGBA pixels `px`: white, as opaque as `shape`

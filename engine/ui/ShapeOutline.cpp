@@ -48,6 +48,20 @@ float BoxClearance(glm::vec2 p, float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
+int SampledAlpha(int size, int x, int y, const std::function<bool(glm::vec2)>& inside) {
+  constexpr int SAMPLES = 4;  // per pixel side
+  const float inv = 1.0f / static_cast<float>(size);
+  int hits = 0;
+  for (int sy = 0; sy < SAMPLES; ++sy) {
+    for (int sx = 0; sx < SAMPLES; ++sx) {
+      const glm::vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / SAMPLES) * inv,
+                        (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / SAMPLES) * inv};
+      if (inside(p)) ++hits;
+    }
+  }
+  return hits * 255 / (SAMPLES * SAMPLES);
+}
+
 // A shape made of several parts is clear where every part's edge is far.
 Shape IconOutline(IconKind kind) {
   switch (kind) {

@@ -17,6 +17,10 @@ struct Shape {
   std::function<float(glm::vec2)> clearance;
 };
 
+// How opaque pixel (x, y) of a picture `size` pixels wide is: the share of
+// its 4 x 4 samples found inside.
+int SampledAlpha(int size, int x, int y, const std::function<bool(glm::vec2)>& inside);
+
 Shape CircleOutline();
 // The rounded square of ShapeCache::RoundedCorner, `size` pixels wide.
 Shape CornerOutline(int radius, int size);
