@@ -1,6 +1,7 @@
-// Round shapes are as opaque, pixel by pixel, as 4 × 4 samples of the pixel
-// find them inside the shape, at any size: the pixels surely inside or out,
-// which are not sampled, come out the same as the sampled edge would have.
+// The shapes drawn in code are as opaque, pixel by pixel, as 4 × 4 samples
+// of the pixel find them inside the shape, at any size: the pixels surely
+// inside or out, which are not sampled, come out the same as the sampled
+// edge would have.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,25 +9,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/ui/ShapeCache.h"
+#include "engine/ui/ShapeOutline.h"
 
 using namespace engine;
 
 namespace {
-
-// Every pixel sampled, as the shapes are defined.
-int SampledAlpha(int size, int x, int y, const std::function<bool(glm::vec2)>& inside) {
-  constexpr int SAMPLES = 4;
-  const float inv = 1.0f / static_cast<float>(size);
-  int hits = 0;
-  for (int sy = 0; sy < SAMPLES; ++sy) {
-    for (int sx = 0; sx < SAMPLES; ++sx) {
-      const glm::vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / SAMPLES) * inv,
-                        (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / SAMPLES) * inv};
-      if (inside(p)) ++hits;
-    }
-  }
-  return hits * 255 / (SAMPLES * SAMPLES);
-}
 
 TEST(ShapeCacheTest, RoundShapesMatchEveryPixelSampled) {
   struct Case {
@@ -40,18 +27,33 @@ TEST(ShapeCacheTest, RoundShapesMatchEveryPixelSampled) {
     const bool circle = std::string(c.name) == "circle";
     const auto picture = circle ? ShapeCache::Circle(c.size) : ShapeCache::RoundedCorner(c.size);
     const int size = picture->Width();
-    const float r = static_cast<float>(c.size) / static_cast<float>(size);
-    const std::function<bool(glm::vec2)> inside = circle ? std::function<bool(glm::vec2)>([](glm::vec2 p) {
-      return glm::length(p - glm::vec2(0.5f)) <= 0.5f;
-    })
-                                                         : [r](glm::vec2 p) {
-                                                             return glm::length(p - glm::clamp(p, glm::vec2(r), glm::vec2(1.0f - r))) <= r;
-                                                           };
+    const std::function<bool(glm::vec2)> inside = circle ? CircleOutline().inside : CornerOutline(c.size, size).inside;
     int wrong = 0;
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) wrong += picture->Pixels()[(y * size + x) * 4 + 3] != SampledAlpha(size, x, y, inside);
     }
     EXPECT_EQ(wrong, 0) << c.name << " " << c.size;
+  }
+  ShapeCache::Clear();
+}
+
+// The icons, at the sizes the pages make them (the complete page's star as
+// it pops, buttons' glyphs at both phone sizes) and a few small ones.
+TEST(ShapeCacheTest, IconsMatchEveryPixelSampled) {
+  const IconKind kinds[] = {IconKind::Play, IconKind::Pause, IconKind::Close, IconKind::Check,
+                            IconKind::Plus, IconKind::Star,  IconKind::Heart, IconKind::Lock};
+  const int sizes[] = {1, 2, 5, 17, 36, 64, 113, 127, 142, 158, 174, 203, 256};
+  for (const IconKind kind : kinds) {
+    const std::function<bool(glm::vec2)> inside = IconOutline(kind).inside;
+    for (const int size : sizes) {
+      ShapeCache::Clear();
+      const auto picture = ShapeCache::Icon(kind, size);
+      int wrong = 0;
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) wrong += picture->Pixels()[(y * size + x) * 4 + 3] != SampledAlpha(size, x, y, inside);
+      }
+      EXPECT_EQ(wrong, 0) << "icon " << static_cast<int>(kind) << " at " << size;
+    }
   }
   ShapeCache::Clear();
 }
