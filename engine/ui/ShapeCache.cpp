@@ -34,7 +34,7 @@ std::map<std::tuple<int, int>, std::shared_ptr<const Picture>>& cache() {
 // filled without asking the shape again. Nothing here has a destructor, so
 // that in the browser build the shape is called directly for every sample
 // rather than through the page's exception trampolines.
-void Cover(int size, const Shape& shape, std::uint8_t* px) {
+void Cover(int size, const Outline& shape, std::uint8_t* px) {
   const float inv = 1.0f / static_cast<float>(size);
   const float reach = 0.70710678f * inv + SURE_MARGIN;  // half a pixel's diagonal, and the margin
   for (int y = 0; y < size; ++y) {
@@ -62,11 +62,11 @@ void Cover(int size, const Shape& shape, std::uint8_t* px) {
 
 // Rasterised when first drawn, and again after its texture went: a shape
 // is held whole in memory only by its texture, while it is drawn.
-std::shared_ptr<const Picture> Rasterise(int size, const Shape& shape) {
+std::shared_ptr<const Picture> Rasterise(int size, const Outline& shape) {
   return std::make_shared<Picture>(size, size, [size, shape](std::uint8_t* px) { Cover(size, shape, px); });
 }
 
-std::shared_ptr<const Picture> Cached(int kind, int size, const std::function<Shape()>& make) {
+std::shared_ptr<const Picture> Cached(int kind, int size, const std::function<Outline()>& make) {
   size = std::clamp(size, 1, MAX_SIZE);
   auto& c = cache();
   const auto key = std::make_tuple(kind, size);

@@ -63,7 +63,7 @@ int SampledAlpha(int size, int x, int y, const std::function<bool(glm::vec2)>& i
 }
 
 // A shape made of several parts is clear where every part's edge is far.
-Shape IconOutline(IconKind kind) {
+Outline IconOutline(IconKind kind) {
   switch (kind) {
     case IconKind::Play: {
       static const std::array<glm::vec2, 3> TRIANGLE{{{0.28f, 0.18f}, {0.84f, 0.5f}, {0.28f, 0.82f}}};
@@ -134,12 +134,12 @@ Shape IconOutline(IconKind kind) {
   return {[](glm::vec2) { return false; }, [](glm::vec2) { return 1.0f; }};
 }
 
-Shape CircleOutline() {
+Outline CircleOutline() {
   return {[](glm::vec2 p) { return glm::length(p - glm::vec2(0.5f)) <= 0.5f; },
           [](glm::vec2 p) { return std::abs(glm::length(p - glm::vec2(0.5f)) - 0.5f); }};
 }
 
-Shape CornerOutline(int radius, int size) {
+Outline CornerOutline(int radius, int size) {
   const float r = static_cast<float>(radius) / static_cast<float>(size);
   // From the square of the corners' centres, r in from every side.
   const auto distance = [r](glm::vec2 p) { return glm::length(p - glm::clamp(p, glm::vec2(r), glm::vec2(1.0f - r))); };

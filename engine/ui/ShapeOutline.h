@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct Shape {
+struct Outline {
   std::function<bool(glm::vec2)> inside;
   // The distance to the nearest edge, or less, never more: it grows no
   // faster than the point moves, as a distance does.
@@ -21,9 +21,9 @@ struct Shape {
 // its 4 x 4 samples found inside.
 int SampledAlpha(int size, int x, int y, const std::function<bool(glm::vec2)>& inside);
 
-Shape CircleOutline();
+Outline CircleOutline();
 // The rounded square of ShapeCache::RoundedCorner, `size` pixels wide.
-Shape CornerOutline(int radius, int size);
-Shape IconOutline(IconKind kind);
+Outline CornerOutline(int radius, int size);
+Outline IconOutline(IconKind kind);
 
 }  // namespace engine
