@@ -4,6 +4,7 @@
 # A failure names the seed; the game's line names the level and the move.
 # Usage: app_autoplay.sh BINARY SEED RANGE... (a range is "" for all levels, N or A-B).
 set -u
+. "$(dirname "$0")/autoplay_checks.sh"
 binary="$1"
 seed="$2"
 shift 2
@@ -14,21 +15,7 @@ for range in "$@"; do
   "$binary" --headless "$@" --seed "$seed" --data-dir "$dir/data-$range" > "$dir/out.txt" 2>"$dir/err.txt"
   status=$?
   cat "$dir/out.txt"
-  if [ -z "$range" ]; then
-    expected="$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))["levels"]))' \
-      "$(dirname "$0")/../content/levels/database.json")"
-  elif [ "${range#*-}" != "$range" ]; then
-    expected=$(( ${range#*-} - ${range%-*} + 1 ))
-  else
-    expected=1
-  fi
-  completed="$(grep -c '^level [0-9]*: completed ([0-9]* moves, [0-9.]* s)$' "$dir/out.txt")"
-  if [ "$completed" -ne "$expected" ]; then
-    echo "seed $seed, range '$range': $completed of $expected levels completed:"
-    grep FAILED "$dir/out.txt" | sed "s/^/seed $seed: /"
-    exit 1
-  fi
-  if [ "$status" -ne 0 ]; then echo "seed $seed, range '$range': expected exit status 0, got $status"; exit 1; fi
+  check_every_level_completed "$seed" "$range" "$status" "$dir/out.txt"
 done
 # A run cut short by its frame limit reports every level it did not finish.
 "$binary" --headless --autoplay 1-3 --frames 30 --seed 7 --data-dir "$dir/short" > "$dir/out.txt" 2>/dev/null

@@ -6,6 +6,7 @@
 # keep the board for themselves while they run), not the hint's.
 # Usage: app_hints.sh BINARY SAVETOOL SEED RANGE... (a range is N or A-B).
 set -u
+. "$(dirname "$0")/autoplay_checks.sh"
 binary="$1"
 savetool="$2"
 seed="$3"
@@ -21,13 +22,6 @@ for range in "$@"; do
   "$binary" --headless --autoplay "$range" --hints --seed "$seed" --data-dir "$data" > "$dir/out.txt" 2> "$dir/err.txt"
   status=$?
   cat "$dir/out.txt"
-  if [ "${range#*-}" != "$range" ]; then expected=$(( ${range#*-} - ${range%-*} + 1 )); else expected=1; fi
-  completed="$(grep -c '^level [0-9]*: completed ([0-9]* moves, [0-9.]* s)$' "$dir/out.txt")"
-  if [ "$completed" -ne "$expected" ]; then
-    echo "seed $seed, range '$range': $completed of $expected levels completed by hints:"
-    grep FAILED "$dir/out.txt" | sed "s/^/seed $seed: /"
-    exit 1
-  fi
-  if [ "$status" -ne 0 ]; then echo "seed $seed, range '$range': expected exit status 0, got $status"; exit 1; fi
+  check_every_level_completed "$seed" "$range" "$status" "$dir/out.txt" " by hints"
 done
 exit 0
