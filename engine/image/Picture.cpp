@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
 std::uint64_t NextKey() {
   static std::atomic<std::uint64_t> next{1};
   return next++;
@@ -40,10 +38,10 @@ std::vector<std::uint8_t>& Picture::Painted() const {
 void Picture::SetPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
   std::uint8_t* p = &Painted()[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-  p[0] = ToByte(c.r);
-  p[1] = ToByte(c.g);
-  p[2] = ToByte(c.b);
-  p[3] = ToByte(c.a);
+  p[0] = Color::ChannelByte(c.r);
+  p[1] = Color::ChannelByte(c.g);
+  p[2] = Color::ChannelByte(c.b);
+  p[3] = Color::ChannelByte(c.a);
 }
 
 Color Picture::GetPixel(int x, int y) const {

@@ -1,5 +1,8 @@
 #pragma once
 // An RGBA colour with float channels in [0, 1].
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/json/Fields.h"
@@ -26,6 +29,11 @@ struct Color {
   }
 
   bool operator==(const Color&) const = default;
+
+  // A channel as a byte, 0..255, rounded to the nearest.
+  static std::uint8_t ChannelByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  }
 
   // A channel written as a number (in {"r": ...} or [r, g, b, a]) must lie
   // here; one written for 0 .. 255 would paint past white.

@@ -103,8 +103,6 @@ bool CloseScale(const Affine2D& x, const Affine2D& y) {
   return std::fabs(x.a - y.a) <= kScaleSlack * std::fabs(y.a) && std::fabs(x.d - y.d) <= kScaleSlack * std::fabs(y.d);
 }
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
 }  // namespace
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, TextureCache& textures, bool turnsTextures, PixelBuffer* canvas)
@@ -261,7 +259,8 @@ void WorldPainter::Place(Piece& piece, const Affine2D& worldToPixels) {
   piece.turned = bake.ownAxes;
 
   const Color color = piece.lone != nullptr ? piece.lone->GetColor() : Color::White();
-  const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  const SDL_Color tint{Color::ChannelByte(color.r), Color::ChannelByte(color.g), Color::ChannelByte(color.b),
+                       Color::ChannelByte(color.a)};
   const float w = static_cast<float>(bake.picture->Width());
   const float h = static_cast<float>(bake.picture->Height());
   const glm::vec2 origin(bake.origin);
@@ -352,7 +351,8 @@ void WorldPainter::Draw(const SDL_Rect& area) {
     --first;
   } else {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_SetRenderDrawColor(renderer, Color::ChannelByte(background.r), Color::ChannelByte(background.g),
+                           Color::ChannelByte(background.b), 255);
     SDL_RenderFillRect(renderer, &area);
   }
   for (size_t i = first; i < pieces.size(); ++i) {

@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
 // A quad of one colour that shows no width or no height of its picture
 // (the middle of a stretched rounded shape): SDL's software renderer fills
 // it with its colour and leaves the picture out, through its slow path.
@@ -59,7 +57,8 @@ void SdlUIRenderer::Prepare(const UIDrawList& list) {
     // error past 1.
     const glm::vec2 uv = glm::clamp(v.uv, glm::vec2(0.0f), glm::vec2(1.0f));
     vertices.push_back({{at.x, at.y},
-                        {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                        {Color::ChannelByte(v.color.r), Color::ChannelByte(v.color.g), Color::ChannelByte(v.color.b),
+                         Color::ChannelByte(v.color.a)},
                         {uv.x, uv.y}});
   }
   const std::vector<std::uint32_t>& source = list.Indices();
