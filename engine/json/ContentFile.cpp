@@ -1,12 +1,8 @@
 #include "engine/json/ContentFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <filesystem>
+
+#include "engine/io/FileReader.h"
 
 namespace engine {
 namespace {
@@ -23,29 +19,9 @@ const std::string& ContentFile::Root() { return StoredRoot(); }
 std::string ContentFile::PathOf(const std::string& relative) { return Root() + "/" + relative; }
 
 bool ContentFile::ReadText(const std::string& relative, std::string& text, std::vector<std::string>& errors) {
-  // Plain reads: a start-up reads every level, and a stream's set-up cost
-  // more than the reading.
-  const int fd = ::open(PathOf(relative).c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    if (fd >= 0) ::close(fd);
-    errors.push_back(PathOf(relative) + ": cannot be opened");
-    return false;
-  }
-  // A file's size as it was opened; one that reports none is read to its end.
-  const size_t known = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
-  text.resize(known > 0 ? known : 4096);
-  size_t length = 0;
-  while (known == 0 || length < known) {
-    if (length == text.size()) text.resize(text.size() * 2);
-    const ssize_t got = ::read(fd, text.data() + length, text.size() - length);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    length += static_cast<size_t>(got);
-  }
-  ::close(fd);
-  text.resize(length);
-  return true;
+  if (FileReader::ReadWhole(PathOf(relative), text)) return true;
+  errors.push_back(PathOf(relative) + ": cannot be opened");
+  return false;
 }
 
 std::string ContentFile::ListedFile(const std::string& listFile, const std::string& name, std::string& relative) {

@@ -1,14 +1,10 @@
 #include "game/level/LevelCache.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "core/init/BakedRecord.h"
 #include "core/init/BuildIdentity.h"
+#include "engine/io/FileReader.h"
 #include "engine/io/FileWriter.h"
 #include "engine/log/Log.h"
 
@@ -66,27 +62,6 @@ std::uint64_t WordAt(const std::string& bytes, size_t at) {
   return w;
 }
 
-// The whole of a regular file (a folder or device in its place is no bake).
-bool ReadWhole(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  bool whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (whole) {
-    bytes.resize(static_cast<size_t>(info.st_size));
-    size_t length = 0;
-    while (length < bytes.size()) {
-      const ssize_t got = ::read(fd, bytes.data() + length, bytes.size() - length);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) break;
-      length += static_cast<size_t>(got);
-    }
-    whole = length == bytes.size();
-  }
-  ::close(fd);
-  return whole;
-}
-
 }  // namespace
 
 LevelCache::LevelCache(const std::string& folder) {
@@ -108,7 +83,7 @@ std::optional<std::vector<LevelData>> LevelCache::Read(std::uint64_t key) const 
   // A write killed half-way leaves its temporary file behind.
   engine::FileWriter::RemoveStaleTemporary(path);
   std::string bytes;
-  if (!ReadWhole(path, bytes)) return std::nullopt;
+  if (!engine::FileReader::ReadWhole(path, bytes)) return std::nullopt;
   if (bytes.size() < HEADER || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0) return std::nullopt;
   if (WordAt(bytes, sizeof MAGIC) != key) return std::nullopt;
   const std::string_view payload = std::string_view(bytes).substr(HEADER);

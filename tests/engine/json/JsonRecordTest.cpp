@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -137,6 +140,14 @@ TEST(ContentFileTest, ReportsFileFieldAndProblem) {
   const std::vector<std::string> missing = engine::ContentFile::Load("absent.json", o);
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0], dir.File("absent.json") + ": cannot be opened");
+
+  // Nothing in a file's place that is no file is read: a folder has no text
+  // and a pipe would keep the game waiting for a writer.
+  std::filesystem::create_directory(dir.File("folder.json"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe.json").c_str(), 0600), 0);
+  for (const char* name : {"folder.json", "pipe.json"}) {
+    EXPECT_EQ(engine::ContentFile::Load(name, o), std::vector<std::string>{dir.File(name) + ": cannot be opened"});
+  }
 }
 
 }  // namespace
